@@ -1,0 +1,30 @@
+// Qv935: the annual income-tax declaration program (form 935).
+#include "hostwindows.h"
+#include "mdifrm.h"
+#include "qtmessagesink.h"
+#include "session.h"
+#include "singleinstance.h"
+#include "startup.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QtMessageSink messages;
+    QtBusyPointer busy;
+    Session session;
+    session.messages = &messages;
+    session.busy = &busy;
+
+    cWindows host;
+    SingleInstance instance(QStringLiteral("Qv935"));
+    if (Main(session, host, instance) != StartupCheck::Passed)
+        return 1;
+
+    MDIFrm window(session);
+    messages.setParent(&window);
+    if (!window.load())
+        return 1;
+    return app.exec();
+}

@@ -1,0 +1,95 @@
+#include "controlcode.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+// Code of a character in the Windows-1252 code page; '?' for one outside it.
+quint32 cp1252(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    static const char16_t high[32] = {
+        0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+    for (int i = 0; i < 32; ++i) {
+        if (high[i] != 0 && high[i] == u)
+            return 0x80 + i;
+    }
+    return '?';
+}
+
+// Constants of the code; they never change, or stored codes would no
+// longer match what the program writes.
+constexpr quint64 PositionWeights = 7; // weights cycle 1..7 by position
+constexpr quint64 Reduction = 997;     // a prime below 1000 spreads the sums
+
+QString threeDigits(quint64 value)
+{
+    return QStringLiteral("%1").arg(value % Reduction, 3, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString controlText(const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return QString::number(value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(value.toDouble(), 'g', 15);
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("yyyyMMdd"));
+    case QMetaType::QDateTime:
+        return value.toDateTime().date().toString(QStringLiteral("yyyyMMdd"));
+    case QMetaType::QString:
+        return value.toString().trimmed();
+    default:
+        return {};
+    }
+}
+
+QString CalculaNumeroControl(const TableRow &rsRegistro, int iCampos)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+
+    // Half 1: the leading columns as numbers. Rounded to four decimals
+    // before the reduction so that price factors count, exactly.
+    double sum1 = 0;
+    const int n = std::min(iCampos, rsRegistro.count());
+    for (int i = 0; i < n; ++i) {
+        const QString text = controlText(rsRegistro.value(i));
+        if (number.match(text).hasMatch())
+            sum1 += text.toDouble();
+    }
+    const quint64 units = quint64(std::llround(std::fabs(sum1) * 10000.0));
+
+    // Half 2: every later column but the last (cNumero itself); each column's
+    // text starts again at position 1.
+    quint64 sum2 = 0;
+    for (int i = n; i < rsRegistro.count() - 1; ++i) {
+        const QString text = controlText(rsRegistro.value(i));
+        for (qsizetype p = 0; p < text.size(); ++p)
+            sum2 += cp1252(text[p]) * (quint64(p) % PositionWeights + 1);
+    }
+    return threeDigits(units) + threeDigits(sum2);
+}

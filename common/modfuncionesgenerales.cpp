@@ -1,0 +1,75 @@
+#include "modfuncionesgenerales.h"
+
+#include "session.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString Section = QStringLiteral("Options");
+
+// The engine's way of writing a number: a blank stands for the sign of a
+// number that is not negative.
+QString signedNumber(int n)
+{
+    return n < 0 ? QString::number(n) : u' ' + QString::number(n);
+}
+
+} // namespace
+
+bool LeerConfiguracion(Session &s, SettingsReader reader)
+{
+    s.gsRutaSistema = s.settings.value(Section, QStringLiteral("SysPath"));
+    const bool folderOk = !s.gsRutaSistema.isEmpty() && QDir::setCurrent(s.gsRutaSistema);
+    s.gsBaseDatos = s.settings.value(Section, QStringLiteral("DBPath"));
+    s.gsBaseDatos += s.settings.value(Section, QStringLiteral("DBName"));
+    if (reader == SettingsReader::Declaration) {
+        s.gsRutaRpt = s.gsRutaSistema + QStringLiteral("RPT");
+        s.gsUsuario = s.settings.value(Section, QStringLiteral("SysUser"));
+    } else {
+        s.gsRutaRpt = s.gsRutaSistema + QStringLiteral("RPT/");
+        s.gsRutaTmp = s.gsRutaSistema + QStringLiteral("TMP/");
+        s.gsUsuario = s.settings.rawValue(Section, QStringLiteral("SysUser"));
+    }
+    return folderOk;
+}
+
+QString logonMessage(const DbError &e)
+{
+    if (e.number == DbError::Locked)
+        return signedNumber(e.number) + QStringLiteral("- Base esta bloqueda");
+    return e.description + u'\n' + signedNumber(e.number);
+}
+
+bool AbrirBase(Session &s, SettingsReader reader)
+{
+    const QString workgroup = s.gsRutaSistema + QStringLiteral("QV000.MDW");
+    if (reader == SettingsReader::Declaration)
+        s.settings.setValue(Section, QStringLiteral("SystemDB"), workgroup);
+    // The account comes from the settings, never from the code.
+    const QString user = s.settings.value(Section, QStringLiteral("WorkgroupUser"));
+    const QString password = s.settings.value(Section, QStringLiteral("WorkgroupPassword"));
+    const DbError e = s.gdbBase.open(s.gsBaseDatos, workgroup, user, password);
+    if (!e.isError())
+        return true;
+    if (s.messages) {
+        s.messages->show(logonMessage(e), QStringLiteral("Error de Conección"),
+                         MessageSink::Icon::None);
+    }
+    return false;
+}
+
+bool EjecutaSQL(Session &s, const QString &sSql, const QVariantList &params)
+{
+    const DbError e = s.gdbBase.exec(sSql, params);
+    if (!e.isError())
+        return true;
+    if (s.messages) {
+        s.messages->show(QStringLiteral("Error Número : ") + QString::number(e.number) + u'\n'
+                             + e.description,
+                         QStringLiteral("Error al Ejecutar Sentencia SQL"),
+                         MessageSink::Icon::Critical);
+    }
+    return false;
+}

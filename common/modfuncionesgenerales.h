@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tablerow.h"
+
+#include <QString>
+#include <QVariantList>
+
+struct DbError;
+struct Session;
+
+// Which program reads the settings: the summary writer reads the same keys
+// but keeps the user name as read, ends its report folder with "/" and has
+// a temporary folder.
+enum class SettingsReader { Declaration, Summary };
+
+// Reads section Options of QV000.INI into the session's folder, database and
+// user names; makes the program folder the current folder. False when that
+// folder cannot be made current (the program cannot go on).
+bool LeerConfiguracion(Session &s, SettingsReader reader = SettingsReader::Declaration);
+
+// Logs on to the declaration database through the workgroup file. The main
+// program first records the workgroup file in the settings (SystemDB). On
+// failure it shows "Error de Conección" and returns false: the caller ends
+// the program.
+bool AbrirBase(Session &s, SettingsReader reader = SettingsReader::Declaration);
+
+// The logon failure message for an engine error.
+QString logonMessage(const DbError &e);
+
+// Runs one statement with its parameters. A failure is shown ("Error al
+// Ejecutar Sentencia SQL") and also returned (false), so a caller can stop
+// instead of going on after a failed delete.
+bool EjecutaSQL(Session &s, const QString &sSql, const QVariantList &params = {});

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "claseutil.h"
+#include "database.h"
+#include "inifile.h"
+#include "messagesink.h"
+
+#include <QString>
+
+#include <memory>
+
+// The process-wide state of a program, under the names its rules use. One
+// Session lives from start-up to exit; dialogs and models get it passed in.
+struct Session
+{
+    Session() : settings(IniFile::inWindowsFolder(QStringLiteral("QV000.INI"))) {}
+    explicit Session(IniFile ini) : settings(std::move(ini)) {}
+
+    // Services.
+    Database gdbBase;
+    std::unique_ptr<ClaseUtil> goUtil;
+    MessageSink *messages = nullptr;
+    BusyPointer *busy = nullptr;
+    IniFile settings;
+
+    // Set at start-up.
+    QString gsTasaReinv;   // rate of the tax on reinvested income, "20"
+    QString gsFormulario;  // "0935"
+    QString gsPeriodo;     // "2001"
+    QString gsRutaSistema; // program folder, ends with "/"
+    QString gsBaseDatos;   // database file
+    QString gsRutaRpt;     // report folder
+    QString gsRutaTmp;     // temporary folder (summary writer)
+    QString gsUsuario;     // user name
+
+    // Set while the program runs.
+    int giOpcion = 0;  // menu mode, read by the dialog the menu opens
+    QString gsSql;     // statement being built
+    QString gsZona;    // zone handed to the location dialog
+    QString gsUbigeo;  // location code chosen there
+    QString gsTasa;    // current income-tax rate as text
+    QString gsMensaje; // text of the current validation finding
+};

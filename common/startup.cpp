@@ -1,0 +1,49 @@
+#include "startup.h"
+
+#include "hostwindows.h"
+#include "modfuncionesgenerales.h"
+#include "session.h"
+#include "singleinstance.h"
+
+StartupCheck Main(Session &s, HostWindows &host, SingleInstance &instance)
+{
+    s.goUtil = std::make_unique<ClaseUtil>(s.messages);
+    if (!host.CorreApp(QStringLiteral("Programa Zel"))) {
+        s.messages->show(QStringLiteral("Debe ejecutar este módulo desde el Velantor del ZEL"),
+                         QStringLiteral("Error al ejecutar el módulo"),
+                         MessageSink::Icon::Critical);
+        return StartupCheck::NoHost;
+    }
+    if (!instance.tryLock()) {
+        s.messages->show(QStringLiteral("La Aplicación ya se encuentra en ejecución"),
+                         QStringLiteral("Declaración Pago Anual Impuesto a la Renta"),
+                         MessageSink::Icon::Information);
+        return StartupCheck::AlreadyRunning;
+    }
+    s.gsTasaReinv = QStringLiteral("20");
+    return StartupCheck::Passed;
+}
+
+bool CargaPrincipal(Session &s, const MainWindowLoad &window)
+{
+    s.gsFormulario = QStringLiteral("0935");
+    s.gsPeriodo = QStringLiteral("2001");
+    if (window.placeAndShow)
+        window.placeAndShow();
+    BusyScope busy(s.busy);
+    if (!LeerConfiguracion(s)) {
+        s.messages->show(QStringLiteral("No se puede usar la carpeta del programa \"%1\" "
+                                        "(clave SysPath de QV000.INI).")
+                             .arg(s.gsRutaSistema),
+                         QStringLiteral("Error al ejecutar el módulo"),
+                         MessageSink::Icon::Critical);
+        return false;
+    }
+    if (!AbrirBase(s))
+        return false;
+    if (window.setHelpFile)
+        window.setHelpFile();
+    if (window.fillStatusBar)
+        window.fillStatusBar();
+    return true;
+}

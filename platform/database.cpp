@@ -1,0 +1,304 @@
+#include "database.h"
+
+#include "workgroup.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QUrl>
+
+namespace {
+
+QAtomicInt connectionCounter;
+
+bool isIdentifier(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(name).hasMatch();
+}
+
+// SQLite's primary result codes for a lock held by someone else.
+bool isLockError(int code)
+{
+    const int primary = code & 0xff;
+    return primary == 5 /* SQLITE_BUSY */ || primary == 6 /* SQLITE_LOCKED */;
+}
+
+} // namespace
+
+Database::Database()
+    : m_connectionName(QStringLiteral("qv935-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
+{
+}
+
+Database::~Database()
+{
+    close();
+}
+
+DbError Database::errorOf(const QSqlError &error)
+{
+    if (error.type() == QSqlError::NoError)
+        return {};
+    bool ok = false;
+    int code = error.nativeErrorCode().toInt(&ok);
+    if (!ok || code == 0)
+        code = 1; // SQLITE_ERROR
+    QString text = error.databaseText();
+    if (text.isEmpty())
+        text = error.driverText();
+    return {code, text};
+}
+
+QSqlDatabase Database::connection() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+bool Database::isOpen() const
+{
+    return QSqlDatabase::contains(m_connectionName) && connection().isOpen();
+}
+
+void Database::close()
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        return;
+    {
+        QSqlDatabase db = connection();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_file.clear();
+}
+
+DbError Database::open(const QString &file, const QString &workgroupFile, const QString &user,
+                       const QString &password)
+{
+    const DbError account = Workgroup::verify(workgroupFile, user, password);
+    if (account.isError())
+        return account;
+    return openUnchecked(file, false);
+}
+
+DbError Database::openUnchecked(const QString &file, bool create)
+{
+    close();
+    const QFileInfo info(file);
+    if (!create && (file.isEmpty() || !info.isFile())) {
+        return {DbError::FileNotFound, QStringLiteral("No se encuentra el archivo '%1'.")
+                                           .arg(QDir::toNativeSeparators(file))};
+    }
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    // mode=rw never creates a file that vanished since the check above.
+    QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+    url.setQuery(create ? QStringLiteral("mode=rwc") : QStringLiteral("mode=rw"));
+    db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1")
+                             .arg(m_busyTimeoutMs));
+    if (!db.open()) {
+        DbError e = errorOf(db.lastError());
+        db = QSqlDatabase();
+        close();
+        return e;
+    }
+    m_file = info.absoluteFilePath();
+
+    // Reading the schema proves that no other program holds the file
+    // exclusively and that it is a database at all.
+    DbError e = exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    if (!e.isError()) {
+        DbError readError;
+        scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, &readError);
+        e = readError;
+    }
+    if (e.isError()) {
+        close();
+        if (isLockError(e.number)) {
+            return {DbError::Locked,
+                    QStringLiteral("El archivo '%1' está bloqueado o abierto en forma exclusiva "
+                                   "por otro programa.")
+                        .arg(QDir::toNativeSeparators(info.absoluteFilePath()))};
+        }
+        return e;
+    }
+    return {};
+}
+
+DbError Database::prepareAndExec(QSqlQuery &query, const QString &sql,
+                                 const QVariantList &params)
+{
+    if (!isOpen())
+        return {1, QStringLiteral("La base de datos no está abierta.")};
+    if (!query.prepare(sql))
+        return errorOf(query.lastError());
+    for (const QVariant &p : params)
+        query.addBindValue(p);
+    if (!query.exec())
+        return errorOf(query.lastError());
+    return {};
+}
+
+DbError Database::exec(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery query(connection());
+    const DbError e = prepareAndExec(query, sql, params);
+    query.finish();
+    return e;
+}
+
+DbError Database::execScript(const QString &script)
+{
+    // Statements end with ";" at the end of a line; "--" lines are comments.
+    QString statement;
+    const QStringList lines = script.split(u'\n');
+    for (const QString &line : lines) {
+        const QString t = line.trimmed();
+        if (t.startsWith(QStringLiteral("--")) || (t.isEmpty() && statement.isEmpty()))
+            continue;
+        statement += line + u'\n';
+        if (t.endsWith(u';')) {
+            QSqlQuery query(connection());
+            if (!query.exec(statement))
+                return errorOf(query.lastError());
+            statement.clear();
+        }
+    }
+    if (!statement.trimmed().isEmpty()) {
+        QSqlQuery query(connection());
+        if (!query.exec(statement))
+            return errorOf(query.lastError());
+    }
+    return {};
+}
+
+QSqlQuery Database::select(const QString &sql, const QVariantList &params, DbError *error)
+{
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    const DbError e = prepareAndExec(query, sql, params);
+    if (error)
+        *error = e;
+    return query;
+}
+
+QVariant Database::scalar(const QString &sql, const QVariantList &params, DbError *error)
+{
+    QSqlQuery query = select(sql, params, error);
+    if (query.isActive() && query.next())
+        return query.value(0);
+    return {};
+}
+
+QStringList Database::columns(const QString &table)
+{
+    Q_ASSERT(isIdentifier(table));
+    QStringList names;
+    if (!isIdentifier(table))
+        return names;
+    QSqlQuery query = select(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+    while (query.next())
+        names << query.value(1).toString();
+    return names;
+}
+
+TableRow Database::newRow(const QString &table)
+{
+    return TableRow(table, columns(table));
+}
+
+QList<TableRow> Database::rows(const QString &table, const QString &where,
+                               const QVariantList &params, const QString &orderBy,
+                               DbError *error)
+{
+    QList<TableRow> result;
+    const QStringList cols = columns(table);
+    if (cols.isEmpty()) {
+        if (error)
+            *error = {1, QStringLiteral("no such table: %1").arg(table)};
+        return result;
+    }
+    QString sql = QStringLiteral("SELECT rowid, * FROM %1").arg(table);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    if (!orderBy.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + orderBy;
+    QSqlQuery query = select(sql, params, error);
+    while (query.next()) {
+        TableRow row(table, cols);
+        row.setRowId(query.value(0).toLongLong());
+        for (int i = 0; i < cols.size(); ++i)
+            row.setValue(i, query.value(i + 1));
+        result << row;
+    }
+    return result;
+}
+
+DbError Database::insert(TableRow &row)
+{
+    Q_ASSERT(isIdentifier(row.table()));
+    QStringList names, marks;
+    QVariantList values;
+    for (int i = 0; i < row.count(); ++i) {
+        Q_ASSERT(isIdentifier(row.columns()[i]));
+        names << row.columns()[i];
+        marks << QStringLiteral("?");
+        values << row.value(i);
+    }
+    QSqlQuery query(connection());
+    const DbError e = prepareAndExec(
+        query,
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(row.table(), names.join(u','), marks.join(u',')),
+        values);
+    if (!e.isError())
+        row.setRowId(query.lastInsertId().toLongLong());
+    return e;
+}
+
+DbError Database::update(const TableRow &row)
+{
+    Q_ASSERT(row.rowId() >= 0);
+    QStringList sets;
+    QVariantList values;
+    for (int i = 0; i < row.count(); ++i) {
+        Q_ASSERT(isIdentifier(row.columns()[i]));
+        sets << row.columns()[i] + QStringLiteral("=?");
+        values << row.value(i);
+    }
+    values << row.rowId();
+    return exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(row.table(), sets.join(u',')),
+                values);
+}
+
+DbError Database::remove(const TableRow &row)
+{
+    Q_ASSERT(row.rowId() >= 0);
+    return exec(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(row.table()), {row.rowId()});
+}
+
+Transaction::Transaction(Database &db) : m_db(db)
+{
+    m_error = m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    m_active = !m_error.isError();
+}
+
+Transaction::~Transaction()
+{
+    if (m_active)
+        m_db.exec(QStringLiteral("ROLLBACK"));
+}
+
+DbError Transaction::commit()
+{
+    if (!m_active)
+        return m_error.isError() ? m_error : DbError{1, QStringLiteral("no transaction")};
+    const DbError e = m_db.exec(QStringLiteral("COMMIT"));
+    if (!e.isError())
+        m_active = false;
+    return e;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "dberror.h"
+#include "tablerow.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
+
+// The one connection to the declaration database. Every statement is a fixed
+// text with "?" placeholders; values always travel as bound parameters.
+// Table and column names passed to the row helpers come from the program,
+// never from a user, and are checked to be plain identifiers.
+class Database
+{
+public:
+    Database();
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Logs on through the workgroup file, then opens the file shared and
+    // read-write. A missing file is an error (3024), never a new database.
+    DbError open(const QString &file, const QString &workgroupFile, const QString &user,
+                 const QString &password);
+    // Opens a database file without a logon; for tools that create it.
+    DbError openUnchecked(const QString &file, bool create);
+    void close();
+    bool isOpen() const;
+    QString filePath() const { return m_file; }
+    QSqlDatabase connection() const;
+
+    // How long a statement waits for another program's lock; default 5 s.
+    void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
+
+    DbError exec(const QString &sql, const QVariantList &params = {});
+    // Runs a script of statements separated by ";" at line ends (schema and
+    // data files of the program itself, never outside input).
+    DbError execScript(const QString &script);
+    // A forward-only read. On failure the query is inactive and *error set.
+    QSqlQuery select(const QString &sql, const QVariantList &params = {},
+                     DbError *error = nullptr);
+    // First column of the first row; an invalid QVariant when there is no row.
+    QVariant scalar(const QString &sql, const QVariantList &params = {},
+                    DbError *error = nullptr);
+
+    QStringList columns(const QString &table);
+    TableRow newRow(const QString &table);
+    // Snapshot of the rows matching `where` (a fixed condition with "?"
+    // placeholders, or empty for all), each with its row identity for edits.
+    QList<TableRow> rows(const QString &table, const QString &where = {},
+                         const QVariantList &params = {}, const QString &orderBy = {},
+                         DbError *error = nullptr);
+    DbError insert(TableRow &row);
+    DbError update(const TableRow &row);
+    DbError remove(const TableRow &row);
+
+    static DbError errorOf(const QSqlError &error);
+
+private:
+    DbError prepareAndExec(QSqlQuery &query, const QString &sql, const QVariantList &params);
+
+    QString m_connectionName;
+    QString m_file;
+    int m_busyTimeoutMs = 5000;
+};
+
+// BEGIN IMMEDIATE on construction: takes the write lock at once, so two
+// programs that read-then-write the same table are serialised. Rolls back
+// unless commit() succeeded.
+class Transaction
+{
+public:
+    explicit Transaction(Database &db);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    const DbError &error() const { return m_error; }
+    bool isActive() const { return m_active; }
+    DbError commit();
+
+private:
+    Database &m_db;
+    DbError m_error;
+    bool m_active = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// A failure of the database stand-in. Numbers the program's rules depend on
+// keep the original engine's values; any other failure carries SQLite's
+// result code (never 0) and message.
+struct DbError
+{
+    enum : int {
+        None = 0,
+        FileNotFound = 3024,     // the database file does not exist
+        WorkgroupMissing = 3028, // workgroup file missing or unreadable
+        BadAccount = 3029,       // account name or password not valid
+        Locked = 3051,           // database locked or held exclusively
+    };
+
+    int number = None;
+    QString description;
+
+    bool isError() const { return number != None; }
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "messagesink.h"
+
+class QWidget;
+
+// Message boxes and the busy pointer on screen.
+class QtMessageSink : public MessageSink
+{
+public:
+    explicit QtMessageSink(QWidget *parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget *parent) { m_parent = parent; }
+    Answer show(const QString &text, const QString &title, Icon icon, Buttons buttons,
+                Answer defaultButton) override;
+
+private:
+    QWidget *m_parent;
+};
+
+class QtBusyPointer : public BusyPointer
+{
+public:
+    void setBusy(bool busy) override;
+};

@@ -1,0 +1,154 @@
+#include "workgroup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+namespace {
+
+const QByteArray Magic = "QV000-WORKGROUP 1";
+
+struct Account
+{
+    QString user;
+    int iterations = 0;
+    QByteArray salt;
+    QByteArray hash;
+};
+
+bool readAccounts(const QString &path, QList<Account> *accounts)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    if (lines.isEmpty() || lines.first().trimmed() != Magic)
+        return false;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> f = line.split(':');
+        if (f.size() != 4)
+            return false;
+        Account a;
+        a.user = QString::fromUtf8(f[0]);
+        bool ok = false;
+        a.iterations = f[1].toInt(&ok);
+        a.salt = QByteArray::fromHex(f[2]);
+        a.hash = QByteArray::fromHex(f[3]);
+        if (!ok || a.iterations < 1 || a.salt.isEmpty() || a.hash.isEmpty())
+            return false;
+        accounts->append(a);
+    }
+    return true;
+}
+
+// Compares without leaking where the first difference lies.
+bool sameBytes(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+} // namespace
+
+QByteArray Workgroup::pbkdf2Sha256(const QByteArray &password, const QByteArray &salt,
+                                   int iterations, int length)
+{
+    QByteArray key;
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
+    for (quint32 block = 1; key.size() < length; ++block) {
+        QByteArray counter(4, 0);
+        counter[0] = char(block >> 24);
+        counter[1] = char(block >> 16);
+        counter[2] = char(block >> 8);
+        counter[3] = char(block);
+        mac.reset();
+        mac.addData(salt + counter);
+        QByteArray u = mac.result();
+        QByteArray t = u;
+        for (int i = 1; i < iterations; ++i) {
+            mac.reset();
+            mac.addData(u);
+            u = mac.result();
+            for (qsizetype j = 0; j < t.size(); ++j)
+                t[j] = char(t[j] ^ u[j]);
+        }
+        key += t;
+    }
+    return key.left(length);
+}
+
+DbError Workgroup::verify(const QString &path, const QString &user, const QString &password)
+{
+    QList<Account> accounts;
+    if (!readAccounts(path, &accounts)) {
+        return {DbError::WorkgroupMissing,
+                QStringLiteral("No se puede abrir el archivo de información del grupo de trabajo "
+                               "'%1': falta o no es válido.")
+                    .arg(QDir::toNativeSeparators(path))};
+    }
+    for (const Account &a : std::as_const(accounts)) {
+        if (a.user.compare(user, Qt::CaseInsensitive) != 0)
+            continue;
+        const QByteArray hash = pbkdf2Sha256(password.toUtf8(), a.salt, a.iterations,
+                                             int(a.hash.size()));
+        if (sameBytes(hash, a.hash))
+            return {};
+        break;
+    }
+    return {DbError::BadAccount,
+            QStringLiteral("No es un nombre de cuenta o una contraseña válidos.")};
+}
+
+bool Workgroup::setAccount(const QString &path, const QString &user, const QString &password,
+                           int iterations, QString *error)
+{
+    QList<Account> accounts;
+    if (QFileInfo::exists(path) && !readAccounts(path, &accounts)) {
+        if (error)
+            *error = QStringLiteral("%1 is not a workgroup file").arg(path);
+        return false;
+    }
+    if (user.isEmpty() || user.contains(u':') || user.contains(u'\n')) {
+        if (error)
+            *error = QStringLiteral("invalid user name");
+        return false;
+    }
+    Account account;
+    account.user = user;
+    account.iterations = iterations;
+    account.salt.resize(16);
+    for (auto &c : account.salt)
+        c = char(QRandomGenerator::system()->bounded(256));
+    account.hash = pbkdf2Sha256(password.toUtf8(), account.salt, iterations);
+    accounts.removeIf([&](const Account &a) { return a.user.compare(user, Qt::CaseInsensitive) == 0; });
+    accounts.append(account);
+
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    file.write(Magic + '\n');
+    for (const Account &a : std::as_const(accounts)) {
+        file.write(a.user.toUtf8() + ':' + QByteArray::number(a.iterations) + ':' + a.salt.toHex()
+                   + ':' + a.hash.toHex() + '\n');
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
