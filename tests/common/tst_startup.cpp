@@ -44,6 +44,7 @@ private slots:
     void logonMessages();
     void lockedDatabaseMessage();
     void ejecutaSqlReportsAndReturnsFailure();
+    void mainWindowLoadOrder();
 };
 
 void TestStartup::hostCheckComesFirst()
@@ -208,6 +209,39 @@ void TestStartup::ejecutaSqlReportsAndReturnsFailure()
     QCOMPARE(m.icon, MessageSink::Icon::Critical);
     QVERIFY2(m.text.startsWith("Error Número : 1\n"), qPrintable(m.text));
     QVERIFY(m.text.contains("NoSuchTable"));
+}
+
+void TestStartup::mainWindowLoadOrder()
+{
+    TestWorkspace ws;
+    QVERIFY(ws.isValid());
+    RecordingMessageSink messages;
+    RecordingBusyPointer busy;
+    Session s(IniFile(ws.paths().settingsFile));
+    s.messages = &messages;
+    s.busy = &busy;
+    QStringList steps;
+    MainWindowLoad window;
+    window.placeAndShow = [&] {
+        steps << "show " + s.gsPeriodo + " " + s.gsFormulario + (busy.busy ? " busy" : "");
+    };
+    window.setHelpFile = [&] { steps << QString("help ") + (s.gdbBase.isOpen() ? "open" : "closed"); };
+    window.fillStatusBar = [&] { steps << "status " + s.gsUsuario + (busy.busy ? " busy" : ""); };
+    QVERIFY(CargaPrincipal(s, window));
+    QCOMPARE(steps, QStringList({"show 2001 0935", "help open", "status ADMIN busy"}));
+    QCOMPARE(busy.changes, QList<bool>({true, false}));
+    QVERIFY(messages.shown.isEmpty());
+
+    // A failed logon ends the load before the help file and status bar.
+    IniFile(ws.paths().settingsFile).setValue("Options", "DBName", "gone.db");
+    Session failed(IniFile(ws.paths().settingsFile));
+    failed.messages = &messages;
+    failed.busy = &busy;
+    steps.clear();
+    QVERIFY(!CargaPrincipal(failed, window));
+    QCOMPARE(steps.size(), 1);
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY(!busy.busy);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
