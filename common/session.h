@@ -1,12 +1,12 @@
 #pragma once
 
+#include "barraestado.h"
 #include "claseutil.h"
 #include "database.h"
 #include "inifile.h"
 #include "messagesink.h"
 
 #include <QString>
-
 #include <memory>
 
 // The process-wide state of a program, under the names its rules use. One
@@ -32,6 +32,7 @@ struct Session
     QString gsRutaRpt;     // report folder
     QString gsRutaTmp;     // temporary folder (summary writer)
     QString gsUsuario;     // user name
+    QString helpFile;      // the program's help file (program folder, "0935/Qv935.hlp")
 
     // Set while the program runs.
     int giOpcion = 0;  // menu mode, read by the dialog the menu opens
@@ -40,4 +41,7 @@ struct Session
     QString gsUbigeo;  // location code chosen there
     QString gsTasa;    // current income-tax rate as text
     QString gsMensaje; // text of the current validation finding
+
+    // The main window's status bar (RUC, name, period, form number).
+    BarraEstado barraEstado;
 };

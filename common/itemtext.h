@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+// The fixed-width texts of the pick lists and of PARAM's Funcion column.
+// Callers cut list items apart by character position, so every position is
+// built and read here and nowhere else. Positions are 1-based, as the
+// reference lists document them.
+class ItemText
+{
+  public:
+    // Widths of the parts of a parameter item: key in 12, then 5 blanks.
+    static constexpr int KeyWidth = 12;
+    static constexpr int TextStart = 18;
+    // Width of the name part of a document-type item.
+    static constexpr int DocumentNameWidth = 60;
+    static constexpr int BlankWidth = 75;
+
+    // Characters `start` .. `start` + `length` - 1 of `text`; shorter or
+    // empty where the text ends first, as stored (never trimmed).
+    static QString mid(const QString &text, int start, int length);
+    // Blanks removed at both ends; other white space (tab, line feed) stays,
+    // as the original engine's trim left it.
+    static QString trim(const QString &text);
+    // True when the text holds nothing but blanks (an empty text included).
+    static bool isBlank(const QString &text);
+
+    // The item of 75 blanks that lets the user choose nothing.
+    static QString blank();
+    // Parameter item: the key left-aligned in 12 characters, 5 blanks, then
+    // the text part as stored; nothing after the blanks when the first 15
+    // characters of the text part are blank.
+    static QString parameter(const QString &argumento, const QString &text);
+    // Document-type item: the code as two digits, "  -  ", the name
+    // left-aligned in 60 characters, the length, a blank, the data-type flag,
+    // a blank, the length-type flag (the last three with blanks removed).
+    static QString documentType(const QString &argumento, const QString &name,
+                                const QString &length, const QString &dataType,
+                                const QString &lengthType);
+
+    // The first `length` characters of an item, blanks removed: the key a
+    // list item stands for (2 for codes, 4 for countries).
+    static QString key(const QString &item, int length);
+    // The text of a parameter item: from character 18 on, as shown.
+    static QString parameterText(const QString &item);
+    // Parts of a document-type item.
+    static QString documentCode(const QString &item);       // characters 1-2
+    static QString documentName(const QString &item);       // 8-67, blanks removed
+    static QString documentLength(const QString &item);     // 68-69
+    static QString documentDataType(const QString &item);   // 71
+    static QString documentLengthType(const QString &item); // 73
+};
