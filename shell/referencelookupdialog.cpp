@@ -1,0 +1,116 @@
+#include "referencelookupdialog.h"
+
+#include "session.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+int px(int twips)
+{
+    return twips / 15;
+}
+
+// The price index list shows its month as "0#/####" and its index with
+// three decimals; the other lists show their values as read.
+class LookupDisplayModel : public QIdentityProxyModel
+{
+  public:
+    LookupDisplayModel(ReferenceLookup::Kind kind, QObject *parent)
+        : QIdentityProxyModel(parent), m_kind(kind)
+    {}
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return QIdentityProxyModel::data(index, role);
+        const QVariant value = QIdentityProxyModel::data(index, role);
+        if (m_kind == ReferenceLookup::Kind::PriceIndex) {
+            return index.column() == 0 ? ReferenceLookup::formatMes(value)
+                                       : ReferenceLookup::formatIndice(value);
+        }
+        return value.isNull() ? QString() : value.toString();
+    }
+
+  private:
+    ReferenceLookup::Kind m_kind;
+};
+
+} // namespace
+
+ReferenceLookupDialog::ReferenceLookupDialog(Session &s, QWidget *parent)
+    : QDialog(parent), m_s(s), m_heading(new QLabel(this)), m_grid(new QTableView(this)),
+      m_salir(new QPushButton(QStringLiteral("&Salir"), this))
+{
+    m_grid->setObjectName(QStringLiteral("grdBancos"));
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->setDefaultSectionSize(18);
+    m_salir->setObjectName(QStringLiteral("CmdSalir"));
+    m_salir->setAutoDefault(false);
+    m_heading->hide();
+    connect(m_salir, &QPushButton::clicked, this, [this] {
+        m_model.clear();
+        accept();
+    });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_salir);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_heading);
+    layout->addWidget(m_grid);
+    layout->addLayout(buttons);
+}
+
+void ReferenceLookupDialog::setVisible(bool visible)
+{
+    const bool showing = visible && !isVisible();
+    if (showing && !m_loaded) {
+        m_loaded = true;
+        load();
+    }
+    QDialog::setVisible(visible);
+    if (showing) {
+        if (m_grid->isEnabled())
+            m_grid->setFocus();
+        setProperty("helpContextId", helpContext());
+    }
+}
+
+void ReferenceLookupDialog::load()
+{
+    const QSize size = sizeTwips();
+    setFixedSize(px(size.width()), px(size.height()));
+    if (QWidget *main = parentWidget() ? parentWidget()->window() : nullptr) {
+        const QRect area = main->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+    BusyScope busy(m_s.busy);
+    ReferenceLookup::Kind which;
+    if (!kind(&which)) {
+        m_grid->setEnabled(false);
+        return;
+    }
+    setWindowTitle(ReferenceLookup::title(which));
+    const DbError e = ReferenceLookup::load(m_s, which, m_model);
+    auto *display = new LookupDisplayModel(which, this);
+    display->setSourceModel(&m_model);
+    m_grid->setModel(display);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setEnabled(m_model.rowCount() > 0);
+    if (m_model.rowCount() > 0)
+        m_grid->setCurrentIndex(display->index(0, 0));
+    if (e.isError() && m_s.messages) {
+        m_s.messages->show(
+            QStringLiteral("Error Número : ") + QString::number(e.number) + u'\n' + e.description,
+            QStringLiteral("Error al Ejecutar Sentencia SQL"), MessageSink::Icon::Critical);
+    }
+}
