@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QString>
-
 #include <functional>
 
 class MessageSink;
@@ -13,7 +12,7 @@ class MessageSink;
 // (8 Backspace, 13 Enter); a filter returns the code to use, 0 to drop it.
 class ClaseUtil
 {
-public:
+  public:
     explicit ClaseUtil(MessageSink *messages = nullptr);
 
     // The clock CalculaEdad measures ages against; today by default.
@@ -49,7 +48,7 @@ public:
     // empty text when the control number or first part is unusable.
     static QString orderCheck(const QString &control, const QString &parte1);
 
-private:
+  private:
     MessageSink *m_messages;
     std::function<QDate()> m_today;
 };

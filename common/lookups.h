@@ -1,10 +1,10 @@
 #pragma once
 
 #include "boundquery.h"
+#include "dberror.h"
 
 #include <QString>
 
-struct DbError;
 struct Session;
 
 // Reads of the reference tables (PARAM, CONT, CLAVES, ERROR) and of a saved

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "dberror.h"
+
 #include <QString>
 
 class ItemList;
-struct DbError;
 struct Session;
 
 // The pick-list fillers. Each first empties the list, adds the item of 75

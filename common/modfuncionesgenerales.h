@@ -11,7 +11,11 @@ struct Session;
 // Which program reads the settings: the summary writer reads the same keys
 // but keeps the user name as read, ends its report folder with "/" and has
 // a temporary folder.
-enum class SettingsReader { Declaration, Summary };
+enum class SettingsReader
+{
+    Declaration,
+    Summary
+};
 
 // Reads section Options of QV000.INI into the session's folder, database and
 // user names; makes the program folder the current folder. False when that

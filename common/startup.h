@@ -6,7 +6,12 @@ class HostWindows;
 class SingleInstance;
 struct Session;
 
-enum class StartupCheck { Passed, NoHost, AlreadyRunning };
+enum class StartupCheck
+{
+    Passed,
+    NoHost,
+    AlreadyRunning
+};
 
 // The program's entry checks, in order: create the utility object, require
 // the host window "Programa Zel", refuse a second instance, set the

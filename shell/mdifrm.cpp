@@ -11,8 +11,8 @@ MDIFrm::MDIFrm(Session &session, QWidget *parent)
     setWindowTitle(QStringLiteral(
         "935 Declaración Pago Anual Impuesto a la Renta 3ra. Categoría 2001 - v 1.1"));
     // No minimize or maximize boxes on the main window.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setCentralWidget(m_area);
 }
 

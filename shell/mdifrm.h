@@ -10,14 +10,14 @@ class MDIFrm : public QMainWindow
 {
     Q_OBJECT
 
-public:
+  public:
     explicit MDIFrm(Session &session, QWidget *parent = nullptr);
 
     // The window's load: finishes the program's start-up. False when the
     // program must end.
     bool load();
 
-private:
+  private:
     Session &m_session;
     QMdiArea *m_area;
 };

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+// Placement of windows and sizes of drop-down lists. Window measures are
+// twips, as the forms were laid out: 15 twips to a pixel (96 dots per inch).
+namespace Twips {
+constexpr int PerPixel = 15;
+int toPixels(int twips);
+int fromPixels(int pixels);
+} // namespace Twips
+
+// Puts the window in normal state, then sets left, top, height and width.
+void UbicaVentana(QWidget *frmForma, int iLeft, int iTop, int iHeight, int iWidth);
+
+// Centres a dialog on the main window: left is the whole part of half the
+// difference of the widths, top half the difference of the heights, and
+// 240 twips higher for the declaration form (object name "Frm935"). The
+// main window is `mainWindow`, or else the top-level window named "MDIFrm";
+// without one the form stays where it is.
+void CentraFormulario(QWidget *frmForma, const QWidget *mainWindow = nullptr);
+// The same against the given main window, without the declaration form's
+// adjustment (the about box).
+void CentraEnMDI(const QWidget *mdiForma, QWidget *frmForma);
+
+// Shows or hides the frames 1, 2, 4 and 5 of a form's frame array (index =
+// element; missing or null elements are skipped). bMarco0 and bMarco3 are
+// accepted and not applied: the array has no element 0 and its element 3
+// is not one of the box pages.
+void MuestraMarcos(const QList<QWidget *> &frame1, bool bMarco0, bool bMarco1, bool bMarco2,
+                   bool bMarco3, bool bMarco4, bool bMarco5);
+
+// Average character width, in pixels, of the form's font over the 52
+// letters A-Z and a-z (the fraction dropped).
+int AnchoLetra(const QWidget *frmForma);
+// Drop-down width of a list: AnchoLetra x (longest item's length - 2)
+// pixels; a list without items keeps its width.
+void AjustaAnchoCombo(const QWidget *frmForma, QComboBox *cboCombo);
+// Drop-down width of a list: AnchoLetra x (iLargo - 2) pixels.
+void FijaAnchoCombo(const QWidget *frmForma, QComboBox *cboCombo, int iLargo);
+
+// Enter as Tab: for exactly "TAB", queues one Tab keystroke for the focused
+// control, so that the focus moves on once the current key event has
+// ended. Any other text does nothing.
+void EnviaTab(const QString &sTecla);
