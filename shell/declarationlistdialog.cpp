@@ -2,6 +2,7 @@
 
 #include "declarationlist.h"
 #include "session.h"
+#include "windowhelpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,12 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Twips to pixels on a 96-dpi screen.
-int px(int twips)
-{
-    return twips / 15;
-}
 
 QPixmap redCross()
 {
@@ -158,7 +153,7 @@ void DeclarationListDialog::load()
         auto *button = new QPushButton(captions.at(i), this);
         // Enter in the grid must not press a button.
         button->setAutoDefault(false);
-        button->setMinimumWidth(px(1215));
+        button->setMinimumWidth(Twips::toPixels(1215));
         connect(button, &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
         m_buttons.append(button);
         buttonRow->addWidget(button);
@@ -172,11 +167,8 @@ void DeclarationListDialog::load()
     layout->addLayout(buttonRow);
 
     const QSize size = sizeTwips();
-    setFixedSize(px(size.width()), px(size.height()));
-    if (QWidget *main = parentWidget() ? parentWidget()->window() : nullptr) {
-        const QRect area = main->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    setFixedSize(Twips::toPixels(size.width()), Twips::toPixels(size.height()));
+    CentraFormulario(this, parentWidget() ? parentWidget()->window() : nullptr);
     refreshView();
 }
 
@@ -186,7 +178,7 @@ void DeclarationListDialog::refreshView()
     for (int i = 0; i < m_rules.model()->columnCount(); ++i) {
         m_grid->setColumnHidden(i, i < columns.size() && columns.at(i).hidden);
         if (i < columns.size() && columns.at(i).widthTwips > 0)
-            m_grid->setColumnWidth(i, px(columns.at(i).widthTwips));
+            m_grid->setColumnWidth(i, Twips::toPixels(columns.at(i).widthTwips));
     }
     m_grid->setEnabled(m_rules.gridEnabled());
     setEnabled(m_rules.windowEnabled());

@@ -1,6 +1,7 @@
 #include "referencelookupdialog.h"
 
 #include "session.h"
+#include "windowhelpers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,11 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-int px(int twips)
-{
-    return twips / 15;
-}
 
 // The price index list shows its month as "0#/####" and its index with
 // three decimals; the other lists show their values as read.
@@ -88,11 +84,8 @@ void ReferenceLookupDialog::setVisible(bool visible)
 void ReferenceLookupDialog::load()
 {
     const QSize size = sizeTwips();
-    setFixedSize(px(size.width()), px(size.height()));
-    if (QWidget *main = parentWidget() ? parentWidget()->window() : nullptr) {
-        const QRect area = main->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    setFixedSize(Twips::toPixels(size.width()), Twips::toPixels(size.height()));
+    CentraFormulario(this, parentWidget() ? parentWidget()->window() : nullptr);
     BusyScope busy(m_s.busy);
     ReferenceLookup::Kind which;
     if (!kind(&which)) {

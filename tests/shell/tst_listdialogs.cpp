@@ -1,0 +1,381 @@
+#include "frmconsfac.h"
+#include "frmconsultas.h"
+#include "frmcontabrir.h"
+#include "frmcontabrirenv.h"
+#include "frmtipprnr.h"
+#include "frmubigeo.h"
+#include "listfixture.h"
+#include "testworkspace.h"
+#include "ubigeozel.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+// The real windows, driven offscreen: double click, Enter, the buttons,
+// "&Salir", and the location dialog's accept and cancel.
+class TestListDialogs : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void doubleClickModifiesTheRow();
+    void enterInPrintGridPreviews();
+    void printButtonWithAnnexes();
+    void deleteButtonRemovesTheRow();
+    void escapeDoesNotCloseAList();
+    void salirClosesAndEmptiesTheStatusBar();
+    void emptySentListDisablesTheGrid();
+    void printListSizeFollowsTheMode_data();
+    void printListSizeFollowsTheMode();
+    void parameterDialogModes_data();
+    void parameterDialogModes();
+    void priceIndexDialog();
+    void ubigeoPresetsZoneAndCode();
+    void ubigeoAcceptKeepsTheChoice();
+    void ubigeoCancelLeavesTheCode();
+    void ubigeoAcceptWithoutCodeStaysOpen();
+
+  private:
+    struct Launch
+    {
+        int mode;
+        bool anexo;
+        bool historico;
+        QVariantList items;
+    };
+    DeclarationListRules::Launchers recorder();
+    void clickRow(QTableView *grid, int row, bool twice);
+    int rowOf(DeclarationListDialog &dialog, const QString &ruc);
+
+    std::unique_ptr<TestWorkspace> m_ws;
+    QList<Launch> m_launches;
+};
+
+void TestListDialogs::init()
+{
+    m_ws = std::make_unique<TestWorkspace>();
+    QVERIFY2(m_ws->isValid(), qPrintable(m_ws->error()));
+    QVERIFY_DB(ListFixture::build(m_ws->session()));
+    m_launches.clear();
+}
+
+void TestListDialogs::cleanup()
+{
+    m_ws.reset();
+}
+
+DeclarationListRules::Launchers TestListDialogs::recorder()
+{
+    DeclarationListRules::Launchers l;
+    l.abreDeclaracion = [this](int iAccion, const QVariantList &aDatos) {
+        m_launches.append({iAccion, false, false, aDatos});
+    };
+    l.abreVistaPrevia = [this](int iOpcion, bool bAnexo, bool bHistorico,
+                               const QVariantList &aDatos) {
+        m_launches.append({iOpcion, bAnexo, bHistorico, aDatos});
+    };
+    return l;
+}
+
+void TestListDialogs::clickRow(QTableView *grid, int row, bool twice)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    if (twice)
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+int TestListDialogs::rowOf(DeclarationListDialog &dialog, const QString &ruc)
+{
+    for (int i = 0; i < dialog.rules().rowCount(); ++i) {
+        if (dialog.rules().row(i).value(DeclarationList::Ruc).toString() == ruc)
+            return i;
+    }
+    return -1;
+}
+
+void TestListDialogs::doubleClickModifiesTheRow()
+{
+    FrmContAbrir dialog(m_ws->session(), recorder());
+    dialog.setIOpcion(1);
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Modificar Declaraciones"));
+    QCOMPARE(dialog.buttons().first()->text(), QStringLiteral("&Modificar"));
+    QCOMPARE(dialog.buttons().last()->text(), QStringLiteral("&Salir"));
+    const int row = rowOf(dialog, ListFixture::demoSaved);
+    QVERIFY(row > 0);
+
+    clickRow(dialog.grdContrib(), row, true);
+
+    QCOMPARE(m_launches.size(), 1);
+    QCOMPARE(m_launches.first().mode, 1);
+    QCOMPARE(m_launches.first().items,
+             (QVariantList{ListFixture::demoSaved, "CONSTRUCTORA LOS ANDES S.A.C.", false}));
+    // Back from the declaration form at the same row.
+    QCOMPARE(dialog.grdContrib()->currentIndex().row(), row);
+    QCOMPARE(m_ws->session().barraEstado.numdoc(), ListFixture::demoSaved);
+}
+
+void TestListDialogs::enterInPrintGridPreviews()
+{
+    FrmTipPrnR dialog(m_ws->session(), recorder());
+    dialog.setBHistorico(true);
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Imprimir Declaraciones Enviadas"));
+    QVERIFY(!dialog.chkAnexo()->isChecked());
+    clickRow(dialog.grdContrib(), 2, false);
+
+    QTest::keyClick(dialog.grdContrib(), Qt::Key_Return);
+
+    QCOMPARE(m_launches.size(), 1);
+    QCOMPARE(m_launches.first().mode, 1);
+    QVERIFY(m_launches.first().historico);
+    QVERIFY(!m_launches.first().anexo);
+    QCOMPARE(m_launches.first().items.value(4).toString(), QStringLiteral("02"));
+    QVERIFY(dialog.isVisible());
+}
+
+void TestListDialogs::printButtonWithAnnexes()
+{
+    FrmTipPrnR dialog(m_ws->session(), recorder());
+    dialog.show();
+    QCOMPARE(dialog.buttons().size(), 3);
+    // The saved declarations' columns: only four, the name wider.
+    QCOMPARE(dialog.grdContrib()->model()->columnCount(), 4);
+    QCOMPARE(dialog.grdContrib()->columnWidth(1), 220);
+    QTest::mouseClick(dialog.chkAnexo(), Qt::LeftButton);
+
+    QTest::mouseClick(dialog.buttons().at(1), Qt::LeftButton);
+
+    QCOMPARE(m_launches.size(), 1);
+    QCOMPARE(m_launches.first().mode, 2);
+    QVERIFY(m_launches.first().anexo);
+    QVERIFY(!m_launches.first().historico);
+    QCOMPARE(m_launches.first().items.value(0).toString(), QStringLiteral("20102938471"));
+}
+
+void TestListDialogs::deleteButtonRemovesTheRow()
+{
+    m_ws->session().giOpcion = 3;
+    FrmContAbrirEnv dialog(m_ws->session(), recorder());
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Eliminar Declaraciones Enviadas"));
+    QVERIFY(dialog.grdContrib()->isColumnHidden(DeclarationList::Correl));
+    QCOMPARE(dialog.grdContrib()->model()->index(1, DeclarationList::FecEnv).data().toString(),
+             QStringLiteral("27/03/2002"));
+    const int rows = dialog.grdContrib()->model()->rowCount();
+    clickRow(dialog.grdContrib(), 1, false);
+    m_ws->messages.answers.enqueue(MessageSink::Answer::Yes);
+
+    QTest::mouseClick(dialog.buttons().first(), Qt::LeftButton);
+
+    QCOMPARE(dialog.grdContrib()->model()->rowCount(), rows - 1);
+    QCOMPARE(ListFixture::count(m_ws->session().gdbBase, QStringLiteral("HCAB"),
+                                ListFixture::demoSent, QStringLiteral("01")),
+             0);
+    QCOMPARE(dialog.grdContrib()->currentIndex().row(), 0);
+}
+
+void TestListDialogs::escapeDoesNotCloseAList()
+{
+    FrmContAbrir dialog(m_ws->session(), recorder());
+    dialog.setIOpcion(3);
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.close());
+    QVERIFY(dialog.isVisible());
+}
+
+void TestListDialogs::salirClosesAndEmptiesTheStatusBar()
+{
+    FrmContAbrir dialog(m_ws->session(), recorder());
+    dialog.setIOpcion(3);
+    dialog.show();
+    // The state column: a red cross for 9, the value 0 as stored.
+    const QAbstractItemModel *model = dialog.grdContrib()->model();
+    QVERIFY(model->index(0, DeclarationList::Estado).data(Qt::DecorationRole).isValid());
+    QCOMPARE(model->index(0, DeclarationList::Estado).data().toString(), QString());
+    QCOMPARE(model->index(1, DeclarationList::Estado).data().toString(), QStringLiteral("0"));
+    QVERIFY(!m_ws->session().barraEstado.numdoc().isEmpty());
+
+    QTest::mouseClick(dialog.buttons().last(), Qt::LeftButton);
+
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(m_ws->session().barraEstado.numdoc(), QString());
+    QCOMPARE(m_ws->session().barraEstado.razonsocial(), QString());
+    QVERIFY(m_launches.isEmpty());
+}
+
+void TestListDialogs::emptySentListDisablesTheGrid()
+{
+    m_ws->session().gsUsuario = QStringLiteral("NADIE");
+    m_ws->session().giOpcion = 1;
+    FrmContAbrirEnv dialog(m_ws->session(), recorder());
+    dialog.show();
+    QVERIFY(!dialog.grdContrib()->isEnabled());
+    QTest::mouseClick(dialog.buttons().first(), Qt::LeftButton);
+    QVERIFY(m_launches.isEmpty());
+    QVERIFY(dialog.isVisible());
+}
+
+void TestListDialogs::printListSizeFollowsTheMode_data()
+{
+    QTest::addColumn<bool>("historico");
+    QTest::addColumn<int>("width");
+    QTest::addRow("saved: 7000 twips") << false << 467;
+    QTest::addRow("sent: 8985 twips") << true << 599;
+}
+
+void TestListDialogs::printListSizeFollowsTheMode()
+{
+    QFETCH(bool, historico);
+    QFETCH(int, width);
+    FrmTipPrnR dialog(m_ws->session(), recorder());
+    dialog.setBHistorico(historico);
+    dialog.show();
+    QCOMPARE(dialog.width(), width);
+    QCOMPARE(dialog.height(), 302);
+}
+
+void TestListDialogs::parameterDialogModes_data()
+{
+    QTest::addColumn<int>("giOpcion");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("caption0");
+    QTest::addColumn<QString>("caption1");
+    QTest::addColumn<QString>("first");
+    QTest::addRow("banks") << 1 << "Bancos"
+                           << "Código"
+                           << "Descripción"
+                           << "02";
+    QTest::addRow("countries") << 2 << "Paises"
+                               << "Código"
+                               << "Descripción"
+                               << "9023";
+    QTest::addRow("UIT") << 3 << "UIT"
+                         << "Periodo"
+                         << "Valor"
+                         << "20020101";
+}
+
+void TestListDialogs::parameterDialogModes()
+{
+    QFETCH(int, giOpcion);
+    QFETCH(QString, title);
+    QFETCH(QString, caption0);
+    QFETCH(QString, caption1);
+    QFETCH(QString, first);
+    m_ws->session().giOpcion = giOpcion;
+    FrmConsultas dialog(m_ws->session());
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), title);
+    const QAbstractItemModel *model = dialog.grdBancos()->model();
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), caption0);
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), caption1);
+    QCOMPARE(model->index(0, 0).data().toString(), first);
+    QVERIFY(dialog.grdBancos()->isEnabled());
+    QCOMPARE(dialog.property("helpContextId").toInt(), 1016);
+    QTest::mouseClick(dialog.cmdSalir(), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestListDialogs::priceIndexDialog()
+{
+    FrmConsFac dialog(m_ws->session());
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Número Indice Base 1994"));
+    QCOMPARE(dialog.heading()->text(),
+             QStringLiteral("Número Indice para el Cálculo de los Factores de Actualización"));
+    const QAbstractItemModel *model = dialog.grdBancos()->model();
+    QCOMPARE(model->rowCount(), 12);
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Mes"));
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Número Indice"));
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("01/2001"));
+    QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("100.000"));
+    QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("100.215"));
+}
+
+void TestListDialogs::ubigeoPresetsZoneAndCode()
+{
+    Session &s = m_ws->session();
+    s.gsZona = QStringLiteral("2");
+    s.gsUbigeo = QStringLiteral("160101");
+    frmUbigeo dialog(s);
+    UbigeoZEL *picker = dialog.UbigeoZEL1();
+    QCOMPARE(picker->regionamazonia(), QStringLiteral("0100000000"));
+    QCOMPARE(picker->zonafrontera(), QStringLiteral("0100000000"));
+    QCOMPARE(picker->selamazonia(), QStringLiteral("A"));
+    QCOMPARE(picker->selfrontera(), QStringLiteral("A"));
+    QCOMPARE(picker->codigoubigeo(), QStringLiteral("160101"));
+    QCOMPARE(picker->estado().offeredCodes(), (QStringList{"160101", "170101", "250401"}));
+
+    s.gsZona = QStringLiteral("3");
+    frmUbigeo noZone(s);
+    QCOMPARE(noZone.UbigeoZEL1()->regionamazonia(), QString());
+    QCOMPARE(noZone.UbigeoZEL1()->selamazonia(), QStringLiteral("T"));
+}
+
+void TestListDialogs::ubigeoAcceptKeepsTheChoice()
+{
+    Session &s = m_ws->session();
+    s.gsZona = QStringLiteral("1");
+    s.gsUbigeo.clear();
+    frmUbigeo dialog(s);
+    dialog.setWindowTitle(QStringLiteral("Ubigeo Zona ") + s.gsZona);
+    dialog.show();
+    dialog.UbigeoZEL1()->setCodigoubigeo(QStringLiteral("220901"));
+    QTest::mouseClick(dialog.cmdAccion(0), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(s.gsUbigeo, QStringLiteral("220901"));
+    QVERIFY(m_ws->messages.shown.isEmpty());
+}
+
+void TestListDialogs::ubigeoCancelLeavesTheCode()
+{
+    Session &s = m_ws->session();
+    s.gsZona = QStringLiteral("1");
+    s.gsUbigeo = QStringLiteral("220101");
+    frmUbigeo dialog(s);
+    dialog.show();
+    QCOMPARE(dialog.UbigeoZEL1()->codigoubigeo(), QStringLiteral("220101"));
+    dialog.UbigeoZEL1()->setCodigoubigeo(QStringLiteral("250101"));
+    QTest::mouseClick(dialog.cmdAccion(1), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(s.gsUbigeo, QStringLiteral("220101"));
+}
+
+void TestListDialogs::ubigeoAcceptWithoutCodeStaysOpen()
+{
+    Session &s = m_ws->session();
+    s.gsZona = QStringLiteral("2");
+    s.gsUbigeo = QStringLiteral("150101"); // not in zone 2: nothing chosen
+    frmUbigeo dialog(s);
+    dialog.setWindowTitle(QStringLiteral("Ubigeo Zona 2"));
+    dialog.show();
+    QCOMPARE(dialog.UbigeoZEL1()->codigoubigeo(), QString());
+
+    QTest::mouseClick(dialog.cmdAccion(0), Qt::LeftButton);
+
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(s.gsUbigeo, QString());
+    QCOMPARE(m_ws->messages.shown.size(), 1);
+    QCOMPARE(m_ws->messages.shown.first().title, QStringLiteral("Ubigeo Zona 2"));
+    QCOMPARE(m_ws->messages.shown.first().icon, MessageSink::Icon::Critical);
+    // A following "&Cancelar" leaves it empty.
+    QTest::mouseClick(dialog.cmdAccion(1), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(s.gsUbigeo, QString());
+}
+
+QTEST_MAIN(TestListDialogs)
+#include "tst_listdialogs.moc"
