@@ -60,9 +60,10 @@ MDIFrm::MDIFrm(Session &session, const DialogFactory &factory, QWidget *parent)
     statusBar()->addWidget(m_barra, 1);
 
     // The name in the status bar is cleared when the mouse moves over the
-    // background; the toolbar has its own rule.
-    for (QWidget *w :
-         {static_cast<QWidget *>(this), m_picture2, static_cast<QWidget *>(m_imgFondo)}) {
+    // background (here the picture box fills the client area); the toolbar
+    // has its own rule. The window itself is not watched: moves over the
+    // toolbar and status bar that no part takes end up there.
+    for (QWidget *w : {m_picture2, static_cast<QWidget *>(m_imgFondo)}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
@@ -369,7 +370,7 @@ bool MDIFrm::eventFilter(QObject *watched, QEvent *event)
             const int x = widget->mapTo(m_tlbMenu, move->position().toPoint()).x();
             if (!nameStaysOverToolbar(x))
                 borraNombre();
-        } else if (widget == this || widget == m_picture2 || widget == m_imgFondo) {
+        } else if (widget == m_picture2 || widget == m_imgFondo) {
             borraNombre();
         }
     }
