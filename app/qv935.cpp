@@ -1,4 +1,5 @@
 // Qv935: the annual income-tax declaration program (form 935).
+#include "dialogfactory.h"
 #include "hostwindows.h"
 #include "mdifrm.h"
 #include "qtmessagesink.h"
@@ -22,7 +23,12 @@ int main(int argc, char *argv[])
     if (Main(session, host, instance) != StartupCheck::Passed)
         return 1;
 
-    MDIFrm window(session);
+    // Every dialog of the program joins the registry here; the menus and
+    // launchers open them by name.
+    DialogFactory dialogs;
+    registerShellDialogs(dialogs);
+
+    MDIFrm window(session, dialogs);
     messages.setParent(&window);
     if (!window.load())
         return 1;
