@@ -1,6 +1,7 @@
 #include "dialogfactory.h"
 
 #include "frmacercade.h"
+#include "listdialogs.h"
 
 void DialogFactory::add(const QString &name, Creator creator)
 {
@@ -33,4 +34,5 @@ void registerShellDialogs(DialogFactory &factory)
     factory.add(QStringLiteral("frmAcercade"), [](const DialogContext &c) {
         return std::make_unique<frmAcercade>(c.session, c.parent);
     });
+    registerListDialogs(factory);
 }

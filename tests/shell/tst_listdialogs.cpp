@@ -5,6 +5,8 @@
 #include "frmtipprnr.h"
 #include "frmubigeo.h"
 #include "listfixture.h"
+#include "modobjetos.h"
+#include "recorderdialog.h"
 #include "testworkspace.h"
 #include "ubigeozel.h"
 
@@ -40,6 +42,10 @@ class TestListDialogs : public QObject
     void ubigeoAcceptKeepsTheChoice();
     void ubigeoCancelLeavesTheCode();
     void ubigeoAcceptWithoutCodeStaysOpen();
+    void registryOpensTheRealWindows_data();
+    void registryOpensTheRealWindows();
+    void registerHandsOverToTheDeclarationForm();
+    void previewHandsOverToTheReport();
 
   private:
     struct Launch
@@ -375,6 +381,90 @@ void TestListDialogs::ubigeoAcceptWithoutCodeStaysOpen()
     QTest::mouseClick(dialog.cmdAccion(1), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(s.gsUbigeo, QString());
+}
+
+void TestListDialogs::registryOpensTheRealWindows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("className");
+    QTest::addRow("saved list") << "FrmContAbrir" << QByteArray("FrmContAbrir");
+    QTest::addRow("sent list") << "FrmContAbrirEnv" << QByteArray("FrmContAbrirEnv");
+    QTest::addRow("print list") << "FrmTipPrnR" << QByteArray("FrmTipPrnR");
+    QTest::addRow("price index") << "FrmConsFac" << QByteArray("FrmConsFac");
+    QTest::addRow("parameter lists") << "FrmConsultas" << QByteArray("FrmConsultas");
+    QTest::addRow("location") << "frmUbigeo" << QByteArray("frmUbigeo");
+}
+
+void TestListDialogs::registryOpensTheRealWindows()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, className);
+    DialogFactory factory;
+    registerShellDialogs(factory);
+    ModObjetos objetos(m_ws->session(), factory);
+    const std::unique_ptr<QDialog> dialog =
+        factory.create(name, {m_ws->session(), objetos, nullptr});
+    QVERIFY(dialog);
+    QCOMPARE(QByteArray(dialog->metaObject()->className()), className);
+}
+
+void TestListDialogs::registerHandsOverToTheDeclarationForm()
+{
+    Session &s = m_ws->session();
+    DialogFactory factory;
+    registerShellDialogs(factory);
+    RecorderDialog::Log log;
+    RecorderDialog::registerAll(factory, s, log, {"Frm935"});
+    ModObjetos objetos(s, factory);
+    s.giOpcion = 1;
+    const std::unique_ptr<QDialog> dialog =
+        factory.create(QStringLiteral("FrmContAbrirEnv"), {s, objetos, nullptr});
+    dialog->show();
+    auto *list = static_cast<DeclarationListDialog *>(dialog.get());
+    clickRow(list->grdContrib(), 1, true);
+
+    QCOMPARE(log.records.size(), 1);
+    QVERIFY(log.records.first().shown);
+    QCOMPARE(
+        log.records.first().properties,
+        (QList<QPair<QString, QVariant>>{{"iAccion", 1},
+                                         {"sRuc", ListFixture::demoSent},
+                                         {"sRazon", "DISTRIBUIDORA COMERCIAL DEL PACIFICO S.A."},
+                                         {"bHistorico", true},
+                                         {"sCorrel", "01"},
+                                         {"sNumControl", "4820017356"}}));
+    QVERIFY(list->isEnabled());
+}
+
+void TestListDialogs::previewHandsOverToTheReport()
+{
+    Session &s = m_ws->session();
+    DialogFactory factory;
+    registerShellDialogs(factory);
+    RecorderDialog::Log log;
+    RecorderDialog::registerAll(factory, s, log, {"frmVPrevia"});
+    ModObjetos objetos(s, factory);
+    const std::unique_ptr<QDialog> dialog =
+        factory.create(QStringLiteral("FrmTipPrnR"), {s, objetos, nullptr});
+    dialog->setProperty("bHistorico", false);
+    dialog->show();
+    auto *list = static_cast<DeclarationListDialog *>(dialog.get());
+    QCOMPARE(list->windowTitle(), QStringLiteral("Imprimir Declaraciones"));
+
+    QTest::mouseClick(list->buttons().at(0), Qt::LeftButton);
+
+    QCOMPARE(log.records.size(), 1);
+    QVERIFY(log.records.first().shown);
+    QVERIFY(!log.records.first().printed);
+    QCOMPARE(log.records.first().properties,
+             (QList<QPair<QString, QVariant>>{{"iOpcion", 1},
+                                              {"bAnexo", false},
+                                              {"sRuc", "20102938471"},
+                                              {"sRaSoc", "TEXTILES SAN MARTIN DE PORRES S.A."},
+                                              {"sPeriodo", "2001"},
+                                              {"sFormulario", "0935"},
+                                              {"bHistorico", false},
+                                              {"sCodReporte", "TQD001"}}));
 }
 
 QTEST_MAIN(TestListDialogs)
