@@ -95,6 +95,7 @@ DeclarationListDialog::DeclarationListDialog(Session &s, DeclarationListRules::W
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->setDefaultSectionSize(18);
+    m_grid->verticalHeader()->hide();
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableView::doubleClicked, this, [this] { gridAction(); });
 }

@@ -74,27 +74,25 @@ DeclarationListRules::Texts DeclarationListRules::texts() const
 
 QList<DeclarationListRules::GridColumn> DeclarationListRules::columns() const
 {
-    QList<GridColumn> columns{{QStringLiteral("RUC")},
-                              {QStringLiteral("Razón Social")},
-                              {QStringLiteral("Periodo")},
-                              {QStringLiteral("Formulario")}};
+    QList<GridColumn> columns{{QStringLiteral("RUC"), false, 1300},
+                              {QStringLiteral("Razón Social"), false, 2700},
+                              {QStringLiteral("Periodo"), false, 800},
+                              {QStringLiteral("Formulario"), false, 1000}};
     switch (source()) {
     case DeclarationList::Source::Saved:
-        columns.append({QString()}); // the state pictures
+        columns.append({QString(), false, 500}); // the state pictures
         break;
-    case DeclarationList::Source::Sent:
-        if (m_window == Window::ContAbrirEnv) {
-            columns.append({QStringLiteral("N. Orden")});
-            columns.append({QStringLiteral("Fecha Env.")});
-            columns.append({QStringLiteral("Control")});
-            columns.append({QStringLiteral("Correl"), true});
-        } else {
-            columns.append({QStringLiteral("N.Orden")});
-            columns.append({QStringLiteral("Fecha Env.")});
-            columns.append({QStringLiteral("Control")});
-            columns.append({QStringLiteral("Corr")});
-        }
+    case DeclarationList::Source::Sent: {
+        const bool printList = m_window == Window::TipPrnR;
+        columns.append(
+            {printList ? QStringLiteral("N.Orden") : QStringLiteral("N. Orden"), false, 1000});
+        columns.append({QStringLiteral("Fecha Env."), false, 1100});
+        columns.append({QStringLiteral("Control"), false, 1200});
+        // The copy number shows in the print list only.
+        columns.append(
+            {printList ? QStringLiteral("Corr") : QStringLiteral("Correl"), !printList, 500});
         break;
+    }
     case DeclarationList::Source::SavedForPrint:
         columns[DeclarationList::Nombre].widthTwips = 3300;
         break;

@@ -48,7 +48,7 @@ class DeclarationListRules
     {
         QString caption;
         bool hidden = false;
-        int widthTwips = 0; // 0: the grid's own width
+        int widthTwips = 0;
     };
 
     DeclarationListRules(Session &s, Window window, Launchers launchers);
