@@ -40,4 +40,8 @@ struct Session
     QString gsUbigeo;  // location code chosen there
     QString gsTasa;    // current income-tax rate as text
     QString gsMensaje; // text of the current validation finding
+    int giHayError = 0; // 1 once a validation check has recorded a finding
+    // Price index of December of the year (PARAM 975, "200112") in
+    // ten-thousandths, set by the declaration form's load; 0 when missing.
+    qint64 gcIndiceDic = 0;
 };
