@@ -41,7 +41,8 @@ struct Session
     QString gsTasa;    // current income-tax rate as text
     QString gsMensaje; // text of the current validation finding
     int giHayError = 0; // 1 once a validation check has recorded a finding
-    // Price index of December of the year (PARAM 975, "200112") in
-    // ten-thousandths, set by the declaration form's load; 0 when missing.
+    // December price index of the year (list 975, entry "200112") in
+    // ten-thousandths; 0 when that row is missing. Loaded by the declaration
+    // form, read by the advance-payment total of box 128.
     qint64 gcIndiceDic = 0;
 };
