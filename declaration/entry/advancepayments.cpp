@@ -32,14 +32,14 @@ const QString HactaSql =
 
 // In row order, so that a second row of the same box number replaces the
 // first.
-const QString DetSql = QStringLiteral(
-    "SELECT Casilla, i_valor FROM DET"
-    " WHERE doc_id_d = ? AND Tip_Doc_d = ? AND periodo = ? AND Formulario = ?"
-    " AND CAST(Casilla AS INTEGER) BETWEEN ? AND ? ORDER BY rowid");
-const QString HdetSql = QStringLiteral(
-    "SELECT Casilla, i_valor FROM HDET"
-    " WHERE doc_id_d = ? AND Tip_Doc_d = ? AND periodo = ? AND Formulario = ?"
-    " AND CAST(Casilla AS INTEGER) BETWEEN ? AND ? AND Correl = ? ORDER BY rowid");
+const QString DetSql =
+    QStringLiteral("SELECT Casilla, i_valor FROM DET"
+                   " WHERE doc_id_d = ? AND Tip_Doc_d = ? AND periodo = ? AND Formulario = ?"
+                   " AND CAST(Casilla AS INTEGER) BETWEEN ? AND ? ORDER BY rowid");
+const QString HdetSql =
+    QStringLiteral("SELECT Casilla, i_valor FROM HDET"
+                   " WHERE doc_id_d = ? AND Tip_Doc_d = ? AND periodo = ? AND Formulario = ?"
+                   " AND CAST(Casilla AS INTEGER) BETWEEN ? AND ? AND Correl = ? ORDER BY rowid");
 
 // A stored amount column: digits, or one blank when empty (which counts 0).
 qint64 storedAmount(const QVariant &value)
@@ -51,10 +51,9 @@ void showReadError(Session &s, const DbError &e)
 {
     if (!s.messages)
         return;
-    s.messages->show(QStringLiteral("Error Número : ") + QString::number(e.number) + u'\n'
-                         + e.description,
-                     QStringLiteral("Error al Ejecutar Sentencia SQL"),
-                     MessageSink::Icon::Critical);
+    s.messages->show(
+        QStringLiteral("Error Número : ") + QString::number(e.number) + u'\n' + e.description,
+        QStringLiteral("Error al Ejecutar Sentencia SQL"), MessageSink::Icon::Critical);
 }
 
 } // namespace
@@ -98,8 +97,8 @@ std::optional<AdvancePayments> readAdvancePayments(Database &db, const StoredDec
             break;
         if (row.next()) {
             month.stored = true;
-            month.payments = storedAmount(row.value(0)) + storedAmount(row.value(1))
-                             + storedAmount(row.value(2)) + storedAmount(row.value(3));
+            month.payments = storedAmount(row.value(0)) + storedAmount(row.value(1)) +
+                             storedAmount(row.value(2)) + storedAmount(row.value(3));
             // Each month is rounded to whole units before the sum.
             month.updated = PriceIndexFactor::adjust(month.factor, month.payments);
             result.total += month.updated;
@@ -135,7 +134,8 @@ std::optional<qint64> readAnnexSum(Database &db, const StoredDeclaration &key, i
     QMap<int, qint64> values;
     while (rows.next()) {
         const int box = AmountFormat::leadingNumber(rows.value(0).toString());
-        values.insert(box, ExactDecimal::clampAmount(AmountFormat::amount(rows.value(1).toString())));
+        values.insert(box,
+                      ExactDecimal::clampAmount(AmountFormat::amount(rows.value(1).toString())));
     }
     qint64 sum = 0;
     for (qint64 v : std::as_const(values))
@@ -186,7 +186,8 @@ void Calcular103105(BoxModel &m, const QString &box)
         return;
     }
     DbError e;
-    const std::optional<qint64> sum = readAnnexSum(m.session().gdbBase, storedDeclaration(m), from, to, &e);
+    const std::optional<qint64> sum =
+        readAnnexSum(m.session().gdbBase, storedDeclaration(m), from, to, &e);
     if (!sum) {
         showReadError(m.session(), e);
         return;

@@ -39,15 +39,15 @@ qint64 capOf124(qint64 magnitude110, qint64 magnitude108, qint64 magnitude113)
 
 QString max124Message(qint64 cap)
 {
-    return QStringLiteral("El monto de la casilla 124 no debe ser mayor a S/. ")
-           + QString::number(cap);
+    return QStringLiteral("El monto de la casilla 124 no debe ser mayor a S/. ") +
+           QString::number(cap);
 }
 
 QString max124Finding(qint64 cap)
 {
     return QStringLiteral("Créditos Contra el Impuesto a la Renta - La cas. 124 no debe ser "
-                          "mayor a S/. ")
-           + QString::number(cap);
+                          "mayor a S/. ") +
+           QString::number(cap);
 }
 
 void Calcular500(BoxModel &m)
@@ -66,8 +66,8 @@ void Calcular504(BoxModel &m)
         m.setText(504, QString());
         return;
     }
-    const qint64 x = m.magnitude(500) - m.magnitude(123) - m.magnitude(124) - m.magnitude(125)
-                     - m.magnitude(136);
+    const qint64 x = m.magnitude(500) - m.magnitude(123) - m.magnitude(124) - m.magnitude(125) -
+                     m.magnitude(136);
     m.setText(504, x >= 0 ? AmountFormat::plain(x) : QStringLiteral("0"));
 }
 

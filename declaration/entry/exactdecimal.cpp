@@ -100,6 +100,7 @@ qint64 ExactDecimal::percentOf(qint64 amount, const QString &rateText)
         return 0;
     Wide product = 0;
     if (__builtin_mul_overflow(rate->mantissa(), Wide(amount), &product))
-        return (rate->mantissa() < 0) != (amount < 0) ? -clampAmount(Largest) : clampAmount(Largest);
+        return (rate->mantissa() < 0) != (amount < 0) ? -clampAmount(Largest)
+                                                      : clampAmount(Largest);
     return clampAmount(divideHalfAway(product, pow10(rate->scale()) * Wide(100)));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // A decimal number held exactly, mantissa / 10^scale, for the few places
@@ -9,7 +8,7 @@
 // indexes): never binary floating point, so halves are really halves.
 class ExactDecimal
 {
-public:
+  public:
     using Wide = __int128;
 
     ExactDecimal() = default;
@@ -39,7 +38,7 @@ public:
     // begin with a number counts 0.
     static qint64 percentOf(qint64 amount, const QString &rateText);
 
-private:
+  private:
     Wide m_mantissa = 0;
     int m_scale = 0;
 };

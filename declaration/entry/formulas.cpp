@@ -1,6 +1,9 @@
 #include "formulas.h"
 
+#include "advancepayments.h"
+#include "creditsdebt.h"
 #include "statementformulas.h"
+#include "taxcomputation.h"
 
 Formulas Formulas::standard()
 {
@@ -19,5 +22,18 @@ Formulas Formulas::standard()
     f.Calcular484y485 = ::Calcular484y485;
     f.Calcular487y489 = ::Calcular487y489;
     f.Calcular492y493 = ::Calcular492y493;
+    f.Calcular106y107 = ::Calcular106y107;
+    f.Calcular110y111 = ::Calcular110y111;
+    f.Calcular113 = ::Calcular113;
+    f.Calcular151 = ::Calcular151;
+    f.Calcular152 = ::Calcular152;
+    f.Calcular153 = ::Calcular153;
+    f.Calcular500 = ::Calcular500;
+    f.Calcular504 = ::Calcular504;
+    f.CalcularMax124 = ::CalcularMax124;
+    f.Calcular505_138y139 = ::Calcular505_138y139;
+    f.Calcular146 = ::Calcular146;
+    f.Calcular128_131 = ::Calcular128_131;
+    f.Calcular103105 = ::Calcular103105;
     return f;
 }

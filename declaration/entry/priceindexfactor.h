@@ -10,7 +10,7 @@
 // ten-thousandths, so 1.024 is 10240.
 class PriceIndexFactor
 {
-public:
+  public:
     static constexpr qint64 One = 10000;
 
     // The price index a PARAM 975 text stands for (its leading number after

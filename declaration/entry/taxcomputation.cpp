@@ -97,8 +97,7 @@ void Calcular110y111(BoxModel &m)
     if (m.allEmpty({106, 107, 108, 150})) {
         m.setText(111, QString());
     } else {
-        const qint64 y =
-            m.amount(106) - m.magnitude(107) - m.magnitude(108) - m.magnitude(150);
+        const qint64 y = m.amount(106) - m.magnitude(107) - m.magnitude(108) - m.magnitude(150);
         m.setText(111, y >= 0 ? QStringLiteral("(0)") : AmountFormat::loss(y));
     }
 

@@ -19,7 +19,8 @@ void Calcular153(BoxModel &m);
 // Which rule decides box 113, tested in this order: exoneration, stability
 // agreement, not domiciled, agrarian promotion, then the Amazonía page
 // while it is shown.
-enum class TaxRegime {
+enum class TaxRegime
+{
     Exonerated,         // 113 "0", closed
     StabilityAgreement, // 113 typed by the user
     NotDomiciled,       // as the stability agreement

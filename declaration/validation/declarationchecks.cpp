@@ -1,8 +1,9 @@
 #include "declarationchecks.h"
 
+#include "amountformat.h"
+#include "boxmodel.h"
 #include "messagesink.h"
-
-#include <optional>
+#include "session.h"
 
 namespace {
 
@@ -45,25 +46,6 @@ bool maskedDateWithin(const QString &t, const QString &lowest, const QString &hi
     return month >= 1 && month <= 12;
 }
 
-// A box's text as a whole amount: grouping dropped, a text in parentheses
-// negative, the nearest unit; nullopt for a text that is no number.
-std::optional<qint64> wholeAmount(QString text)
-{
-    text = text.trimmed();
-    bool negative = false;
-    if (text.size() >= 2 && text.startsWith(u'(') && text.endsWith(u')')) {
-        negative = true;
-        text = text.mid(1, text.size() - 2).trimmed();
-    }
-    text.remove(u',');
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    const qint64 whole = value < 0 ? -qint64(-value + 0.5) : qint64(value + 0.5);
-    return negative ? -whole : whole;
-}
-
 } // namespace
 
 const std::array<ExclusiveTriple, 8> DeclarationChecks::kEquityTriples = {{
@@ -80,6 +62,12 @@ const std::array<ExclusiveTriple, 8> DeclarationChecks::kEquityTriples = {{
 DeclarationChecks::DeclarationChecks(BoxTextReader boxes, QString &gsMensaje, int &giHayError)
     : m_boxes(std::move(boxes)), m_gsMensaje(gsMensaje), m_giHayError(giHayError)
 {}
+
+DeclarationChecks::DeclarationChecks(BoxModel &m)
+    : DeclarationChecks([&m](int box) { return m.text(box); }, m.session().gsMensaje,
+                        m.session().giHayError)
+{
+}
 
 bool DeclarationChecks::filled(int box) const
 {
@@ -151,8 +139,7 @@ bool DeclarationChecks::ConfirmaAjuste(int n, MessageSink &messages, const QStri
     const QString adjusted = m_boxes(n + 100);
     if (historical.isEmpty() || adjusted.isEmpty())
         return true;
-    // A text that is no number reads 0, as its leading-number reading does.
-    if (wholeAmount(historical).value_or(0) == wholeAmount(adjusted).value_or(0))
+    if (AmountFormat::amount(historical) == AmountFormat::amount(adjusted))
         return true;
     const MessageSink::Answer answer =
         messages.show(adjustmentQuestion(), title, MessageSink::Icon::Question,
@@ -161,6 +148,17 @@ bool DeclarationChecks::ConfirmaAjuste(int n, MessageSink &messages, const QStri
         return true;
     emptyAndFocus(n);
     return false;
+}
+
+bool DeclarationChecks::ConfirmaAjuste(BoxModel &m, int n)
+{
+    const DeclarationChecks checks(m);
+    if (!m.session().messages)
+        return true;
+    return checks.ConfirmaAjuste(n, *m.session().messages, BoxModel::Caption, [&m](int box) {
+        m.setText(box, QString());
+        m.setFocus(box);
+    });
 }
 
 bool DeclarationChecks::ValidaPeriodo(const QString &maskText)

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+class BoxModel;
 class MessageSink;
 
 // The text of a box of the declaration form, by box number.
@@ -34,6 +35,9 @@ class DeclarationChecks
     // The checks write the current finding into `gsMensaje` (message mode
     // only) and raise `giHayError` on every failure; they never clear it.
     DeclarationChecks(BoxTextReader boxes, QString &gsMensaje, int &giHayError);
+    // The boxes of the declaration form, with the session's gsMensaje and
+    // giHayError.
+    explicit DeclarationChecks(BoxModel &m);
 
     // A historical box and its adjusted twin are both filled or both empty.
     bool ValidaPar(int a, int b, bool bMensaje);
@@ -46,6 +50,9 @@ class DeclarationChecks
     // whichever of the two boxes the Enter came from.
     bool ConfirmaAjuste(int n, MessageSink &messages, const QString &title,
                         const std::function<void(int box)> &emptyAndFocus) const;
+    // The same on the declaration form: its caption as title; No empties
+    // box n and gives it the focus.
+    static bool ConfirmaAjuste(BoxModel &m, int n);
 
     // The agrarian filing date (mask "dd/mm/yyyy", prompt "_") is complete
     // and lies in 2001. The day itself is not tested: 31/02/2001 passes.
