@@ -66,8 +66,7 @@ DeclarationChecks::DeclarationChecks(BoxTextReader boxes, QString &gsMensaje, in
 DeclarationChecks::DeclarationChecks(BoxModel &m)
     : DeclarationChecks([&m](int box) { return m.text(box); }, m.session().gsMensaje,
                         m.session().giHayError)
-{
-}
+{}
 
 bool DeclarationChecks::filled(int box) const
 {

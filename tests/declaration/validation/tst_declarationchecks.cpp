@@ -1,5 +1,8 @@
+#include "boxmodel.h"
 #include "declarationchecks.h"
 #include "recordingmessagesink.h"
+#include "session.h"
+#include "testworkspace.h"
 
 #include <QMap>
 #include <QTest>
@@ -26,6 +29,8 @@ class tst_DeclarationChecks : public QObject
     void equityTriplesInOrder();
     void confirmaAjuste_data();
     void confirmaAjuste();
+    void confirmaAjusteOnTheForm();
+    void checksOnTheFormUseSessionState();
     void validaPeriodo_data();
     void validaPeriodo();
     void validaPer_data();
@@ -187,6 +192,43 @@ void tst_DeclarationChecks::confirmaAjuste()
     }
     // Declining always empties the historical box, never its twin.
     QCOMPARE(emptied, ok ? QList<int>{} : QList<int>{301});
+}
+
+void tst_DeclarationChecks::confirmaAjusteOnTheForm()
+{
+    TestWorkspace ws;
+    BoxModel m(ws.session());
+    m.setText(300, QStringLiteral("1,500"));
+    m.setText(400, QStringLiteral("1,800"));
+    ws.messages.answers.enqueue(MessageSink::Answer::No);
+
+    // Enter in the adjusted box 400 passes the historical number.
+    QVERIFY(!DeclarationChecks::ConfirmaAjuste(m, 300));
+
+    QCOMPARE(ws.messages.shown.size(), 1);
+    QCOMPARE(ws.messages.shown.first().title, kTitle);
+    QCOMPARE(m.text(300), QString());
+    QCOMPARE(m.text(400), QStringLiteral("1,800"));
+    QCOMPARE(m.state().focusBox, 300);
+    // Emptying 300 ran its change handling.
+    QCOMPARE(m.text(330), QString());
+}
+
+void tst_DeclarationChecks::checksOnTheFormUseSessionState()
+{
+    TestWorkspace ws;
+    BoxModel m(ws.session());
+    m.setText(352, QStringLiteral("1,000"));
+    ws.session().giHayError = 0;
+
+    DeclarationChecks checks(m);
+    for (const ExclusiveTriple &t : DeclarationChecks::kEquityTriples)
+        checks.ValidaExcluyentes(t.a, t.b, true, t.c);
+
+    QCOMPARE(ws.session().giHayError, 1);
+    QCOMPARE(ws.session().gsMensaje,
+             QStringLiteral("Estados Financieros-Pasivo y Patrimonio : Ingrese valor en las "
+                            "casillas 352 y (453 o 452)"));
 }
 
 void tst_DeclarationChecks::validaPeriodo_data()
