@@ -1,0 +1,128 @@
+#include "registraspool.h"
+#include "testworkspace.h"
+
+#include <QSet>
+#include <QThread>
+#include <QTest>
+
+// Numbering of spool files in SPOOL, alone and with two programs at once.
+class TestRegistraSpool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstRegistration();
+    void fileNumbersSpanAllCodes();
+    void numberPastItsWidthIsAnError();
+    void twoProgramsAtOnce();
+};
+
+static void addRow(Database &db, const QString &code, const QString &seq, const QString &file)
+{
+    QVERIFY_DB(db.exec("INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Fecha, Usuario, Tip_Doc_d, "
+                       "doc_id_d) VALUES (?, ?, ?, '2001-12-31 10:00:00', 'ADMIN', '6', "
+                       "'20100070970')",
+                       {code, seq, file}));
+}
+
+void TestRegistraSpool::firstRegistration()
+{
+    TestWorkspace ws;
+    Database &db = ws.session().gdbBase;
+    DbError e;
+    QCOMPARE(RegistraSpool(db, "TQD001", 6, "20100070970", "ADMIN", &e), QString("00000001.PRN"));
+    QVERIFY(!e.isError());
+    QSqlQuery q = db.select("SELECT CodRep, Secuencia, Archivo, Usuario, Tip_Doc_d, doc_id_d, "
+                            "Fecha FROM SPOOL");
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QString("TQD001"));
+    QCOMPARE(q.value(1).toString(), QString("000001"));
+    QCOMPARE(q.value(2).toString(), QString("00000001.PRN"));
+    QCOMPARE(q.value(3).toString(), QString("ADMIN"));
+    QCOMPARE(q.value(4).toInt(), 6);
+    QCOMPARE(q.value(5).toString(), QString("20100070970"));
+    QVERIFY(!q.value(6).toString().isEmpty());
+}
+
+void TestRegistraSpool::fileNumbersSpanAllCodes()
+{
+    TestWorkspace ws;
+    Database &db = ws.session().gdbBase;
+    addRow(db, "TQD001", "000003", "00000007.PRN");
+    addRow(db, "TQD005", "000004", "00000009.PRN");
+    QCOMPARE(RegistraSpool(db, "TQD001", 6, "20100070970", "ADMIN"), QString("00000010.PRN"));
+    QCOMPARE(db.scalar("SELECT Secuencia FROM SPOOL WHERE Archivo = '00000010.PRN'").toString(),
+             QString("000004"));
+    QCOMPARE(db.scalar("SELECT MAX(Secuencia) FROM SPOOL WHERE CodRep = 'TQD005'").toString(),
+             QString("000004"));
+}
+
+void TestRegistraSpool::numberPastItsWidthIsAnError()
+{
+    TestWorkspace ws;
+    Database &db = ws.session().gdbBase;
+    addRow(db, "TQD001", "999999", "00000001.PRN");
+    addRow(db, "TQD003", "000001", "99999999.PRN");
+    DbError e;
+    QCOMPARE(RegistraSpool(db, "TQD001", 6, "20100070970", "ADMIN", &e), QString());
+    QVERIFY(e.isError());
+    QCOMPARE(RegistraSpool(db, "TQD005", 6, "20100070970", "ADMIN", &e), QString());
+    QVERIFY(e.isError());
+    QCOMPARE(db.scalar("SELECT count(*) FROM SPOOL").toInt(), 2);
+}
+
+namespace {
+
+// A second program: its own connection to the same file.
+class Registrar : public QThread
+{
+public:
+    Registrar(QString file, QString code) : m_file(std::move(file)), m_code(std::move(code)) {}
+    QStringList names;
+    int failures = 0;
+
+protected:
+    void run() override
+    {
+        Database db;
+        db.setBusyTimeout(10000);
+        if (db.openUnchecked(m_file, false).isError()) {
+            failures = -1;
+            return;
+        }
+        for (int i = 0; i < 40; ++i) {
+            DbError e;
+            const QString name = RegistraSpool(db, m_code, 6, "20100070970", "ADMIN", &e);
+            if (name.isEmpty())
+                ++failures;
+            else
+                names << name;
+        }
+    }
+
+private:
+    QString m_file, m_code;
+};
+
+} // namespace
+
+void TestRegistraSpool::twoProgramsAtOnce()
+{
+    TestWorkspace ws;
+    Registrar a(ws.paths().databaseFile, "TQD001");
+    Registrar b(ws.paths().databaseFile, "TQD001");
+    Registrar c(ws.paths().databaseFile, "TQD005");
+    a.start();
+    b.start();
+    c.start();
+    QVERIFY(a.wait(60000) && b.wait(60000) && c.wait(60000));
+    QCOMPARE(a.failures + b.failures + c.failures, 0);
+    const QStringList all = a.names + b.names + c.names;
+    QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), 120);
+    Database &db = ws.session().gdbBase;
+    QCOMPARE(db.scalar("SELECT count(DISTINCT Secuencia) FROM SPOOL WHERE CodRep = 'TQD001'").toInt(), 80);
+    QCOMPARE(db.scalar("SELECT MAX(Archivo) FROM SPOOL").toString(), QString("00000120.PRN"));
+}
+
+QTEST_GUILESS_MAIN(TestRegistraSpool)
+#include "tst_registraspool.moc"

@@ -1,0 +1,248 @@
+#include "hostwindows.h"
+#include "inifile.h"
+#include "modfuncionesgenerales.h"
+#include "singleinstance.h"
+#include "startup.h"
+#include "testworkspace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class FakeHost : public HostWindows
+{
+public:
+    explicit FakeHost(bool running) : m_running(running) {}
+    bool CorreApp(const QString &sApp) override
+    {
+        asked << sApp;
+        return m_running && sApp == u"Programa Zel";
+    }
+    QStringList asked;
+
+private:
+    bool m_running;
+};
+
+} // namespace
+
+// The program's entry checks, settings and logon messages.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hostCheckComesFirst();
+    void secondInstanceIsRefused();
+    void checksPassed();
+    void settingsAreTrimmed();
+    void systemDbWrittenBeforeLogon();
+    void logonMessages_data();
+    void logonMessages();
+    void lockedDatabaseMessage();
+    void ejecutaSqlReportsAndReturnsFailure();
+    void mainWindowLoadOrder();
+};
+
+void TestStartup::hostCheckComesFirst()
+{
+    RecordingMessageSink messages;
+    Session s;
+    s.messages = &messages;
+    QTemporaryDir dir;
+    SingleInstance held("Qv935", dir.path());
+    QVERIFY(held.tryLock()); // another instance runs too
+    SingleInstance mine("Qv935", dir.path());
+    FakeHost host(false);
+    QCOMPARE(Main(s, host, mine), StartupCheck::NoHost);
+    QCOMPARE(host.asked, QStringList{"Programa Zel"});
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].text, QString("Debe ejecutar este módulo desde el Velantor del ZEL"));
+    QCOMPARE(messages.shown[0].title, QString("Error al ejecutar el módulo"));
+    QCOMPARE(messages.shown[0].icon, MessageSink::Icon::Critical);
+    QVERIFY(s.gsTasaReinv.isEmpty());
+}
+
+void TestStartup::secondInstanceIsRefused()
+{
+    RecordingMessageSink messages;
+    Session s;
+    s.messages = &messages;
+    QTemporaryDir dir;
+    SingleInstance held("Qv935", dir.path());
+    QVERIFY(held.tryLock());
+    SingleInstance mine("Qv935", dir.path());
+    FakeHost host(true);
+    QCOMPARE(Main(s, host, mine), StartupCheck::AlreadyRunning);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].text, QString("La Aplicación ya se encuentra en ejecución"));
+    QCOMPARE(messages.shown[0].title, QString("Declaración Pago Anual Impuesto a la Renta"));
+    QCOMPARE(messages.shown[0].icon, MessageSink::Icon::Information);
+}
+
+void TestStartup::checksPassed()
+{
+    RecordingMessageSink messages;
+    Session s;
+    s.messages = &messages;
+    QTemporaryDir dir;
+    SingleInstance mine("Qv935", dir.path());
+    FakeHost host(true);
+    QCOMPARE(Main(s, host, mine), StartupCheck::Passed);
+    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(s.goUtil);
+    QCOMPARE(s.gsTasaReinv, QString("20"));
+}
+
+void TestStartup::settingsAreTrimmed()
+{
+    TestWorkspace ws;
+    QVERIFY2(ws.isValid(), qPrintable(ws.error()));
+    IniFile ini(ws.paths().settingsFile);
+    ini.setValue("Options", "SysPath", "  " + ws.paths().programFolder + "  ");
+    ini.setValue("Options", "SysUser", "  ADMIN ");
+    Session s(ini);
+    QVERIFY(LeerConfiguracion(s));
+    QCOMPARE(s.gsRutaSistema, ws.paths().programFolder);
+    QCOMPARE(s.gsRutaRpt, ws.paths().programFolder + "RPT");
+    QCOMPARE(s.gsUsuario, QString("ADMIN"));
+    QCOMPARE(s.gsBaseDatos, ws.paths().databaseFile);
+    QCOMPARE(QDir::currentPath() + "/", ws.paths().programFolder);
+
+    Session summary(ini);
+    QVERIFY(LeerConfiguracion(summary, SettingsReader::Summary));
+    QCOMPARE(summary.gsUsuario, QString("  ADMIN "));
+    QCOMPARE(summary.gsRutaRpt, ws.paths().programFolder + "RPT/");
+    QCOMPARE(summary.gsRutaTmp, ws.paths().programFolder + "TMP/");
+}
+
+void TestStartup::systemDbWrittenBeforeLogon()
+{
+    TestWorkspace ws;
+    QVERIFY(ws.isValid());
+    IniFile ini(ws.paths().settingsFile);
+    ini.setValue("Options", "DBName", "missing.db");
+    RecordingMessageSink messages;
+    Session s(ini);
+    s.messages = &messages;
+    LeerConfiguracion(s);
+    QVERIFY(!AbrirBase(s));
+    QCOMPARE(ini.value("Options", "SystemDB"), ws.paths().programFolder + "QV000.MDW");
+}
+
+void TestStartup::logonMessages_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("ending");
+    QTest::addRow("missing database file") << "DBName" << "missing.db" << "\n 3024";
+    QTest::addRow("DBPath without its separator") << "DBPath" << "NOSEP" << "\n 3024";
+    QTest::addRow("wrong password") << "WorkgroupPassword" << "wrong123" << "\n 3029";
+    QTest::addRow("missing workgroup file") << "SysPath" << "" << "\n 3028";
+}
+
+void TestStartup::logonMessages()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, ending);
+    TestWorkspace ws;
+    QVERIFY(ws.isValid());
+    IniFile ini(ws.paths().settingsFile);
+    if (key == u"SysPath") {
+        QFile::remove(ws.paths().programFolder + "QV000.MDW");
+    } else if (key == u"DBPath") {
+        ini.setValue("Options", "DBPath", ws.paths().programFolder.chopped(1));
+    } else {
+        ini.setValue("Options", key, value);
+    }
+    RecordingMessageSink messages;
+    Session s(ini);
+    s.messages = &messages;
+    LeerConfiguracion(s);
+    QVERIFY(!AbrirBase(s));
+    QVERIFY(!s.gdbBase.isOpen());
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].title, QString("Error de Conección"));
+    QCOMPARE(messages.shown[0].icon, MessageSink::Icon::None);
+    QVERIFY2(messages.shown[0].text.endsWith(ending), qPrintable(messages.shown[0].text));
+    QVERIFY(messages.shown[0].text.size() > ending.size()); // the engine's text comes first
+}
+
+void TestStartup::lockedDatabaseMessage()
+{
+    TestWorkspace ws;
+    QVERIFY(ws.isValid());
+    Database holder;
+    QVERIFY(!holder.openUnchecked(ws.paths().databaseFile, false).isError());
+    QVERIFY(!holder.exec("PRAGMA locking_mode=EXCLUSIVE").isError());
+    QVERIFY(!holder.exec("BEGIN EXCLUSIVE").isError());
+
+    RecordingMessageSink messages;
+    Session s(IniFile(ws.paths().settingsFile));
+    s.messages = &messages;
+    s.gdbBase.setBusyTimeout(100);
+    LeerConfiguracion(s);
+    QVERIFY(!AbrirBase(s));
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].text, QString(" 3051- Base esta bloqueda"));
+    QCOMPARE(messages.shown[0].title, QString("Error de Conección"));
+    holder.exec("COMMIT");
+}
+
+void TestStartup::ejecutaSqlReportsAndReturnsFailure()
+{
+    TestWorkspace ws;
+    QVERIFY(ws.isValid());
+    Session &s = ws.session();
+    QVERIFY(s.gdbBase.isOpen());
+    QVERIFY(EjecutaSQL(s, "DELETE FROM SPOOL WHERE CodRep = ?", {"TQD001"}));
+    QVERIFY(ws.messages.shown.isEmpty());
+
+    QVERIFY(!EjecutaSQL(s, "DELETE FROM NoSuchTable WHERE x = ?", {1}));
+    QCOMPARE(ws.messages.shown.size(), 1);
+    const auto &m = ws.messages.shown[0];
+    QCOMPARE(m.title, QString("Error al Ejecutar Sentencia SQL"));
+    QCOMPARE(m.icon, MessageSink::Icon::Critical);
+    QVERIFY2(m.text.startsWith("Error Número : 1\n"), qPrintable(m.text));
+    QVERIFY(m.text.contains("NoSuchTable"));
+}
+
+void TestStartup::mainWindowLoadOrder()
+{
+    TestWorkspace ws;
+    QVERIFY(ws.isValid());
+    RecordingMessageSink messages;
+    RecordingBusyPointer busy;
+    Session s(IniFile(ws.paths().settingsFile));
+    s.messages = &messages;
+    s.busy = &busy;
+    QStringList steps;
+    MainWindowLoad window;
+    window.placeAndShow = [&] {
+        steps << "show " + s.gsPeriodo + " " + s.gsFormulario + (busy.busy ? " busy" : "");
+    };
+    window.setHelpFile = [&] { steps << QString("help ") + (s.gdbBase.isOpen() ? "open" : "closed"); };
+    window.fillStatusBar = [&] { steps << "status " + s.gsUsuario + (busy.busy ? " busy" : ""); };
+    QVERIFY(CargaPrincipal(s, window));
+    QCOMPARE(steps, QStringList({"show 2001 0935", "help open", "status ADMIN busy"}));
+    QCOMPARE(busy.changes, QList<bool>({true, false}));
+    QVERIFY(messages.shown.isEmpty());
+
+    // A failed logon ends the load before the help file and status bar.
+    IniFile(ws.paths().settingsFile).setValue("Options", "DBName", "gone.db");
+    Session failed(IniFile(ws.paths().settingsFile));
+    failed.messages = &messages;
+    failed.busy = &busy;
+    steps.clear();
+    QVERIFY(!CargaPrincipal(failed, window));
+    QCOMPARE(steps.size(), 1);
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY(!busy.busy);
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
