@@ -284,7 +284,7 @@ QString BoxModel::SumaAcogimiento()
     const QVariant total = m_session.gdbBase.scalar(
         QStringLiteral("SELECT SUM(CAST(mto_acogim AS REAL)) AS VALOR_ACOG FROM TMPF935REPROV"
                        " WHERE TIP_DOC_D = ? AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?"),
-        {QStringLiteral("6"), m_state.sRuc, m_session.gsPeriodo, m_session.gsFormulario});
+        {6, m_state.sRuc, m_session.gsPeriodo, m_session.gsFormulario});
     if (!total.isValid() || total.isNull())
         return QString();
     return AmountFormat::format(total.toDouble(), AmountFormat::Plain);

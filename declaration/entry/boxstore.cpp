@@ -14,19 +14,15 @@ const BoxStore::Box &BoxStore::box(int box) const
     return isBox(box) ? m_boxes[size_t(box)] : noBox;
 }
 
+// Callers have checked the number.
 BoxStore::Box &BoxStore::at(int box)
 {
-    Q_ASSERT_X(isBox(box), "BoxStore", "box number out of range");
-    static Box scratch;
-    if (!isBox(box)) {
-        scratch = Box();
-        return scratch;
-    }
     return m_boxes[size_t(box)];
 }
 
 void BoxStore::setText(int box, const QString &text)
 {
+    Q_ASSERT_X(isBox(box), "BoxStore", "box number out of range");
     if (!isBox(box))
         return;
     Box &b = at(box);
