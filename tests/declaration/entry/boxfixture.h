@@ -13,7 +13,29 @@
 // and for what the rules do to the form.
 struct BoxFixture
 {
-    explicit BoxFixture(Formulas formulas = Formulas::standard())
+    // The statement formulas only: the tax, credit and advance-payment
+    // formulas read the database and write the boxes the dispatch rules are
+    // tested on; their own tests run them on a demo workspace.
+    static Formulas statementFormulas()
+    {
+        Formulas f = Formulas::standard();
+        f.Calcular106y107 = nullptr;
+        f.Calcular110y111 = nullptr;
+        f.Calcular113 = nullptr;
+        f.Calcular151 = nullptr;
+        f.Calcular152 = nullptr;
+        f.Calcular153 = nullptr;
+        f.Calcular500 = nullptr;
+        f.Calcular504 = nullptr;
+        f.CalcularMax124 = nullptr;
+        f.Calcular505_138y139 = nullptr;
+        f.Calcular146 = nullptr;
+        f.Calcular128_131 = nullptr;
+        f.Calcular103105 = nullptr;
+        return f;
+    }
+
+    explicit BoxFixture(Formulas formulas = statementFormulas())
         : session(IniFile(QString())), model(session, std::move(formulas))
     {
         session.messages = &messages;
