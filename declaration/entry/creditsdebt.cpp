@@ -2,9 +2,8 @@
 
 #include "amountformat.h"
 #include "boxmodel.h"
+#include "exactdecimal.h"
 #include "session.h"
-
-#include <cmath>
 
 namespace {
 
@@ -29,12 +28,13 @@ Cap124 cap124(const BoxModel &m)
 
 qint64 capOf124(qint64 magnitude110, qint64 magnitude108, qint64 magnitude113)
 {
-    const double n = double(magnitude110) + double(magnitude108);
+    using Wide = ExactDecimal::Wide;
+    const Wide n = Wide(magnitude110) + magnitude108;
     if (n == 0)
         return 0;
-    const double tenth = double(magnitude110) * 0.1;
-    const double share = double(magnitude113) / n;
-    return qint64(std::floor(tenth * share));
+    // (|110| / 10) × (|113| / n) = |110| × |113| / (10 × n); the amounts are
+    // magnitudes, so the whole part is the quotient.
+    return ExactDecimal::clampAmount(Wide(magnitude110) * magnitude113 / (Wide(10) * n));
 }
 
 QString max124Message(qint64 cap)

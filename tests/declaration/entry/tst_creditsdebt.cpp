@@ -142,6 +142,9 @@ void tst_CreditsDebt::cap_data()
                                            << "(500)"
                                            << "310"
                                            << "(21)" << qint64(20) << false;
+    QTest::addRow("a tenth of 113 exactly, no binary rounding")
+        << "88,119" << QString() << "64,510"
+        << "(6,451)" << qint64(6451) << true;
     QTest::addRow("20 within the truncated cap") << "1,000"
                                                  << "(500)"
                                                  << "310"
