@@ -5,6 +5,8 @@
 #include "exactdecimal.h"
 #include "session.h"
 
+#include <cmath>
+
 namespace {
 
 // The credits tab of SSTab1, the page of box 124.
@@ -28,13 +30,15 @@ Cap124 cap124(const BoxModel &m)
 
 qint64 capOf124(qint64 magnitude110, qint64 magnitude108, qint64 magnitude113)
 {
-    using Wide = ExactDecimal::Wide;
-    const Wide n = Wide(magnitude110) + magnitude108;
+    const qint64 n = magnitude110 + magnitude108;
     if (n == 0)
         return 0;
-    // (|110| / 10) × (|113| / n) = |110| × |113| / (10 × n); the amounts are
-    // magnitudes, so the whole part is the quotient.
-    return ExactDecimal::clampAmount(Wide(magnitude110) * magnitude113 / (Wide(10) * n));
+    // Evaluated in double precision and in this order on purpose: the cap
+    // must agree with the one the tax agency's own check computes, including
+    // the cases where the binary product falls just below a whole number.
+    const double tenth = double(magnitude110) * 0.1;
+    const double share = double(magnitude113) / double(n);
+    return ExactDecimal::clampAmount(ExactDecimal::Wide(std::floor(tenth * share)));
 }
 
 QString max124Message(qint64 cap)
