@@ -41,6 +41,11 @@ struct Session
     QString gsUbigeo;  // location code chosen there
     QString gsTasa;    // current income-tax rate as text
     QString gsMensaje; // text of the current validation finding
+    int giHayError = 0; // 1 once a validation check has recorded a finding
+    // December price index of the year (list 975, entry "200112") in
+    // ten-thousandths; 0 when that row is missing. Loaded by the declaration
+    // form, read by the advance-payment total of box 128.
+    qint64 gcIndiceDic = 0;
 
     // The main window's status bar (RUC, name, period, form number).
     BarraEstado barraEstado;

@@ -71,6 +71,9 @@ frmAcercade::frmAcercade(Session &s, QWidget *parent)
     m_txtVersion->setReadOnly(true);
     m_txtVersion->setFrame(false);
     m_txtVersion->setAlignment(Qt::AlignCenter);
+    QPalette versionPalette = m_txtVersion->palette();
+    versionPalette.setColor(QPalette::Base, Grey);
+    m_txtVersion->setPalette(versionPalette);
     layout->addWidget(m_txtVersion);
 
     m_cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));

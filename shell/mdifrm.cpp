@@ -152,6 +152,8 @@ void MDIFrm::createToolbar()
             QIcon icon = style()->standardIcon(buttons[i].icon);
             if (i == 3)
                 icon = QIcon::fromTheme(QStringLiteral("document-print"), icon);
+            if (i == 9)
+                icon = style()->standardIcon(QStyle::SP_MessageBoxQuestion);
             action = m_tlbMenu->addAction(icon, tip);
             action->setToolTip(tip);
             const int index = i + 1;

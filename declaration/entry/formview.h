@@ -1,0 +1,29 @@
+#pragma once
+
+#include "formstate.h"
+
+// What the box rules do to the form beyond the boxes, told to whoever shows
+// it: the declaration widget mirrors these on its controls, tests record
+// them. FormState already holds the new values when a call comes. A tab
+// moved by a rule runs none of the tab's click or focus handling (the
+// identification gate in particular): it only shows the page.
+class FormView
+{
+  public:
+    virtual ~FormView() = default;
+    virtual void tabChanged(TabControl control, int index)
+    {
+        Q_UNUSED(control);
+        Q_UNUSED(index);
+    }
+    virtual void tabVisibilityChanged(TabControl control, int index, bool visible)
+    {
+        Q_UNUSED(control);
+        Q_UNUSED(index);
+        Q_UNUSED(visible);
+    }
+    // The box receives the focus (the widget runs its focus events).
+    virtual void focusBox(int box) { Q_UNUSED(box); }
+    // formapago or importe of the payment control changed.
+    virtual void paymentControlChanged() {}
+};

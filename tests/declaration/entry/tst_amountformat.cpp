@@ -1,0 +1,181 @@
+#include "amountformat.h"
+
+#include <QTest>
+
+class TestAmountFormat : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void reading_data();
+    void reading();
+    void writing_data();
+    void writing();
+    void roundingFractions_data();
+    void roundingFractions();
+    void formattingTexts_data();
+    void formattingTexts();
+    void resultForms();
+};
+
+// A box's text, its normalised form ("###########0"), its amount and its
+// plain value.
+void TestAmountFormat::reading_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("normalized");
+    QTest::addColumn<qint64>("amount");
+    QTest::addColumn<double>("plainValue");
+
+    QTest::addRow("empty text counts 0") << ""
+                                         << "" << qint64(0) << 0.0;
+    QTest::addRow("zero") << "0"
+                          << "0" << qint64(0) << 0.0;
+    QTest::addRow("editing form") << "1234"
+                                  << "1234" << qint64(1234) << 1234.0;
+    QTest::addRow("display form with grouping") << "1,234,567"
+                                                << "1234567" << qint64(1234567) << 1.0;
+    QTest::addRow("deduction in parentheses is negative") << "(1,234)"
+                                                          << "-1234" << qint64(-1234) << 0.0;
+    QTest::addRow("zero loss in parentheses") << "(0)"
+                                              << "0" << qint64(0) << 0.0;
+    QTest::addRow("leading minus") << "-1,234"
+                                   << "-1234" << qint64(-1234) << -1.0;
+    QTest::addRow("blanks around a number") << " 12 "
+                                            << "12" << qint64(12) << 12.0;
+    QTest::addRow("only blanks are no number") << "   "
+                                               << "   " << qint64(0) << 0.0;
+    QTest::addRow("decimal rounds half away from zero") << "1,234.5"
+                                                        << "1235" << qint64(1235) << 1.0;
+    QTest::addRow("negative half rounds away from zero") << "-2.5"
+                                                         << "-3" << qint64(-3) << -2.5;
+    QTest::addRow("twelve digits exact") << "999,999,999,999"
+                                         << "999999999999" << qint64(999999999999) << 999.0;
+    QTest::addRow("letters stay and count 0") << "abc"
+                                              << "abc" << qint64(0) << 0.0;
+    QTest::addRow("leading number before letters") << "12abc"
+                                                   << "12abc" << qint64(12) << 12.0;
+    QTest::addRow("grouping before the first digit is no number") << ",5"
+                                                                  << ",5" << qint64(0) << 0.0;
+}
+
+void TestAmountFormat::reading()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, normalized);
+    QFETCH(qint64, amount);
+    QFETCH(double, plainValue);
+
+    QCOMPARE(AmountFormat::normalize(text), normalized);
+    QCOMPARE(AmountFormat::amount(text), amount);
+    QCOMPARE(AmountFormat::magnitude(text), amount < 0 ? -amount : amount);
+    QCOMPARE(AmountFormat::plainValue(text), plainValue);
+}
+
+void TestAmountFormat::writing_data()
+{
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("text");
+
+    const QString plain = AmountFormat::Plain;
+    const QString sign = AmountFormat::Signed;
+    const QString loss = AmountFormat::Loss;
+    QTest::addRow("plain zero") << qint64(0) << plain << "0";
+    QTest::addRow("plain groups by three") << qint64(1234567) << plain << "1,234,567";
+    QTest::addRow("plain negative gets a minus") << qint64(-1234) << plain << "-1,234";
+    QTest::addRow("plain twelve digits") << qint64(999999999999) << plain << "999,999,999,999";
+    QTest::addRow("signed positive") << qint64(1234) << sign << "1,234";
+    QTest::addRow("signed zero") << qint64(0) << sign << "0";
+    QTest::addRow("signed negative in parentheses") << qint64(-500) << sign << "(500)";
+    QTest::addRow("loss pattern of a magnitude") << qint64(1234) << loss << "(1,234)";
+    QTest::addRow("loss pattern of zero") << qint64(0) << loss << "(0)";
+    QTest::addRow("single section negative keeps literal after minus")
+        << qint64(-5) << loss << "-(5)";
+    QTest::addRow("stored form") << qint64(-1234567) << AmountFormat::Stored << "-1234567";
+    QTest::addRow("percentage shows no zero") << qint64(0) << "###"
+                                              << "";
+    QTest::addRow("percentage") << qint64(45) << "###"
+                                << "45";
+    QTest::addRow("two-digit code") << qint64(6) << "00"
+                                    << "06";
+}
+
+void TestAmountFormat::writing()
+{
+    QFETCH(qint64, value);
+    QFETCH(QString, pattern);
+    QFETCH(QString, text);
+
+    QCOMPARE(AmountFormat::format(value, pattern), text);
+    QCOMPARE(AmountFormat::format(double(value), pattern), text);
+}
+
+// Results of the rate formulas are fractions taken to the unit, halves away
+// from zero, from the value's fifteen significant digits.
+void TestAmountFormat::roundingFractions_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("half up") << 300001.5 << AmountFormat::Plain << "300,002";
+    QTest::addRow("agrarian rate of 10") << 10 * 0.15 << AmountFormat::Plain << "2";
+    QTest::addRow("zone 2 rate of 99") << 99 * 0.05 << AmountFormat::Plain << "5";
+    QTest::addRow("below half") << 150000.45 << AmountFormat::Plain << "150,000";
+    QTest::addRow("negative half away from zero") << -2.5 << AmountFormat::Signed << "(3)";
+    QTest::addRow("negative that rounds to zero has no sign")
+        << -0.4 << AmountFormat::Signed << "0";
+    QTest::addRow("carry into a new group") << 999999.5 << AmountFormat::Plain << "1,000,000";
+    QTest::addRow("three decimals") << 1.0235 << "####.##0"
+                                    << "1.024";
+    QTest::addRow("three decimals of a whole factor") << 1.0 << "####.##0"
+                                                      << "1.000";
+}
+
+void TestAmountFormat::roundingFractions()
+{
+    QFETCH(double, value);
+    QFETCH(QString, pattern);
+    QFETCH(QString, text);
+
+    QCOMPARE(AmountFormat::format(value, pattern), text);
+}
+
+void TestAmountFormat::formattingTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("result");
+
+    QTest::addRow("number to display form") << "1234" << AmountFormat::Plain << "1,234";
+    QTest::addRow("deduction to editing digits") << "(1,234)"
+                                                 << "############"
+                                                 << "-1234";
+    QTest::addRow("empty stays empty") << "" << AmountFormat::Plain << "";
+    QTest::addRow("no number stays as it is") << "1-2" << AmountFormat::Plain << "1-2";
+    QTest::addRow("RUC digits") << "20100066603"
+                                << "########"
+                                << "20100066603";
+}
+
+void TestAmountFormat::formattingTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pattern);
+    QFETCH(QString, result);
+
+    QCOMPARE(AmountFormat::formatText(text, pattern), result);
+}
+
+void TestAmountFormat::resultForms()
+{
+    QCOMPARE(AmountFormat::plain(1500), QStringLiteral("1,500"));
+    QCOMPARE(AmountFormat::signedForm(-1500), QStringLiteral("(1,500)"));
+    QCOMPARE(AmountFormat::loss(-1500), QStringLiteral("(1,500)"));
+    QCOMPARE(AmountFormat::loss(1500), QStringLiteral("(1,500)"));
+    QCOMPARE(AmountFormat::loss(0), QStringLiteral("(0)"));
+}
+
+QTEST_GUILESS_MAIN(TestAmountFormat)
+#include "tst_amountformat.moc"
