@@ -1,5 +1,6 @@
 #include "declarationlistdialog.h"
 
+#include "ayuda.h"
 #include "declarationlist.h"
 #include "session.h"
 #include "windowhelpers.h"
@@ -258,4 +259,15 @@ bool DeclarationListDialog::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void DeclarationListDialog::keyPressEvent(QKeyEvent *event)
+{
+    // F1 shows the window's help topic, set when it was activated.
+    const int context = property("helpContextId").toInt();
+    if (event->key() == Qt::Key_F1 && context > 0) {
+        Ayuda().muestraContexto(m_s.helpFile, context);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -36,6 +36,7 @@ class DeclarationListDialog : public QDialog
     void reject() override;
 
   protected:
+    void keyPressEvent(QKeyEvent *event) override;
     DeclarationListDialog(Session &s, DeclarationListRules::Window window,
                           DeclarationListRules::Launchers launchers, QWidget *parent);
 

@@ -1,11 +1,13 @@
 #include "referencelookupdialog.h"
 
+#include "ayuda.h"
 #include "session.h"
 #include "windowhelpers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -106,4 +108,15 @@ void ReferenceLookupDialog::load()
             QStringLiteral("Error Número : ") + QString::number(e.number) + u'\n' + e.description,
             QStringLiteral("Error al Ejecutar Sentencia SQL"), MessageSink::Icon::Critical);
     }
+}
+
+void ReferenceLookupDialog::keyPressEvent(QKeyEvent *event)
+{
+    // F1 shows the window's help topic, set when it was activated.
+    const int context = property("helpContextId").toInt();
+    if (event->key() == Qt::Key_F1 && context > 0) {
+        Ayuda().muestraContexto(m_s.helpFile, context);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -26,6 +26,7 @@ class ReferenceLookupDialog : public QDialog
     void setVisible(bool visible) override;
 
   protected:
+    void keyPressEvent(QKeyEvent *event) override;
     ReferenceLookupDialog(Session &s, QWidget *parent);
 
     // What the dialog lists, decided when it loads; false for none.
