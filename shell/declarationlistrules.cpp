@@ -74,10 +74,10 @@ DeclarationListRules::Texts DeclarationListRules::texts() const
 
 QList<DeclarationListRules::GridColumn> DeclarationListRules::columns() const
 {
-    QList<GridColumn> columns{{QStringLiteral("RUC"), false, 1300},
+    QList<GridColumn> columns{{QStringLiteral("RUC"), false, 1500},
                               {QStringLiteral("Razón Social"), false, 2700},
-                              {QStringLiteral("Periodo"), false, 800},
-                              {QStringLiteral("Formulario"), false, 1000}};
+                              {QStringLiteral("Periodo"), false, 900},
+                              {QStringLiteral("Formulario"), false, 1150}};
     switch (source()) {
     case DeclarationList::Source::Saved:
         columns.append({QString(), false, 500}); // the state pictures
