@@ -13,7 +13,7 @@
 // never from a user, and are checked to be plain identifiers.
 class Database
 {
-public:
+  public:
     Database();
     ~Database();
     Database(const Database &) = delete;
@@ -38,11 +38,12 @@ public:
     // data files of the program itself, never outside input).
     DbError execScript(const QString &script);
     // A forward-only read. On failure the query is inactive and *error set.
-    QSqlQuery select(const QString &sql, const QVariantList &params = {},
-                     DbError *error = nullptr);
+    QSqlQuery select(const QString &sql, const QVariantList &params = {}, DbError *error = nullptr);
     // First column of the first row; an invalid QVariant when there is no row.
-    QVariant scalar(const QString &sql, const QVariantList &params = {},
-                    DbError *error = nullptr);
+    QVariant scalar(const QString &sql, const QVariantList &params = {}, DbError *error = nullptr);
+    // Prepares and runs a statement on a query the caller made on
+    // connection(), for a read that must scroll (a grid's model).
+    DbError prepareAndExec(QSqlQuery &query, const QString &sql, const QVariantList &params = {});
 
     QStringList columns(const QString &table);
     TableRow newRow(const QString &table);
@@ -57,9 +58,7 @@ public:
 
     static DbError errorOf(const QSqlError &error);
 
-private:
-    DbError prepareAndExec(QSqlQuery &query, const QString &sql, const QVariantList &params);
-
+  private:
     QString m_connectionName;
     QString m_file;
     int m_busyTimeoutMs = 5000;
@@ -70,7 +69,7 @@ private:
 // unless commit() succeeded.
 class Transaction
 {
-public:
+  public:
     explicit Transaction(Database &db);
     ~Transaction();
     Transaction(const Transaction &) = delete;
@@ -80,7 +79,7 @@ public:
     bool isActive() const { return m_active; }
     DbError commit();
 
-private:
+  private:
     Database &m_db;
     DbError m_error;
     bool m_active = false;

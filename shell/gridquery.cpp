@@ -10,15 +10,10 @@ DbError loadGridQuery(Database &db, QSqlQueryModel &model, const QString &sql,
                       const QVariantList &params)
 {
     releaseGridQuery(model);
-    if (!db.isOpen())
-        return {1, QStringLiteral("La base de datos no está abierta.")};
     QSqlQuery query(db.connection());
-    if (!query.prepare(sql))
-        return Database::errorOf(query.lastError());
-    for (const QVariant &p : params)
-        query.addBindValue(p);
-    if (!query.exec())
-        return Database::errorOf(query.lastError());
+    const DbError run = db.prepareAndExec(query, sql, params);
+    if (run.isError())
+        return run;
     model.setQuery(std::move(query));
     while (model.canFetchMore())
         model.fetchMore();
