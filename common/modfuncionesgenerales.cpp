@@ -60,16 +60,20 @@ bool AbrirBase(Session &s, SettingsReader reader)
     return false;
 }
 
+void showSqlError(Session &s, const DbError &e)
+{
+    if (!s.messages)
+        return;
+    s.messages->show(
+        QStringLiteral("Error Número : ") + QString::number(e.number) + u'\n' + e.description,
+        QStringLiteral("Error al Ejecutar Sentencia SQL"), MessageSink::Icon::Critical);
+}
+
 bool EjecutaSQL(Session &s, const QString &sSql, const QVariantList &params)
 {
     const DbError e = s.gdbBase.exec(sSql, params);
     if (!e.isError())
         return true;
-    if (s.messages) {
-        s.messages->show(QStringLiteral("Error Número : ") + QString::number(e.number) + u'\n'
-                             + e.description,
-                         QStringLiteral("Error al Ejecutar Sentencia SQL"),
-                         MessageSink::Icon::Critical);
-    }
+    showSqlError(s, e);
     return false;
 }

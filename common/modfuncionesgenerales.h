@@ -31,6 +31,11 @@ bool AbrirBase(Session &s, SettingsReader reader = SettingsReader::Declaration);
 // The logon failure message for an engine error.
 QString logonMessage(const DbError &e);
 
+// Shows a failed statement's engine error: "Error Número : " with its
+// number, a line feed and its description, titled "Error al Ejecutar
+// Sentencia SQL". Nothing without a message sink.
+void showSqlError(Session &s, const DbError &e);
+
 // Runs one statement with its parameters. A failure is shown ("Error al
 // Ejecutar Sentencia SQL") and also returned (false), so a caller can stop
 // instead of going on after a failed delete.

@@ -1,5 +1,6 @@
 #include "frmubigeo.h"
 
+#include "modfuncionesgenerales.h"
 #include "session.h"
 #include "ubigeochoice.h"
 #include "ubigeozel.h"
@@ -39,11 +40,8 @@ frmUbigeo::frmUbigeo(Session &s, QWidget *parent)
     layout->addLayout(buttons);
 
     const DbError e = m_picker->carga(s);
-    if (e.isError() && s.messages) {
-        s.messages->show(
-            QStringLiteral("Error Número : ") + QString::number(e.number) + u'\n' + e.description,
-            QStringLiteral("Error al Ejecutar Sentencia SQL"), MessageSink::Icon::Critical);
-    }
+    if (e.isError())
+        showSqlError(s, e);
     // The zone's region goes in before the selectors and once more after
     // them, so the picker offers the zone's districts whichever it applies
     // first.

@@ -1,6 +1,7 @@
 #include "referencelookupdialog.h"
 
 #include "ayuda.h"
+#include "modfuncionesgenerales.h"
 #include "session.h"
 #include "windowhelpers.h"
 
@@ -103,11 +104,8 @@ void ReferenceLookupDialog::load()
     m_grid->setEnabled(m_model.rowCount() > 0);
     if (m_model.rowCount() > 0)
         m_grid->setCurrentIndex(display->index(0, 0));
-    if (e.isError() && m_s.messages) {
-        m_s.messages->show(
-            QStringLiteral("Error Número : ") + QString::number(e.number) + u'\n' + e.description,
-            QStringLiteral("Error al Ejecutar Sentencia SQL"), MessageSink::Icon::Critical);
-    }
+    if (e.isError())
+        showSqlError(m_s, e);
 }
 
 void ReferenceLookupDialog::keyPressEvent(QKeyEvent *event)

@@ -4,6 +4,7 @@
 #include "boxmodel.h"
 #include "database.h"
 #include "exactdecimal.h"
+#include "modfuncionesgenerales.h"
 #include "priceindexfactor.h"
 #include "session.h"
 
@@ -45,15 +46,6 @@ const QString HdetSql =
 qint64 storedAmount(const QVariant &value)
 {
     return ExactDecimal::clampAmount(AmountFormat::amount(value.toString()));
-}
-
-void showReadError(Session &s, const DbError &e)
-{
-    if (!s.messages)
-        return;
-    s.messages->show(
-        QStringLiteral("Error Número : ") + QString::number(e.number) + u'\n' + e.description,
-        QStringLiteral("Error al Ejecutar Sentencia SQL"), MessageSink::Icon::Critical);
 }
 
 } // namespace
@@ -163,7 +155,7 @@ void Calcular128_131(BoxModel &m, int box)
     // A failed read is shown and leaves the box as it was, rather than
     // writing a total that misses months.
     if (!payments) {
-        showReadError(m.session(), e);
+        showSqlError(m.session(), e);
         return;
     }
     m.setText(box, AmountFormat::loss(payments->total));
@@ -189,7 +181,7 @@ void Calcular103105(BoxModel &m, const QString &box)
     const std::optional<qint64> sum =
         readAnnexSum(m.session().gdbBase, storedDeclaration(m), from, to, &e);
     if (!sum) {
-        showReadError(m.session(), e);
+        showSqlError(m.session(), e);
         return;
     }
     m.setText(target, target == 103 ? AmountFormat::plain(*sum) : AmountFormat::loss(*sum));
