@@ -2,6 +2,7 @@
 
 #include "amountformat.h"
 #include "boxmodel.h"
+#include "itemtext.h"
 
 #include <cmath>
 
@@ -109,12 +110,14 @@ bool BoxEntry::isPercentageBox(int box)
 
 int BoxEntry::documentLength(int box) const
 {
-    return int(AmountFormat::leadingNumber(documentItem(m_model.state(), box).mid(67, 2)));
+    return int(
+        AmountFormat::leadingNumber(ItemText::documentLength(documentItem(m_model.state(), box))));
 }
 
 bool BoxEntry::documentAllowsLetters(int box) const
 {
-    return AmountFormat::leadingNumber(documentItem(m_model.state(), box).mid(70, 1)) == 0;
+    return AmountFormat::leadingNumber(
+               ItemText::documentDataType(documentItem(m_model.state(), box))) == 0;
 }
 
 void BoxEntry::setDocumentLengths()

@@ -3,6 +3,7 @@
 #include "amountformat.h"
 #include "claseutil.h"
 #include "formview.h"
+#include "itemtext.h"
 #include "session.h"
 
 #include <QSqlQuery>
@@ -390,7 +391,7 @@ void BoxModel::legalRepRucRule()
 {
     if (m_state.bCargando)
         return;
-    if (m_state.cboTipDocRepLegal.left(2) != u"06" || text(226).size() != 11)
+    if (ItemText::documentCode(m_state.cboTipDocRepLegal) != u"06" || text(226).size() != 11)
         return;
     if (m_session.goUtil && m_session.goUtil->ValidaRuc(text(226).trimmed()))
         return;

@@ -77,8 +77,8 @@ struct FormState
 
     QString cboTipDocRepLegal; // text of the legal representative's document-type item
     // Texts of the partners' document-type items (CmbTipDoc245..249, for the
-    // number boxes 250..254). A document-type item holds the maximum number
-    // length in characters 68-69 and the data-type flag in character 71.
+    // number boxes 250..254). ItemText reads their parts: the maximum number
+    // length in characters 68-69, the data-type flag in character 71.
     std::array<QString, 5> CmbTipDoc;
     PaymentControl FormaDePagoZEL1;
 
