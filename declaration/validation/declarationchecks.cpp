@@ -7,29 +7,6 @@
 
 namespace {
 
-// The number at the start of a text (blanks, sign, digits, decimals), as
-// the date checks read the parts of a masked date; 0 when there is none.
-double leadingNumber(const QString &text)
-{
-    int i = 0;
-    const int n = int(text.size());
-    while (i < n && text[i] == u' ')
-        ++i;
-    const int start = i;
-    if (i < n && (text[i] == u'-' || text[i] == u'+'))
-        ++i;
-    while (i < n && text[i].isDigit())
-        ++i;
-    if (i < n && text[i] == u'.') {
-        ++i;
-        while (i < n && text[i].isDigit())
-            ++i;
-    }
-    bool ok = false;
-    const double value = text.mid(start, i - start).toDouble(&ok);
-    return ok ? value : 0.0;
-}
-
 // A masked "dd/mm/yyyy" date is complete, reads as a number above 0 in
 // its "yyyymmdd" form, lies between the two bounds compared as text and
 // has a month from 1 to 12.
@@ -38,11 +15,11 @@ bool maskedDateWithin(const QString &t, const QString &lowest, const QString &hi
     if (t.contains(u'_'))
         return false;
     const QString s = t.mid(6, 4) + t.mid(3, 2) + t.mid(0, 2);
-    if (!(leadingNumber(s) > 0))
+    if (!(AmountFormat::leadingNumber(s) > 0))
         return false;
     if (s < lowest || s > highest)
         return false;
-    const double month = leadingNumber(t.mid(3, 2).trimmed());
+    const double month = AmountFormat::leadingNumber(t.mid(3, 2).trimmed());
     return month >= 1 && month <= 12;
 }
 
