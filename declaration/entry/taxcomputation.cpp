@@ -4,6 +4,7 @@
 #include "boxmodel.h"
 #include "exactdecimal.h"
 #include "session.h"
+#include "statementformulas.h"
 
 namespace {
 
@@ -73,14 +74,7 @@ void Calcular106y107(BoxModel &m)
         m.setText(107, QString());
         return;
     }
-    const qint64 x = m.amount(100) + m.amount(103) - m.magnitude(101) - m.magnitude(105);
-    if (x >= 0) {
-        m.setText(106, AmountFormat::signedForm(x));
-        m.setText(107, QStringLiteral("(0)"));
-    } else {
-        m.setText(106, QStringLiteral("0"));
-        m.setText(107, AmountFormat::loss(x));
-    }
+    writePair(m, 106, 107, m.amount(100) + m.amount(103) - m.magnitude(101) - m.magnitude(105));
 }
 
 void Calcular110y111(BoxModel &m)
