@@ -326,6 +326,12 @@ bool BoxModel::balanceRule()
         closeBox(137);
     else
         openBox(137);
+    closeDebtBoxes();
+    return false;
+}
+
+void BoxModel::closeDebtBoxes()
+{
     for (int b : {140, 141, 145})
         m_boxes.setEnabled(b, false);
     if (!m_state.bCargando) {
@@ -334,7 +340,6 @@ bool BoxModel::balanceRule()
     }
     for (int b : {140, 141, 145})
         m_boxes.setBackColor(b, BoxColor::LightGrey);
-    return false;
 }
 
 void BoxModel::adjustmentRule()

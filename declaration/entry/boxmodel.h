@@ -77,6 +77,12 @@ class BoxModel
     // An inflation-adjustment result is present: box 481 above zero or box
     // 483 not zero.
     bool inflationAdjustment() const;
+    // Box 140 (the adjustment's debt) is open with an inflation-adjustment
+    // result; otherwise closed and emptied.
+    void adjustmentRule();
+    // The debt boxes 140, 141 and 145 disabled and grey. Emptied too, except
+    // while the form loads, which keeps their stored values.
+    void closeDebtBoxes();
 
     // The box change dispatch: run for every change of a box's text.
     void TxtValor_Change(int box);
@@ -136,7 +142,6 @@ class BoxModel
     void amazonInvestmentRule();
     void priorLossTabRule();
     bool balanceRule();
-    void adjustmentRule();
     void inflationExposureRule();
     void refundChoiceRule();
     void amountToPayRule();

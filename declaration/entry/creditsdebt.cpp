@@ -98,12 +98,7 @@ bool ValidarMax124(BoxModel &m)
 void Calcular505_138y139(BoxModel &m)
 {
     const bool adjustment = m.inflationAdjustment();
-    if (adjustment) {
-        m.openBox(140);
-    } else {
-        m.closeBox(140);
-        m.setText(140, QString());
-    }
+    m.adjustmentRule();
 
     // In their display form the credits with refund read negative.
     const qint64 s = m.amount(504) + m.amount(127) + m.amount(128) + m.amount(129);
@@ -119,15 +114,7 @@ void Calcular505_138y139(BoxModel &m)
     } else {
         m.setText(138, AmountFormat::loss(s));
         m.setText(139, QStringLiteral("0"));
-        for (int box : {140, 141, 145})
-            m.boxes().setEnabled(box, false);
-        // A load keeps the stored values of the closed boxes.
-        if (!m.state().bCargando) {
-            for (int box : {140, 141, 145})
-                m.setText(box, QString());
-        }
-        for (int box : {140, 141, 145})
-            m.boxes().setBackColor(box, BoxColor::LightGrey);
+        m.closeDebtBoxes();
     }
 
     // 140 as it reads now, after the steps above may have emptied it.
