@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QObject>
 
 Ayuda::Ayuda(Opener opener)
 {
@@ -34,4 +35,13 @@ bool Ayuda::muestraContexto(const QString &helpFile, int context) const
     if (!QFileInfo(page).isFile())
         return false;
     return m_opener(QUrl::fromLocalFile(page));
+}
+
+bool Ayuda::muestraAyudaVentana(const QObject &window, const QString &helpFile) const
+{
+    const int context = window.property("helpContextId").toInt();
+    if (context <= 0)
+        return false;
+    muestraContexto(helpFile, context);
+    return true;
 }

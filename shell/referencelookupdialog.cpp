@@ -110,11 +110,7 @@ void ReferenceLookupDialog::load()
 
 void ReferenceLookupDialog::keyPressEvent(QKeyEvent *event)
 {
-    // F1 shows the window's help topic, set when it was activated.
-    const int context = property("helpContextId").toInt();
-    if (event->key() == Qt::Key_F1 && context > 0) {
-        Ayuda().muestraContexto(m_s.helpFile, context);
+    if (event->key() == Qt::Key_F1 && Ayuda().muestraAyudaVentana(*this, m_s.helpFile))
         return;
-    }
     QDialog::keyPressEvent(event);
 }

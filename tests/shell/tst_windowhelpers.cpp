@@ -1,3 +1,4 @@
+#include "ayuda.h"
 #include "itemlist.h"
 #include "listcombo.h"
 #include "modcombo.h"
@@ -6,12 +7,15 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
-// Window placement, frame visibility, drop-down widths, Enter as Tab and
-// the combo that shows a pick list, on real widgets.
+// Window placement, frame visibility, drop-down widths, Enter as Tab, the
+// combo that shows a pick list and F1's help topic, on real widgets.
 class TestWindowHelpers : public QObject
 {
     Q_OBJECT
@@ -25,6 +29,8 @@ class TestWindowHelpers : public QObject
     void enviaTab();
     void dropDownWidths();
     void listComboFollowsList();
+    void helpOfWindow_data();
+    void helpOfWindow();
 };
 
 void TestWindowHelpers::ubicaVentana()
@@ -162,6 +168,48 @@ void TestWindowHelpers::listComboFollowsList()
     list.clear();
     QCOMPARE(combo.count(), 0);
     QCOMPARE(combo.currentIndex(), -1);
+}
+
+void TestWindowHelpers::helpOfWindow_data()
+{
+    QTest::addColumn<QVariant>("context");
+    QTest::addColumn<bool>("pageExists");
+    QTest::addColumn<bool>("handled");
+    QTest::addColumn<bool>("opened");
+    QTest::addRow("topic with its page") << QVariant(1019) << true << true << true;
+    QTest::addRow("topic without a page: the key is still taken")
+        << QVariant(1019) << false << true << false;
+    QTest::addRow("topic 0 leaves the key to the window") << QVariant(0) << true << false << false;
+    QTest::addRow("no topic set") << QVariant() << true << false << false;
+}
+
+void TestWindowHelpers::helpOfWindow()
+{
+    QFETCH(QVariant, context);
+    QFETCH(bool, pageExists);
+    QFETCH(bool, handled);
+    QFETCH(bool, opened);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString helpFile = dir.filePath("0935/Qv935.hlp");
+    QVERIFY(QDir().mkpath(dir.filePath("0935/help")));
+    if (pageExists) {
+        QFile page(dir.filePath("0935/help/1019.html"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+    }
+    QList<QUrl> urls;
+    const Ayuda ayuda([&urls](const QUrl &url) {
+        urls << url;
+        return true;
+    });
+    QDialog window;
+    if (context.isValid())
+        window.setProperty("helpContextId", context);
+
+    QCOMPARE(ayuda.muestraAyudaVentana(window, helpFile), handled);
+    QCOMPARE(urls.size(), opened ? 1 : 0);
+    if (opened)
+        QCOMPARE(urls[0].fileName(), QStringLiteral("1019.html"));
 }
 
 QTEST_MAIN(TestWindowHelpers)
