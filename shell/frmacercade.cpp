@@ -15,7 +15,6 @@ namespace {
 
 const QColor DarkRed(0x80, 0x00, 0x00);  // &H00000080&
 const QColor DarkBlue(0x00, 0x00, 0x80); // &H00800000&
-const QColor Grey(0xC0, 0xC0, 0xC0);     // &H00C0C0C0&
 
 QLabel *titleLabel(const QString &text, double pointSize, QWidget *parent)
 {
@@ -41,10 +40,7 @@ frmAcercade::frmAcercade(Session &s, QWidget *parent)
     setObjectName(QStringLiteral("frmAcercade"));
     setWindowTitle(QStringLiteral("Acerca de Programa Zel "));
     setFixedSize(Twips::toPixels(5355), Twips::toPixels(4005));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Grey);
-    setPalette(palette);
+    paintGrey(this);
 
     auto *layout = new QVBoxLayout(this);
     auto *picture = new QLabel(this);
@@ -72,7 +68,7 @@ frmAcercade::frmAcercade(Session &s, QWidget *parent)
     m_txtVersion->setFrame(false);
     m_txtVersion->setAlignment(Qt::AlignCenter);
     QPalette versionPalette = m_txtVersion->palette();
-    versionPalette.setColor(QPalette::Base, Grey);
+    versionPalette.setColor(QPalette::Base, QColor::fromRgb(LightGreyRgb));
     m_txtVersion->setPalette(versionPalette);
     layout->addWidget(m_txtVersion);
 

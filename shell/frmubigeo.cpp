@@ -18,10 +18,7 @@ frmUbigeo::frmUbigeo(Session &s, QWidget *parent)
     setObjectName(QStringLiteral("frmUbigeo"));
     // No control box; a light grey background.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(grey);
+    paintGrey(this);
     setFixedSize(Twips::toPixels(5400), Twips::toPixels(3795));
     m_picker->setObjectName(QStringLiteral("UbigeoZEL1"));
     m_picker->setFixedSize(Twips::toPixels(5280), Twips::toPixels(2985));

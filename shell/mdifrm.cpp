@@ -16,20 +16,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace {
-
-const QColor Grey(0xC0, 0xC0, 0xC0); // &H00C0C0C0&
-
-void paintGrey(QWidget *w)
-{
-    w->setAutoFillBackground(true);
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, Grey);
-    w->setPalette(palette);
-}
-
-} // namespace
-
 MDIFrm::MDIFrm(Session &session, const DialogFactory &factory, QWidget *parent)
     : QMainWindow(parent), m_session(session), m_objetos(session, factory, this),
       m_tlbMenu(new QToolBar(this)), m_picture2(new QWidget(this)),

@@ -48,6 +48,14 @@ int Twips::fromPixels(int pixels)
     return pixels * PerPixel;
 }
 
+void paintGrey(QWidget *widget)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(LightGreyRgb));
+    widget->setPalette(palette);
+}
+
 void UbicaVentana(QWidget *frmForma, int iLeft, int iTop, int iHeight, int iWidth)
 {
     frmForma->setWindowState(Qt::WindowNoState);

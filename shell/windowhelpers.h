@@ -14,6 +14,10 @@ int toPixels(int twips);
 int fromPixels(int pixels);
 } // namespace Twips
 
+// The light grey background (C0C0C0) of the family's windows.
+inline constexpr unsigned LightGreyRgb = 0xC0C0C0;
+void paintGrey(QWidget *widget);
+
 // Puts the window in normal state, then sets left, top, height and width.
 void UbicaVentana(QWidget *frmForma, int iLeft, int iTop, int iHeight, int iWidth);
 
