@@ -92,10 +92,7 @@ DeclarationListDialog::DeclarationListDialog(Session &s, DeclarationListRules::W
     // No close box, no minimize or maximize box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_grid->setObjectName(QStringLiteral("grdContrib"));
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->setDefaultSectionSize(18);
+    setUpReadOnlyGrid(m_grid);
     m_grid->verticalHeader()->hide();
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableView::doubleClicked, this, [this] { gridAction(); });

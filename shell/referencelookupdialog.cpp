@@ -48,10 +48,7 @@ ReferenceLookupDialog::ReferenceLookupDialog(Session &s, QWidget *parent)
       m_salir(new QPushButton(QStringLiteral("&Salir"), this))
 {
     m_grid->setObjectName(QStringLiteral("grdBancos"));
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->setDefaultSectionSize(18);
+    setUpReadOnlyGrid(m_grid);
     m_salir->setObjectName(QStringLiteral("CmdSalir"));
     m_salir->setAutoDefault(false);
     m_heading->hide();

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QTableView>
 #include <QWidget>
 #include <cmath>
 
@@ -54,6 +56,14 @@ void paintGrey(QWidget *widget)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(LightGreyRgb));
     widget->setPalette(palette);
+}
+
+void setUpReadOnlyGrid(QTableView *grid)
+{
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->setDefaultSectionSize(18);
 }
 
 void UbicaVentana(QWidget *frmForma, int iLeft, int iTop, int iHeight, int iWidth)

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QComboBox;
+class QTableView;
 class QWidget;
 
 // Placement of windows and sizes of drop-down lists. Window measures are
@@ -17,6 +18,10 @@ int fromPixels(int pixels);
 // The light grey background (C0C0C0) of the family's windows.
 inline constexpr unsigned LightGreyRgb = 0xC0C0C0;
 void paintGrey(QWidget *widget);
+
+// A grid the user only reads and picks from: whole rows, one at a time, no
+// editing, rows 18 pixels high.
+void setUpReadOnlyGrid(QTableView *grid);
 
 // Puts the window in normal state, then sets left, top, height and width.
 void UbicaVentana(QWidget *frmForma, int iLeft, int iTop, int iHeight, int iWidth);
