@@ -42,7 +42,8 @@ const QString HdetSql =
                    " WHERE doc_id_d = ? AND Tip_Doc_d = ? AND periodo = ? AND Formulario = ?"
                    " AND CAST(Casilla AS INTEGER) BETWEEN ? AND ? AND Correl = ? ORDER BY rowid");
 
-// A stored amount column: digits, or one blank when empty (which counts 0).
+// A stored amount column: digits, or one blank when empty (which counts 0);
+// any other text counts as its amount reading does.
 qint64 storedAmount(const QVariant &value)
 {
     return ExactDecimal::clampAmount(AmountFormat::amount(value.toString()));
@@ -126,8 +127,7 @@ std::optional<qint64> readAnnexSum(Database &db, const StoredDeclaration &key, i
     QMap<int, qint64> values;
     while (rows.next()) {
         const int box = AmountFormat::leadingNumber(rows.value(0).toString());
-        values.insert(box,
-                      ExactDecimal::clampAmount(AmountFormat::amount(rows.value(1).toString())));
+        values.insert(box, storedAmount(rows.value(1)));
     }
     qint64 sum = 0;
     for (qint64 v : std::as_const(values))
