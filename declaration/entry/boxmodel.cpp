@@ -418,8 +418,8 @@ void BoxModel::percentageRule(int box)
     double sum = 0;
     for (int b = 265; b <= 269; ++b)
         sum += plainValue(b);
-    // The original took the sum to a whole number (halves to even) before
-    // comparing, so 100.4 passes and 100.6 does not.
+    // The sum is taken to a whole number (halves to even) before the
+    // comparison, so 100.4 passes and 100.6 does not.
     if (std::nearbyint(sum) > 100) {
         setTab(TabControl::SSTab1, 5);
         setTab(TabControl::SSTab4, 1);
