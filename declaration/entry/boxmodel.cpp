@@ -280,12 +280,12 @@ void BoxModel::pTemCasillas(int box, int partner)
     }
 }
 
-QString BoxModel::SumaAcogimiento()
+QString BoxModel::SumaAcogimiento(DbError *error)
 {
     const QVariant total = m_session.gdbBase.scalar(
         QStringLiteral("SELECT SUM(CAST(mto_acogim AS REAL)) AS VALOR_ACOG FROM TMPF935REPROV"
                        " WHERE TIP_DOC_D = ? AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?"),
-        {6, m_state.sRuc, m_session.gsPeriodo, m_session.gsFormulario});
+        {6, m_state.sRuc, m_session.gsPeriodo, m_session.gsFormulario}, error);
     if (!total.isValid() || total.isNull())
         return QString();
     return AmountFormat::format(total.toDouble(), AmountFormat::Plain);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boxstore.h"
+#include "dberror.h"
 #include "formstate.h"
 #include "formulas.h"
 #include "messagesink.h"
@@ -93,7 +94,9 @@ class BoxModel
 
     // Total reinvestment benefit of the declaration's working supplier rows
     // in the plain pattern; the empty text when there is none.
-    QString SumaAcogimiento();
+    // The empty text when no row matches; a failed read also gives the empty
+    // text and fills *error.
+    QString SumaAcogimiento(DbError *error = nullptr);
 
     // The formulas, run through the table.
     void Calcular330() { run(m_formulas.Calcular330); }

@@ -3,6 +3,7 @@
 #include "amountformat.h"
 #include "boxmodel.h"
 #include "exactdecimal.h"
+#include "modfuncionesgenerales.h"
 #include "session.h"
 #include "statementformulas.h"
 
@@ -153,7 +154,14 @@ void Calcular113(BoxModel &m)
         s.gsTasa = QStringLiteral("30");
         lockBox(m, 113);
         m.boxes().setBackColor(112, BoxColor::Cyan);
-        m.setText(112, m.SumaAcogimiento());
+        // A failed read must not pass for "no reinvestment": 112 keeps its
+        // text and the error is shown.
+        DbError error;
+        const QString reinvested = m.SumaAcogimiento(&error);
+        if (error.isError())
+            showSqlError(s, error);
+        else
+            m.setText(112, reinvested);
         // 152 and 153 with the rate just set and 112 as just written: the
         // general tax is always the sum of the two partial taxes shown.
         m.Calcular152();

@@ -93,6 +93,7 @@ class tst_TaxComputation : public QObject
     void taxLossGivesZeroTax_data();
     void taxLossGivesZeroTax();
     void generalRateAddsReinvestedTax();
+    void failedReinvestmentReadKeepsBox112();
     void stabilityAgreementLeavesTaxToUser();
     void switchingRegimeUsesNewRate();
     void netResultAndTaxableIncome_data();
@@ -226,6 +227,21 @@ void tst_TaxComputation::generalRateAddsReinvestedTax()
     QCOMPARE(f.m.text(152), QStringLiteral("300,002"));
     QCOMPARE(f.m.text(153), QStringLiteral("200"));
     QCOMPARE(f.m.text(113), QStringLiteral("300,202"));
+}
+
+void tst_TaxComputation::failedReinvestmentReadKeepsBox112()
+{
+    Form f;
+    applyRegime(f.m.state(), QStringLiteral("general"));
+    f.m.boxes().setText(112, QStringLiteral("1,000"));
+    QVERIFY_DB(f.m.session().gdbBase.exec(QStringLiteral("DROP TABLE TMPF935REPROV")));
+
+    f.m.setText(100, QStringLiteral("1001005"));
+
+    QCOMPARE(f.m.text(112), QStringLiteral("1,000"));
+    QVERIFY(!f.ws.messages.shown.isEmpty());
+    QCOMPARE(f.ws.messages.shown.last().title, QStringLiteral("Error al Ejecutar Sentencia SQL"));
+    QVERIFY(f.ws.messages.shown.last().text.contains(QStringLiteral("TMPF935REPROV")));
 }
 
 void tst_TaxComputation::stabilityAgreementLeavesTaxToUser()
