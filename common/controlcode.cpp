@@ -30,6 +30,19 @@ quint32 cp1252(QChar c)
 constexpr quint64 PositionWeights = 7; // weights cycle 1..7 by position
 constexpr quint64 Reduction = 997;     // a prime below 1000 spreads the sums
 
+// A text column's value without its leading and trailing blanks. Only the
+// blank counts: a tab or line break is part of the text and weighs in.
+QString trimBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == u' ')
+        ++first;
+    while (last > first && text.at(last - 1) == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
 QString threeDigits(quint64 value)
 {
     return QStringLiteral("%1").arg(value % Reduction, 3, 10, QLatin1Char('0'));
@@ -62,7 +75,7 @@ QString controlText(const QVariant &value)
     case QMetaType::QDateTime:
         return value.toDateTime().date().toString(QStringLiteral("yyyyMMdd"));
     case QMetaType::QString:
-        return value.toString().trimmed();
+        return trimBlanks(value.toString());
     default:
         return {};
     }

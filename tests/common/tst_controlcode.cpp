@@ -106,6 +106,7 @@ void TestControlCode::columnTexts_data()
     QTest::addRow("factor") << QVariant(1.024) << "1.024";
     QTest::addRow("date") << QVariant(QDate(2001, 12, 31)) << "20011231";
     QTest::addRow("text trimmed") << QVariant(" 0935 ") << "0935";
+    QTest::addRow("only blanks are trimmed") << QVariant("\tAV. LIMA 1\n ") << "\tAV. LIMA 1\n";
     QTest::addRow("null") << QVariant() << "";
     QTest::addRow("boolean") << QVariant(true) << "";
 }
