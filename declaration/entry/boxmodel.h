@@ -93,9 +93,8 @@ class BoxModel
     void pTemCasillas(int box, int partner);
 
     // Total reinvestment benefit of the declaration's working supplier rows
-    // in the plain pattern; the empty text when there is none.
-    // The empty text when no row matches; a failed read also gives the empty
-    // text and fills *error.
+    // in the plain pattern; the empty text when no row matches. A failed
+    // read also gives the empty text and fills *error.
     QString SumaAcogimiento(DbError *error = nullptr);
 
     // The formulas, run through the table.

@@ -21,9 +21,9 @@ bool ValidarMax124(BoxModel &m);
 
 // The cap of box 124 from |110|, |108| and |113|: the whole part of
 // (|110| × 0.1) × (|113| / (|110| + |108|)), 0 when the divisor is 0.
-// Computed exactly, then truncated: binary floating point would give one sol
-// less in about one case in a thousand (with 108 empty the cap is exactly a
-// tenth of 113, and 64,510 must give 6,451, not 6,450).
+// Evaluated in double precision in exactly that order, as the tax agency's
+// own check does, so the cap can fall one sol below the exact value: for
+// 110 = 88,119 and 113 = 64,510 it is 6,450, not 6,451.
 qint64 capOf124(qint64 magnitude110, qint64 magnitude108, qint64 magnitude113);
 
 // The message of CalcularMax124 and the finding of ValidarMax124.
