@@ -135,9 +135,11 @@ BoundQuery SqlContribuyentes(Session &s, const QString &sFormulario, DbError *er
 
     BoundQuery q;
     q.sql = QStringLiteral("SELECT * FROM CONT WHERE Tip_doc_d = 6");
-    if (lengthType == u"1") {
+    // Only an entry that fixes the RUC at exactly 11 characters narrows the
+    // list; any other length or length type lists every RUC row.
+    if (lengthField == u"11" && lengthType == u"1") {
         q.sql += QStringLiteral(" AND length(trim(Doc_id_d, ' ')) = ?");
-        q.params << lengthValue(lengthField);
+        q.params << 11;
     }
     if (sFormulario == u"0932" || sFormulario == u"0934" || sFormulario == u"0936")
         q.sql += QStringLiteral(" AND Tipo_Ingreso = 2");

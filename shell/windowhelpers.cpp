@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -101,9 +102,12 @@ void MuestraMarcos(const QList<QWidget *> &frame1, bool bMarco0, bool bMarco1, b
 
 int AnchoLetra(const QWidget *frmForma)
 {
+    // Measured in the system's proportional font, not the form's own: a
+    // form laid out in a fixed-pitch or larger font gets the same widths.
+    Q_UNUSED(frmForma);
     static const QString letters =
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const QFontMetrics metrics(frmForma ? frmForma->font() : QApplication::font());
+    const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     return metrics.horizontalAdvance(letters) / int(letters.size());
 }
 

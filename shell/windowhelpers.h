@@ -43,8 +43,9 @@ void CentraEnMDI(const QWidget *mdiForma, QWidget *frmForma);
 void MuestraMarcos(const QList<QWidget *> &frame1, bool bMarco0, bool bMarco1, bool bMarco2,
                    bool bMarco3, bool bMarco4, bool bMarco5);
 
-// Average character width, in pixels, of the form's font over the 52
-// letters A-Z and a-z (the fraction dropped).
+// Average character width, in pixels, of the system's proportional font
+// over the 52 letters A-Z and a-z (the fraction dropped), whatever font the
+// form itself uses.
 int AnchoLetra(const QWidget *frmForma);
 // Drop-down width of a list: AnchoLetra x (longest item's length - 2)
 // pixels; a list without items keeps its width.

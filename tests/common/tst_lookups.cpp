@@ -259,6 +259,18 @@ void TestLookups::contributorLengthRuleFollowsRucEntry()
                               {"2011111111", "DIEZ DIGITOS S.A.", "ADMIN"}));
     // The RUC entry asks for exactly 11 characters.
     QVERIFY(!contributorRucs(s, "0935").contains("2011111111"));
+    // Only "11" at 46-47 with "1" at 130 sets the condition: another length
+    // or a maximum length lists every RUC row.
+    const QString setChars = QStringLiteral(
+        "UPDATE PARAM SET Funcion = substr(Funcion, 1, ? - 1) || ? || substr(Funcion, ? + ?) "
+        "WHERE Numero = '044' AND Argumento = '6'");
+    QVERIFY_DB(s.gdbBase.exec(setChars, {46, "10", 46, 2}));
+    QVERIFY(contributorRucs(s, "0935").contains("2011111111"));
+    QVERIFY(contributorRucs(s, "0935").contains("20451872363"));
+    QVERIFY_DB(s.gdbBase.exec(setChars, {46, "11", 46, 2}));
+    QVERIFY(!contributorRucs(s, "0935").contains("2011111111"));
+    QVERIFY_DB(s.gdbBase.exec(setChars, {130, "0", 130, 1}));
+    QVERIFY(contributorRucs(s, "0935").contains("2011111111"));
     // Without the entry the built-in one sets no length condition.
     QVERIFY_DB(s.gdbBase.exec("DELETE FROM PARAM WHERE Numero = '044' AND Argumento = '6'"));
     QVERIFY(contributorRucs(s, "0935").contains("2011111111"));

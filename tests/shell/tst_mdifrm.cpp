@@ -136,6 +136,7 @@ void TestMDIFrm::loadFillsStatusBar()
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_window->windowTitle(),
              QString("935 Declaración Pago Anual Impuesto a la Renta 3ra. Categoría 2001 - v 1.1"));
+    QCOMPARE(m_window->pos(), QPoint(-4, -4));
     QCOMPARE(m_window->size(), QSize(648, 488));
     QVERIFY(!(m_window->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -138,6 +139,14 @@ void TestWindowHelpers::dropDownWidths()
     combo.list()->addItem(QString(22, u'x'));
     AjustaAnchoCombo(&form, &combo);
     QCOMPARE(combo.view()->minimumWidth(), width * 20);
+
+    // The width is the system font's, whatever font the form is set in.
+    QWidget bigForm;
+    QFont big(QStringLiteral("Liberation Mono"));
+    big.setPointSize(28);
+    bigForm.setFont(big);
+    QVERIFY(QFontMetrics(big).averageCharWidth() > 2 * width);
+    QCOMPARE(AnchoLetra(&bigForm), width);
 }
 
 void TestWindowHelpers::listComboFollowsList()
