@@ -57,7 +57,11 @@ ExactDecimal::Wide ExactDecimal::pow10(int n)
     return p;
 }
 
-ExactDecimal::Wide ExactDecimal::divideHalfEven(Wide num, Wide den)
+namespace {
+
+// The quotient rounded to a whole number; a remainder of exactly one half
+// goes to the even neighbour or away from zero.
+ExactDecimal::Wide divideRounded(ExactDecimal::Wide num, ExactDecimal::Wide den, bool halfEven)
 {
     if (den < 0) {
         num = -num;
@@ -66,26 +70,23 @@ ExactDecimal::Wide ExactDecimal::divideHalfEven(Wide num, Wide den)
     const bool negative = num < 0;
     if (negative)
         num = -num;
-    Wide q = num / den;
-    const Wide twice = (num % den) * 2;
-    if (twice > den || (twice == den && q % 2 != 0))
+    ExactDecimal::Wide q = num / den;
+    const ExactDecimal::Wide twice = (num % den) * 2;
+    if (twice > den || (twice == den && (!halfEven || q % 2 != 0)))
         ++q;
     return negative ? -q : q;
 }
 
+} // namespace
+
+ExactDecimal::Wide ExactDecimal::divideHalfEven(Wide num, Wide den)
+{
+    return divideRounded(num, den, true);
+}
+
 ExactDecimal::Wide ExactDecimal::divideHalfAway(Wide num, Wide den)
 {
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-    const bool negative = num < 0;
-    if (negative)
-        num = -num;
-    Wide q = num / den;
-    if ((num % den) * 2 >= den)
-        ++q;
-    return negative ? -q : q;
+    return divideRounded(num, den, false);
 }
 
 qint64 ExactDecimal::clampAmount(Wide value)
