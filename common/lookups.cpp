@@ -94,6 +94,11 @@ QString DescripcionDoc(Session &s, const QString &sCodigo, int bModo, DbError *e
     return ValorParam(s, QStringLiteral("044"), code, 11, 32, error);
 }
 
+QString GetBanco(Session &s, const QString &pCodBanco, DbError *error)
+{
+    return ItemText::trim(ValorParam(s, QStringLiteral("004"), pCodBanco, 12, 38, error));
+}
+
 bool ValidaDocumento(Session &s, const QString &sTipoDoc, const QString &sNumDoc, DbError *error)
 {
     if (error)

@@ -47,6 +47,11 @@ QString TipoUsuario(Session &s, DbError *error = nullptr);
 QString NombreContribuyente(Session &s, int iTipDoc, const QString &sNumDoc,
                             DbError *error = nullptr);
 
+// Short name of a bank of list 004 (characters 38-49 of its Funcion,
+// blanks removed); empty when the code has no entry. The code is taken as
+// given: callers that hold a padded code strip it first.
+QString GetBanco(Session &s, const QString &pCodBanco, DbError *error = nullptr);
+
 // ERROR.DescError of a message code (written with four digits); empty when
 // absent.
 QString MensajeError(Session &s, int iCodError, DbError *error = nullptr);

@@ -30,6 +30,7 @@ class TestLookups : public QObject
     void contributorsOfOtherForms();
     void contributorLengthRuleFollowsRucEntry();
     void nombreContribuyente();
+    void getBanco();
     void mensajeError_data();
     void mensajeError();
     void valorCasilla_data();
@@ -282,6 +283,15 @@ void TestLookups::nombreContribuyente()
     QCOMPARE(NombreContribuyente(s, 6, " 20451872363 "), QString("CONSTRUCTORA LOS ANDES S.A.C."));
     QCOMPARE(NombreContribuyente(s, 1, "20451872363"), QString());
     QCOMPARE(NombreContribuyente(s, 6, "20999999999"), QString());
+}
+
+void TestLookups::getBanco()
+{
+    Session &s = m_ws->session();
+    QCOMPARE(GetBanco(s, "02"), QString("B. CREDITO"));
+    // The code is taken as given: a padded code is another key.
+    QCOMPARE(GetBanco(s, " 02"), QString());
+    QCOMPARE(GetBanco(s, "77"), QString());
 }
 
 void TestLookups::mensajeError_data()
