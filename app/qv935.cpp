@@ -1,4 +1,5 @@
 // Qv935: the annual income-tax declaration program (form 935).
+#include "assistantdialogs.h"
 #include "dialogfactory.h"
 #include "frmvprevia.h"
 #include "hostwindows.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     // launchers open them by name.
     DialogFactory dialogs;
     registerShellDialogs(dialogs);
+    registerAssistantDialogs(dialogs);
     registerReportDialogs(dialogs);
 
     MDIFrm window(session, dialogs);
