@@ -25,7 +25,7 @@ class tst_frmVPrevia : public QObject
     void printFromTheWindow();
     void printAtOnceShowsNoWindow();
     void launcherPrintsThroughTheRegistry();
-    void emptyTableStillWritesItsSpoolFile();
+    void printFromTheLastPageWritesItsSpoolFile();
     void widerWindowCentresThePage();
 };
 
@@ -180,7 +180,7 @@ void tst_frmVPrevia::launcherPrintsThroughTheRegistry()
     QCOMPARE(ws.messages.lastText(), ReportForm::finishedText());
 }
 
-void tst_frmVPrevia::emptyTableStillWritesItsSpoolFile()
+void tst_frmVPrevia::printFromTheLastPageWritesItsSpoolFile()
 {
     TestWorkspace ws;
     frmVPrevia w(ws.session(), declarationBuilders());
@@ -196,9 +196,17 @@ void tst_frmVPrevia::emptyTableStillWritesItsSpoolFile()
     QCOMPARE(ws.messages.lastText(), ReportForm::finishedText());
     QFile spool(QDir(ws.session().gsRutaRpt).filePath(QStringLiteral("00000001.PRN")));
     QVERIFY(spool.open(QIODevice::ReadOnly));
-    QCOMPARE(spool.readAll(),
-             QByteArray("<!nHojas!>4<!/nHojas!>\r\n<!Color!> &H00FFFFC0&<!/Color!>"
-                        "\r\n<!Orientacion!> V<!/Orientacion!>\r\npNuevaHoja\r\n"));
+    const QByteArray bytes = spool.readAll();
+    QVERIFY(bytes.startsWith("<!nHojas!>4<!/nHojas!>\r\n<!Color!> &H00FFFFC0&<!/Color!>"
+                             "\r\n<!Orientacion!> V<!/Orientacion!>\r\n"));
+    // Sheets 3 to 5 of the table are in it, each begun on a page of its own.
+    for (const QByteArray &first :
+         {QByteArray("pNuevaHoja\r\npPos|300|350|2.-  DETERMINACION DEL IMPUESTO A LA "
+                     "RENTA|TRUE|9|2|\r\n"),
+          QByteArray("pNuevaHoja\r\npPos|300|350|5.-  IDENTIFICACION|TRUE|9|3|\r\n"),
+          QByteArray("pNuevaHoja\r\npPos|300|350|INFORMACION DE LOS PRINCIPALES "
+                     "SOCIOS|TRUE|8|4|\r\n")})
+        QVERIFY2(bytes.contains(first), first.constData());
 }
 
 void tst_frmVPrevia::widerWindowCentresThePage()
