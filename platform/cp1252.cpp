@@ -18,7 +18,9 @@ quint8 code(QChar c)
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return quint8(u);
     for (int i = 0; i < 32; ++i) {
-        if (High[i] != 0 && High[i] == u)
+        // The five bytes without a character stand for the control
+        // characters of their own number, both ways.
+        if ((High[i] != 0 && High[i] == u) || (High[i] == 0 && u == 0x80 + i))
             return quint8(0x80 + i);
     }
     return '?';

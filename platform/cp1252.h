@@ -12,8 +12,8 @@ namespace Cp1252 {
 quint8 code(QChar c);
 QByteArray encode(QStringView text);
 // The bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no character in the code
-// page; they read as the control characters of the same number, as the
-// original platform read them.
+// page; they read as the control characters of the same number and those
+// write back as the same bytes, as on the original platform.
 QString decode(QByteArrayView bytes);
 
 } // namespace Cp1252
