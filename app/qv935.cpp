@@ -1,4 +1,5 @@
 // Qv935: the annual income-tax declaration program (form 935).
+#include "assistantdialogs.h"
 #include "dialogfactory.h"
 #include "hostwindows.h"
 #include "mdifrm.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     // launchers open them by name.
     DialogFactory dialogs;
     registerShellDialogs(dialogs);
+    registerAssistantDialogs(dialogs);
 
     MDIFrm window(session, dialogs);
     messages.setParent(&window);
