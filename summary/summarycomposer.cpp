@@ -339,7 +339,6 @@ QString SummaryComposer::GeneraResumen(const QString &ArgTipoDoc, const QString 
 {
     m_result = {};
     m_result.baseName = ArgFormulario + ArgPeriodo + ArgIndicador + ArgNumeroNC;
-    m_tipoDoc = ArgTipoDoc;
     m_tipo = NumberText::leadingValue(ArgTipoDoc);
     m_numeroDoc = ArgNumeroDoc;
     m_numero = ItemText::trim(ArgNumeroDoc);

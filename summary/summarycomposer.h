@@ -79,7 +79,6 @@ class SummaryComposer
 
     // Keys of the declaration for the current run.
     double m_tipo = 0;   // the number the document type starts with
-    QString m_tipoDoc;   // ArgTipoDoc as it came
     QString m_numeroDoc; // ArgNumeroDoc as it came
     QString m_numero;    // ArgNumeroDoc without surrounding blanks
     QString m_formulario;
