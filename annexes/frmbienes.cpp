@@ -110,7 +110,9 @@ void frmBienes::load()
     setProperty("helpContextId", AssetSuppliersRules::helpContext());
     m_rules.load();
     AjustaAnchoCombo(this, m_combo);
-    placeWindow(9465, 5985);
+    // Wider than the original measures, so that the usual columns fit in
+    // the system font.
+    placeWindow(12300, 5985);
     refreshView();
 }
 
@@ -119,15 +121,16 @@ void frmBienes::refreshView()
     using T = ReinvestmentTable;
     // The document type's code is shown by its short name beside it.
     m_grid->setColumnHidden(T::SupplierTipDocProv, true);
-    m_grid->setColumnWidth(T::SupplierDescDoc, Twips::toPixels(1100));
-    m_grid->setColumnWidth(T::SupplierDocIdProv, Twips::toPixels(1700));
-    m_grid->setColumnWidth(T::SupplierNomRazon, Twips::toPixels(2800));
-    m_grid->setColumnWidth(T::SupplierMtoAdquisic, Twips::toPixels(2700));
-    m_grid->setColumnWidth(T::SupplierMtoAcogim, Twips::toPixels(1800));
-    m_grid->setColumnWidth(T::SupplierIndDomic, Twips::toPixels(1500));
+    fitColumns(m_grid, {{T::SupplierDescDoc, 1000},
+                        {T::SupplierDocIdProv, 1500},
+                        {T::SupplierNomRazon, 2000},
+                        {T::SupplierMtoAdquisic, 1500},
+                        {T::SupplierMtoAcogim, 1500},
+                        {T::SupplierIndDomic, 1300},
+                        {T::SupplierCodPais, 800}});
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_combo->setEnabled(m_rules.typeListEnabled());
-    m_name->setText(m_rules.txtDesActivoFijo());
+    showFromStart(m_name, m_rules.txtDesActivoFijo());
     m_grid->setEnabled(m_rules.gridEnabled());
     m_totalBenefit->setText(m_rules.txtTotValAdqui());
     m_count->setText(m_rules.txtTotAdqui());

@@ -28,9 +28,9 @@ frmProveedor::frmProveedor(Session &s, QWidget *parent)
     fraTipActivo->setObjectName(QStringLiteral("fraTipActivo"));
     m_lblActivo->setObjectName(QStringLiteral("lblActivo"));
     m_lblActivo->setAlignment(Qt::AlignCenter);
-    QFont font = m_lblActivo->font();
-    font.setPointSizeF(9.75);
-    m_lblActivo->setFont(font);
+    QFont labelFont = m_lblActivo->font();
+    labelFont.setPointSizeF(9.75);
+    m_lblActivo->setFont(labelFont);
     m_lblActivo->setParent(fraTipActivo);
     (new QVBoxLayout(fraTipActivo))->addWidget(m_lblActivo);
 
@@ -74,8 +74,6 @@ frmProveedor::frmProveedor(Session &s, QWidget *parent)
     noDomicLayout->addWidget(new QLabel(QStringLiteral("Descripción"), fraNoDomic), 0, 1);
     noDomicLayout->addWidget(paises, 1, 0);
     noDomicLayout->addWidget(descPais, 1, 1);
-    noDomicLayout->setColumnStretch(0, 2);
-    noDomicLayout->setColumnStretch(1, 3);
     auto *condicLayout = new QGridLayout(fraCondic);
     condicLayout->addWidget(domiciliado, 0, 0);
     condicLayout->addWidget(noDomiciliado, 1, 0);
@@ -108,16 +106,25 @@ frmProveedor::frmProveedor(Session &s, QWidget *parent)
     idLayout->addWidget(numDoc, 1, 2);
     idLayout->addWidget(new QLabel(QStringLiteral("Nombre o Razón Social :"), fraId), 2, 0);
     idLayout->addWidget(nombre, 2, 1, 1, 2);
-    idLayout->setColumnStretch(0, 2);
-    idLayout->setColumnStretch(1, 3);
-    idLayout->setColumnStretch(2, 2);
+    // Room for what the boxes hold: a code and the start of a long name, a
+    // 30-character description, a 15-character number.
+    const QFontMetrics metrics(font());
+    const auto room = [&metrics](int characters) {
+        return metrics.horizontalAdvance(QString(characters, u'D')) + 12;
+    };
+    tipDoc->setMinimumWidth(room(32));
+    descDoc->setMinimumWidth(room(30));
+    numDoc->setMinimumWidth(room(15));
+    nombre->setMinimumWidth(room(30));
+    paises->setMinimumWidth(room(24));
+    descPais->setMinimumWidth(room(30));
 
     // The amounts.
     auto *adquisic = addTextBox(Rules::TxtTotAdquisic, QStringLiteral("txtTotAdquisic"));
     auto *acogim = addTextBox(Rules::TxtTotAcogim, QStringLiteral("txtTotAcogim"));
     for (SupplierLineEdit *amount : {adquisic, acogim}) {
         amount->setAlignment(Qt::AlignRight);
-        amount->setMinimumWidth(Twips::toPixels(2000));
+        amount->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QString(17, u'8')) + 12);
     }
     auto *amounts = new QGridLayout;
     amounts->addWidget(new QLabel(QStringLiteral("Valor Total de Adquisición :"), this), 0, 0);
@@ -210,7 +217,9 @@ void frmProveedor::load()
     FijaAnchoCombo(this, static_cast<ListCombo *>(control(Rules::CboPaises)), 40);
     FijaAnchoCombo(this, static_cast<ListCombo *>(control(Rules::CboTipDocProv)), 40);
     refreshView();
-    placeWindow(8700, 7200);
+    // The aggregate row shows only its amounts: the window takes the room
+    // they need.
+    placeWindow(8700, m_rules.documentLabelsVisible() ? 7200 : 0);
 }
 
 void frmProveedor::showOption(QButtonGroup *group, int checkedId)

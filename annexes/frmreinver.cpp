@@ -84,7 +84,9 @@ void frmReinver::load()
 {
     setProperty("helpContextId", ReinvestmentRules::helpContext());
     m_rules.load();
-    placeWindow(7380, 4815);
+    // Wider than the original measures: the captions of the amounts need
+    // the room in the system font.
+    placeWindow(9000, 4815);
     refreshView();
 }
 
@@ -93,8 +95,8 @@ void frmReinver::refreshView()
     using T = ReinvestmentTable;
     for (int c = 0; c < T::AssetColumnCount; ++c)
         m_grid->setColumnHidden(c, c <= T::AssetCodBien);
-    m_grid->setColumnWidth(T::AssetDescrip, Twips::toPixels(3200));
-    m_grid->setColumnWidth(T::AssetValorAdq, Twips::toPixels(1700));
+    fitColumns(m_grid,
+               {{T::AssetDescrip, 3200}, {T::AssetValorAdq, 1700}, {T::AssetValorAcog, 1700}});
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setEnabled(m_rules.gridEnabled());
     m_total->setText(m_rules.txtTotReinv());

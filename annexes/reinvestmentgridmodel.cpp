@@ -50,12 +50,34 @@ QVariant ReinvestmentGridModel::data(const QModelIndex &index, int role) const
     case Show::Text:
         break;
     }
-    return value.isNull() ? QString() : value.toString();
+    // Fixed-width texts end in blanks that only widen the column.
+    QString text = value.isNull() ? QString() : value.toString();
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+QString ReinvestmentGridModel::twoLines(const QString &caption)
+{
+    if (caption.size() <= 16)
+        return caption;
+    // The blank nearest the middle, so that both lines are about as long.
+    const qsizetype middle = caption.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u' ' && (best < 0 || qAbs(i - middle) < qAbs(best - middle)))
+            best = i;
+    }
+    if (best < 0)
+        return caption;
+    QString wrapped = caption;
+    wrapped[best] = u'\n';
+    return wrapped;
 }
 
 QVariant ReinvestmentGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && m_captions.contains(section))
-        return m_captions.value(section);
+        return twoLines(m_captions.value(section));
     return QIdentityProxyModel::headerData(section, orientation, role);
 }

@@ -6,7 +6,8 @@
 // How the reinvestment grids show their columns: amounts as plain numbers
 // (no separators, decimals only where there are any), right-aligned; the
 // domicile flag through its value list (1 "Domiciliado", 0 "No
-// Domiciliado"); everything else as read, Null as an empty cell.
+// Domiciliado"); everything else as read without trailing blanks, Null as an
+// empty cell.
 class ReinvestmentGridModel : public QIdentityProxyModel
 {
     Q_OBJECT
@@ -29,6 +30,9 @@ class ReinvestmentGridModel : public QIdentityProxyModel
     // A value through the number format "General Number".
     static QString generalNumber(const QVariant &value);
     static QString domicile(const QVariant &value);
+    // A long caption on two lines, broken at the blank nearest its middle,
+    // so that a column is not made wide by its caption alone.
+    static QString twoLines(const QString &caption);
 
   private:
     QHash<int, QString> m_captions;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableView>
 
 void setGreyBackground(QLineEdit *box, bool grey)
 {
@@ -16,7 +17,31 @@ void setGreyBackground(QLineEdit *box, bool grey)
     const QPalette standard = box->style() ? box->style()->standardPalette() : QPalette();
     palette.setColor(QPalette::Base,
                      grey ? QColor::fromRgb(LightGreyRgb) : standard.color(QPalette::Base));
+    // The style's grey text of a disabled box would vanish on the grey.
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     grey ? QColor(0x50, 0x50, 0x50)
+                          : standard.color(QPalette::Disabled, QPalette::Text));
     box->setPalette(palette);
+}
+
+void showFromStart(QLineEdit *box, const QString &text)
+{
+    if (box->text() != text)
+        box->setText(text);
+    box->setCursorPosition(0);
+}
+
+void fitColumns(QTableView *grid, const QHash<int, int> &minimumTwips)
+{
+    if (!grid->model())
+        return;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        // The width the caption and the values ask for, then the minimum.
+        grid->resizeColumnToContents(c);
+        grid->setColumnWidth(c, qMax(grid->columnWidth(c), Twips::toPixels(minimumTwips.value(c))));
+    }
 }
 
 void setUpTotalBox(QLineEdit *box)
@@ -47,7 +72,8 @@ void ReinvestmentWindow::placeWindow(int widthTwips, int heightTwips)
     // with in another system font; it never gets less.
     const QSize wanted(Twips::toPixels(widthTwips), Twips::toPixels(heightTwips));
     setFixedSize(wanted.expandedTo(minimumSizeHint()));
-    CentraFormulario(this, parentWidget() ? parentWidget()->window() : nullptr);
+    // On the main window, also when opened from another reinvestment dialog.
+    CentraFormulario(this);
 }
 
 void ReinvestmentWindow::closeBySalir()

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 
 class QLineEdit;
+class QTableView;
 struct Session;
 
 // A text box on the light grey background (C0C0C0), or back on the
@@ -10,6 +12,13 @@ struct Session;
 void setGreyBackground(QLineEdit *box, bool grey);
 // A total below a grid: locked, grey, right-aligned, out of the tab order.
 void setUpTotalBox(QLineEdit *box);
+// Shows a text from its start (a long text with trailing blanks would
+// otherwise show its end).
+void showFromStart(QLineEdit *box, const QString &text);
+// Column widths of a read-only grid: at least the given width (twips), and
+// wide enough for the caption and the values shown, so that nothing is cut;
+// the grid scrolls when the columns need more room than it has.
+void fitColumns(QTableView *grid, const QHash<int, int> &minimumTwips);
 
 // What the three reinvestment dialogs share as windows: a fixed frame
 // without close, minimize or maximize boxes, so that "&Salir" is the only

@@ -81,6 +81,25 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
+// The visible columns whose caption or values do not fit their width.
+QStringList cutColumns(QTableView *grid)
+{
+    QStringList cut;
+    QHeaderView *header = grid->horizontalHeader();
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        int wanted = header->sectionSizeHint(c);
+        for (int r = 0; r < grid->model()->rowCount(); ++r) {
+            const QString text = grid->model()->index(r, c).data().toString();
+            wanted = qMax(wanted, grid->fontMetrics().horizontalAdvance(text));
+        }
+        if (grid->columnWidth(c) < wanted)
+            cut << grid->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    return cut;
+}
+
 QStringList gridRow(QTableView *grid, int row)
 {
     QStringList cells;
@@ -196,6 +215,7 @@ void TestReinvestmentDialogs::roundTripThroughTheLaunchers()
             auto *suppliers = bienes->findChild<QTableView *>("grdProveedores");
             QVERIFY(suppliers->isEnabled());
             supplierRow = gridRow(suppliers, 0);
+            QCOMPARE(cutColumns(suppliers), QStringList());
             bienesTotals = bienes->findChild<QLineEdit *>("txtTotAdqui")->text() + u'|' +
                            bienes->findChild<QLineEdit *>("txtTotValAdqui")->text();
             QTest::mouseClick(button(bienes, 3), Qt::LeftButton);
@@ -204,8 +224,9 @@ void TestReinvestmentDialogs::roundTripThroughTheLaunchers()
 
         QVERIFY(grid->isEnabled());
         QCOMPARE(gridRow(grid, 0),
-                 QStringList({"EDIFICACIONES Y OTRAS CONSTRUCCIONES    ", "45000", "40000"}));
+                 QStringList({"EDIFICACIONES Y OTRAS CONSTRUCCIONES", "45000", "40000"}));
         QCOMPARE(total->text(), "40,000");
+        QCOMPARE(cutColumns(grid), QStringList());
         QCOMPARE(reinver->property("nTotal").toLongLong(), 40000);
 
         // Above box 110: refused, the dialog stays.
@@ -226,8 +247,8 @@ void TestReinvestmentDialogs::roundTripThroughTheLaunchers()
         m_objetos->AbreAnexo(F::Ruc, 0, "frmanexo112", "", "", false, "", "39,999");
     QCOMPARE(result, QVariant(QString("0")));
     QCOMPARE(bienesTotals, "1|40,000");
-    QCOMPARE(supplierRow, QStringList({QString("RUC").leftJustified(12), F::SupplierRuc,
-                                       "MAQUINAS SA", "45000", "40000", "Domiciliado", ""}));
+    QCOMPARE(supplierRow, QStringList({"RUC", F::SupplierRuc, "MAQUINAS SA", "45000", "40000",
+                                       "Domiciliado", ""}));
     QCOMPARE(F::rows(s), 0);
     // Every window was released.
     const QWidgetList windows = QApplication::topLevelWidgets();
