@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -64,8 +65,23 @@ void SupplierLineEdit::keyPressEvent(QKeyEvent *event)
         }
         keyAscii = text.at(0).unicode();
     }
-    const Filtered result = m_filter ? m_filter(keyAscii) : Filtered{keyAscii, false};
     event->accept();
+    filterKey(keyAscii);
+}
+
+void SupplierLineEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // Text composed through an input method is typed key by key, through
+    // the filter like any other key.
+    const QString committed = event->commitString();
+    event->accept();
+    for (QChar c : committed)
+        filterKey(c.unicode());
+}
+
+void SupplierLineEdit::filterKey(int keyAscii)
+{
+    const Filtered result = m_filter ? m_filter(keyAscii) : Filtered{keyAscii, false};
     if (result.tab)
         EnviaTab(QStringLiteral("TAB"));
     if (result.keyAscii == 0 || result.keyAscii == Enter)
@@ -93,6 +109,11 @@ void SupplierLineEdit::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton) {
         emptyClipboardText();
+        event->accept();
+        return;
+    }
+    // The middle button would paste the selection.
+    if (event->button() == Qt::MiddleButton) {
         event->accept();
         return;
     }

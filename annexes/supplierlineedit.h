@@ -10,10 +10,10 @@
 // whether the focus moves on first. Navigation and editing keys that type
 // nothing (arrows, Home, Delete, Tab) work as usual.
 //
-// Nothing reaches the box but through the filter: pasting is refused, and
-// a right button press or Shift+Insert empties the clipboard's text, so
-// nothing can be pasted from it. The typing limit limits typing only: a
-// text set by the program is never cut to it.
+// Nothing reaches the box but through the filter: pasting (keys, middle
+// button, dropping) is refused, and a right button press or Shift+Insert
+// empties the clipboard's text, so nothing can be pasted from it. The typing limit limits typing
+// only: a text set by the program is never cut to it.
 class SupplierLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -49,8 +49,10 @@ class SupplierLineEdit : public QLineEdit
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
   private:
+    void filterKey(int keyAscii);
     void typeCharacter(QChar c);
 
     KeyFilter m_filter;

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -319,6 +320,11 @@ void TestReinvestmentDialogs::boxesFilterTypedKeys()
     auto *nombre = editor->textBox(Rules::TxtNomRazonProv);
     typeText(nombre, "ñandú s.a. 2");
     QCOMPARE(nombre->text(), "NANDU SA 2");
+    // Text composed by an input method goes through the same filter.
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("é.x"));
+    QApplication::sendEvent(nombre, &composed);
+    QCOMPARE(nombre->text(), "NANDU SA 2EX");
     auto *adquisic = editor->textBox(Rules::TxtTotAdquisic);
     QTest::keyClicks(adquisic, "12a,3-4");
     QCOMPARE(adquisic->text(), "1234");
