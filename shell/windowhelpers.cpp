@@ -91,6 +91,8 @@ void setUpReadOnlyGrid(QTableView *grid)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the window's buttons rather than from cell to cell.
+    grid->setTabKeyNavigation(false);
     grid->verticalHeader()->setDefaultSectionSize(qMax(18, grid->fontMetrics().height() + 4));
     grid->verticalHeader()->setMinimumSectionSize(1);
 }

@@ -30,7 +30,8 @@ QPalette familyPalette();
 void useFamilyPalette();
 
 // A grid the user only reads and picks from: whole rows, one at a time, no
-// editing, rows 18 pixels high (more when the font needs it).
+// editing, rows 18 pixels high (more when the font needs it); Tab leaves it
+// for the next control.
 void setUpReadOnlyGrid(QTableView *grid);
 
 // Sizes the visible columns of a read-only grid to their caption and their

@@ -676,7 +676,7 @@ void TestListDialogs::enterPressesTheFocusedButton()
 }
 
 // Enter in a list's grid keeps its meaning: the saved list's grid has none,
-// so no button is pressed.
+// so no button is pressed. Tab takes the user to the buttons.
 void TestListDialogs::enterInTheGridPressesNoButton()
 {
     const std::unique_ptr<QDialog> dialog = openWindow(QStringLiteral("modify"));
@@ -686,6 +686,17 @@ void TestListDialogs::enterInTheGridPressesNoButton()
     QTest::keyClick(grid, Qt::Key_Enter);
     QVERIFY(m_launches.isEmpty());
     QVERIFY(dialog->isVisible());
+
+    // Tab leaves the grid for the buttons, where Enter presses one.
+    QApplication::setActiveWindow(dialog.get());
+    grid->setFocus();
+    QVERIFY(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_Tab);
+    auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("&Modificar"));
+    QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(m_launches.size(), 1);
 }
 
 // The family's grey is the face of every window and button, lists and
