@@ -9,14 +9,6 @@
 
 namespace {
 
-// Code of a character in the Windows-1252 code page; '?' for one outside it.
-quint32 cp1252(QChar c)
-{
-    char byte = '?';
-    Windows1252::encode(c, &byte);
-    return static_cast<unsigned char>(byte);
-}
-
 // Constants of the code; they never change, or stored codes would no
 // longer match what the program writes.
 constexpr quint64 PositionWeights = 7; // weights cycle 1..7 by position
@@ -94,7 +86,7 @@ QString CalculaNumeroControl(const TableRow &rsRegistro, int iCampos)
     for (int i = n; i < rsRegistro.count() - 1; ++i) {
         const QString text = controlText(rsRegistro.value(i));
         for (qsizetype p = 0; p < text.size(); ++p)
-            sum2 += cp1252(text[p]) * (quint64(p) % PositionWeights + 1);
+            sum2 += Windows1252::code(text[p]) * (quint64(p) % PositionWeights + 1);
     }
     return threeDigits(units) + threeDigits(sum2);
 }

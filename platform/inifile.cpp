@@ -93,7 +93,7 @@ struct IniFile::Content
 
     QString decode(const QByteArray &b) const
     {
-        return utf8 ? QString::fromUtf8(b) : Windows1252::toUnicode(b);
+        return utf8 ? QString::fromUtf8(b) : Windows1252::decode(b);
     }
 
     bool encode(const QString &text, QByteArray *out) const
@@ -102,9 +102,9 @@ struct IniFile::Content
             *out = text.toUtf8();
             return true;
         }
-        bool ok = false;
-        *out = Windows1252::fromUnicode(text, &ok);
-        return ok;
+        // A character the code page lacks would come back as "?".
+        *out = Windows1252::encode(text);
+        return Windows1252::decode(*out) == text;
     }
 };
 
