@@ -5,9 +5,11 @@
 #include "hostwindows.h"
 #include "mdifrm.h"
 #include "qtmessagesink.h"
+#include "reinvestmentdialogs.h"
 #include "session.h"
 #include "singleinstance.h"
 #include "startup.h"
+#include "windowhelpers.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -22,6 +24,8 @@ int main(int argc, char *argv[])
     if (qtSpanish.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtSpanish);
+    // One grey for every window's face, as on the family's desktop.
+    useFamilyPalette();
     QtMessageSink messages;
     QtBusyPointer busy;
     Session session;
@@ -38,6 +42,7 @@ int main(int argc, char *argv[])
     DialogFactory dialogs;
     registerShellDialogs(dialogs);
     registerAssistantDialogs(dialogs);
+    registerReinvestmentDialogs(dialogs);
     registerReportDialogs(dialogs);
 
     MDIFrm window(session, dialogs);
