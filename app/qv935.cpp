@@ -6,6 +6,7 @@
 #include "session.h"
 #include "singleinstance.h"
 #include "startup.h"
+#include "validationdialogs.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     // launchers open them by name.
     DialogFactory dialogs;
     registerShellDialogs(dialogs);
+    registerValidationDialogs(dialogs);
 
     MDIFrm window(session, dialogs);
     messages.setParent(&window);
