@@ -1,31 +1,14 @@
 #include "findingsprinter.h"
 
 #include "findingsfile.h"
+#include "reportprinter.h"
 #include "session.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontMetricsF>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace {
-
-constexpr double kTwipsPerInch = 1440.0;
-
-// "Courier new" is not installed here: the printout's monospaced font is
-// Liberation Mono, which has the same metrics.
-void substituteCourier()
-{
-    static const bool done = [] {
-        QFont::insertSubstitution(FindingsPrintout::FontName, QStringLiteral("Liberation Mono"));
-        return true;
-    }();
-    Q_UNUSED(done);
-}
 
 bool fail(Session &s, int number, const QString &description)
 {
@@ -37,50 +20,34 @@ bool fail(Session &s, int number, const QString &description)
     return false;
 }
 
+bool draw(ReportPrinter &printer, const PrintCommand &c)
+{
+    switch (c.kind) {
+    case PrintCommand::Kind::Text:
+        printer.setFont(FindingsPrintout::FontName, c.size, c.bold);
+        printer.setCurrentPosition(c.x, c.y);
+        return printer.print(c.text);
+    case PrintCommand::Kind::Line:
+        return printer.line(c.x, c.y, c.x2, c.y2);
+    case PrintCommand::Kind::NewPage:
+        return printer.newPage();
+    }
+    return false;
+}
+
 } // namespace
 
-QString findingsPdfPath(const Session &s, const QDateTime &now)
+QString findingsPdfName(const QString &folder, const QDateTime &now)
 {
-    return QDir(s.gsRutaRpt)
-        .filePath(QStringLiteral("Inconsistencias-") +
-                  now.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".pdf"));
+    const QString base =
+        QStringLiteral("Inconsistencias-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = base + QStringLiteral(".pdf");
+    for (int n = 2; QFileInfo::exists(QDir(folder).filePath(name)); ++n)
+        name = base + u'-' + QString::number(n) + QStringLiteral(".pdf");
+    return name;
 }
 
-bool paintPrintout(QPrinter &printer, const QList<PrintCommand> &commands)
-{
-    substituteCourier();
-    QPainter painter(&printer);
-    if (!painter.isActive())
-        return false;
-    const double scale = printer.resolution() / kTwipsPerInch;
-    painter.setPen(QPen(Qt::black, 0));
-    for (const PrintCommand &c : commands) {
-        switch (c.kind) {
-        case PrintCommand::Kind::Text: {
-            QFont font(FindingsPrintout::FontName);
-            font.setPointSize(c.size);
-            font.setBold(c.bold);
-            painter.setFont(font);
-            // The position is the text's top left corner, as the printer
-            // placed it; QPainter draws from the baseline.
-            const QFontMetricsF metrics(font, &printer);
-            painter.drawText(QPointF(c.x * scale, c.y * scale + metrics.ascent()), c.text);
-            break;
-        }
-        case PrintCommand::Kind::Line:
-            painter.drawLine(QPointF(c.x * scale, c.y * scale),
-                             QPointF(c.x2 * scale, c.y2 * scale));
-            break;
-        case PrintCommand::Kind::NewPage:
-            if (!printer.newPage())
-                return false;
-            break;
-        }
-    }
-    return painter.end();
-}
-
-bool ImprimeInconsistencias(Session &s, const QString &pdfFile, const QDateTime &now)
+bool ImprimeInconsistencias(Session &s, ReportPrinter &printer, const QDateTime &now)
 {
     if (s.busy)
         s.busy->setBusy(true);
@@ -91,35 +58,27 @@ bool ImprimeInconsistencias(Session &s, const QString &pdfFile, const QDateTime 
     if (!FindingsFile::readLines(s.gsArchMens, &findings, &error))
         return fail(s, 57, error);
 
-    QPrinter printer(QPrinter::HighResolution);
-    QString pdf = pdfFile;
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (pdf.isEmpty() && defaultPrinter.isNull()) {
-        // A printout never replaces an earlier one.
-        const QString first = findingsPdfPath(s, now);
-        pdf = first;
-        for (int n = 2; QFileInfo::exists(pdf); ++n)
-            pdf = first.chopped(4) + u'-' + QString::number(n) + QStringLiteral(".pdf");
+    for (const PrintCommand &c : FindingsPrintout::layout(findings, now)) {
+        if (!draw(printer, c)) {
+            const ReportPrinter::Error e = printer.lastError();
+            printer.abortDoc();
+            return fail(s, e.number, e.description);
+        }
     }
-    if (pdf.isEmpty()) {
-        printer.setPrinterName(defaultPrinter.printerName());
-    } else {
-        QDir().mkpath(QFileInfo(pdf).absolutePath());
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
+    if (!printer.endDoc()) {
+        const ReportPrinter::Error e = printer.lastError();
+        return fail(s, e.number, e.description);
     }
-    printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("Inconsistencias detectadas"));
-    if (!printer.isValid())
-        return fail(s, 482, QString());
-
-    const bool painted = paintPrintout(printer, FindingsPrintout::layout(findings, now));
-    if (printer.printerState() == QPrinter::Aborted)
-        return fail(s, 20545, QString());
-    if (!painted || printer.printerState() == QPrinter::Error)
-        return fail(s, 482, QString());
     if (s.busy)
         s.busy->setBusy(false);
     QCoreApplication::processEvents();
     return true;
+}
+
+bool ImprimeInconsistencias(Session &s, const QDateTime &now)
+{
+    ReportPrinter printer(s.gsRutaRpt);
+    if (printer.output() == ReportPrinter::Output::PdfFile)
+        printer.setPdfName(findingsPdfName(s.gsRutaRpt, now));
+    return ImprimeInconsistencias(s, printer, now);
 }

@@ -52,9 +52,9 @@ class FindingsPrintout
     static QList<PrintCommand> DibujaRecuadro(int left, int top, int right, int bottom);
 
     // What the user is told when the printout fails, by error number: 380
-    // nothing to print (the findings file cannot be found), 482 no printer
-    // to print on, 20545 the job was cancelled; any other number is a
-    // technical error with its description. Titled "Impresión".
+    // nothing to print (the findings file cannot be found), 482 a printer
+    // error, 20545 the job was cancelled; any other number is a technical
+    // error with its description. Titled "Impresión".
     static QString failureMessage(int number, const QString &description);
     static inline const QString FailureTitle = QStringLiteral("Impresión");
 };

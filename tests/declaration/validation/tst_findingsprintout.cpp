@@ -2,6 +2,7 @@
 #include "findingsprinter.h"
 #include "findingsprintout.h"
 #include "recordingmessagesink.h"
+#include "reportprinter.h"
 #include "session.h"
 #include "testworkspace.h"
 
@@ -266,9 +267,11 @@ void tst_FindingsPrintout::pdfPrintout()
         lines[0] = QStringLiteral("Identificación-Régimen de la Amazonía y Frontera : Señale si "
                                   "esta ubicado en la amazonía");
     writeFindings(s.gsArchMens, lines);
-    const QString pdf = QDir(s.gsRutaRpt).filePath(QStringLiteral("prueba.pdf"));
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, s.gsRutaRpt);
+    printer.setPdfName(QStringLiteral("prueba.pdf"));
+    const QString pdf = printer.pdfPath();
 
-    QVERIFY(ImprimeInconsistencias(s, pdf, kNow));
+    QVERIFY(ImprimeInconsistencias(s, printer, kNow));
     QCOMPARE(ws.messages.shown.size(), 0);
     QCOMPARE(ws.busy.changes, (QList<bool>{true, false}));
     QCOMPARE(pageCount(pdf), pages);
@@ -310,8 +313,10 @@ void tst_FindingsPrintout::pdfPlacesTextInTwips()
     Session &s = ws.session();
     s.gsArchMens = s.gsRutaSistema + QStringLiteral("Mens.txt");
     writeFindings(s.gsArchMens, {"Primero", "Segundo"});
-    const QString pdf = QDir(s.gsRutaRpt).filePath(QStringLiteral("posiciones.pdf"));
-    QVERIFY(ImprimeInconsistencias(s, pdf, kNow));
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, s.gsRutaRpt);
+    printer.setPdfName(QStringLiteral("posiciones.pdf"));
+    const QString pdf = printer.pdfPath();
+    QVERIFY(ImprimeInconsistencias(s, printer, kNow));
 
     // Word boxes in points (20 twips); the top of a text stands at its y.
     const QString html =
@@ -344,16 +349,19 @@ void tst_FindingsPrintout::noPrinterPrintsIntoReportFolder()
     Session &s = ws.session();
     s.gsArchMens = s.gsRutaSistema + QStringLiteral("Mens.txt");
     writeFindings(s.gsArchMens, {"Primero"});
-    QVERIFY(ImprimeInconsistencias(s, QString(), kNow));
-    const QString expected = findingsPdfPath(s, kNow);
-    QCOMPARE(QFileInfo(expected).absolutePath(),
-             QFileInfo(QDir(s.gsRutaRpt).filePath(QStringLiteral("x"))).absolutePath());
-    QCOMPARE(QFileInfo(expected).fileName(), QStringLiteral("Inconsistencias-20020315-102030.pdf"));
+    QVERIFY(ImprimeInconsistencias(s, kNow));
+    const QString expected =
+        QDir(s.gsRutaRpt).filePath(QStringLiteral("Inconsistencias-20020315-102030.pdf"));
     QCOMPARE(pageCount(expected), 1);
 
     // A second printout in the same second keeps the first.
-    QVERIFY(ImprimeInconsistencias(s, QString(), kNow));
-    QCOMPARE(QDir(s.gsRutaRpt).entryList({QStringLiteral("Inconsistencias-*.pdf")}).size(), 2);
+    QCOMPARE(findingsPdfName(s.gsRutaRpt, kNow),
+             QStringLiteral("Inconsistencias-20020315-102030-2.pdf"));
+    QVERIFY(ImprimeInconsistencias(s, kNow));
+    QCOMPARE(
+        pageCount(
+            QDir(s.gsRutaRpt).filePath(QStringLiteral("Inconsistencias-20020315-102030-2.pdf"))),
+        1);
 }
 
 void tst_FindingsPrintout::missingFindingsFile()
@@ -361,8 +369,10 @@ void tst_FindingsPrintout::missingFindingsFile()
     TestWorkspace ws;
     Session &s = ws.session();
     s.gsArchMens = s.gsRutaSistema + QStringLiteral("Mens.txt");
-    const QString pdf = QDir(s.gsRutaRpt).filePath(QStringLiteral("nada.pdf"));
-    QVERIFY(!ImprimeInconsistencias(s, pdf, kNow));
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, s.gsRutaRpt);
+    printer.setPdfName(QStringLiteral("nada.pdf"));
+    const QString pdf = printer.pdfPath();
+    QVERIFY(!ImprimeInconsistencias(s, printer, kNow));
     QCOMPARE(ws.messages.shown.size(), 1);
     QCOMPARE(ws.messages.shown.first().text,
              QStringLiteral("No Existe Información a Imprimir.Verifique."));
@@ -378,12 +388,15 @@ void tst_FindingsPrintout::unwritablePdf()
     Session &s = ws.session();
     s.gsArchMens = s.gsRutaSistema + QStringLiteral("Mens.txt");
     writeFindings(s.gsArchMens, {"Primero"});
-    // A folder stands where the PDF should go: the "printer" cannot open.
-    const QString pdf = QDir(s.gsRutaRpt).filePath(QStringLiteral("ocupado.pdf"));
-    QVERIFY(QDir().mkpath(pdf));
-    QVERIFY(!ImprimeInconsistencias(s, pdf, kNow));
+    // A folder stands where the PDF should go: the "printer" cannot begin,
+    // a failure the printout knows no text of.
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, s.gsRutaRpt);
+    printer.setPdfName(QStringLiteral("ocupado.pdf"));
+    QVERIFY(QDir().mkpath(printer.pdfPath()));
+    QVERIFY(!ImprimeInconsistencias(s, printer, kNow));
     QCOMPARE(ws.messages.lastText(),
-             QStringLiteral("No existe una impresora seleccionada.Verifique."));
+             QStringLiteral("Error Técnico : ( 484) Problema al obtener información de la "
+                            "impresora."));
     QCOMPARE(ws.messages.shown.first().title, QStringLiteral("Impresión"));
     QVERIFY(!ws.busy.busy);
 }
