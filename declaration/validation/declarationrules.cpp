@@ -9,7 +9,6 @@
 #include "session.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <cmath>
 
 namespace {
@@ -90,14 +89,6 @@ bool DeclarationRules::boxEmpty(int box) const
 bool DeclarationRules::boxBlank(int box) const
 {
     return ItemText::isBlank(m_model.text(box));
-}
-
-bool DeclarationRules::allEmpty(std::initializer_list<int> boxes) const
-{
-    for (int b : boxes)
-        if (!boxEmpty(b))
-            return false;
-    return true;
 }
 
 // Contributor.

@@ -3,15 +3,12 @@
 #include "dberror.h"
 #include "validationform.h"
 
-#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <initializer_list>
 
 class BoxModel;
 struct FormState;
-struct Session;
 
 // A historical balance-sheet box and its adjusted twin (A + 100).
 struct BoxPair
@@ -87,7 +84,6 @@ class DeclarationRules
     QString cap150Text() const;
 
     // Balance sheet.
-    bool allEmpty(std::initializer_list<int> boxes) const;
     template <size_t N> bool allEmpty(const std::array<int, N> &boxes, int offset = 0) const
     {
         for (int b : boxes)

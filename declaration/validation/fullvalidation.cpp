@@ -314,6 +314,7 @@ bool FullValidation::secondPhase()
                 return databaseFailure(e);
             return stop({true, 5, 1, kNoRucValido, columnsShown ? box : -1, {}});
         }
+        // Partner 1's own-RUC failure leaves the focus where it is.
         if (type == u"06" && r.equalsContributor(box, ruc))
             return stop({true, 5, 1, kRucIgual, columnsShown && row > 0 ? box : -1, {}});
         if (type == u"01" && m_model.text(box).size() != 8)
