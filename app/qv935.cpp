@@ -5,6 +5,7 @@
 #include "hostwindows.h"
 #include "mdifrm.h"
 #include "qtmessagesink.h"
+#include "reinvestmentdialogs.h"
 #include "session.h"
 #include "singleinstance.h"
 #include "startup.h"
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
     DialogFactory dialogs;
     registerShellDialogs(dialogs);
     registerAssistantDialogs(dialogs);
+    registerReinvestmentDialogs(dialogs);
     registerReportDialogs(dialogs);
 
     MDIFrm window(session, dialogs);
