@@ -9,6 +9,7 @@
 #include "session.h"
 #include "singleinstance.h"
 #include "startup.h"
+#include "validationdialogs.h"
 #include "windowhelpers.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     registerAssistantDialogs(dialogs);
     registerReinvestmentDialogs(dialogs);
     registerReportDialogs(dialogs);
+    registerValidationDialogs(dialogs);
 
     MDIFrm window(session, dialogs);
     messages.setParent(&window);

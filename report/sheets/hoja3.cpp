@@ -2,6 +2,7 @@
 
 #include "claseutil.h"
 #include "reportform.h"
+#include "sheetblock.h"
 #include "sheetwriter.h"
 
 #include <array>
@@ -9,6 +10,8 @@
 namespace {
 
 constexpr int Hoja = 2;
+
+using C = SheetCommand;
 
 enum class Tipo
 {
@@ -101,40 +104,42 @@ template <size_t N> void filas(SheetWriter &w, const std::array<Fila, N> &tabla)
 // refund "1" and applying it to future payments "2", and its amount, box
 // 138) and in favour of the treasury (box 139): three lines whose first
 // two share cells 540 high, the box numbers and values of 137 and 138
-// centred 100 below the first line.
-void bloqueSaldo(SheetWriter &w)
-{
-    ReportForm &f = w.form();
-    using O = SheetWriter::Orden;
-    w.bloque({
-        O::Texto(300, 0, QStringLiteral(" SALDO POR")),
-        O::Marco(150, 0, 1500, 810),
-        O::Texto(1600, 0, QStringLiteral(" A FAVOR DEL")),
-        O::Marco(1500, 0, 3200, 540),
-        O::Texto(3300, 0, QStringLiteral("1.- Devolución")),
-        O::Marco(3200, 0, 7200, 540),
-        O::Texto(7250, 100, QStringLiteral("137")),
-        O::Marco(7200, 0, 7600, 540),
-        // The choice prints as stored, never as an amount; it starts 50 left
-        // of its own cell, inside the cell of "137".
-        O::Valor(7550, 100, [&f] { return f.goUtil().RellenaIzquierda(f.sValorCasilla(137), 5); }),
-        O::Marco(7600, 0, 8500, 540),
-        O::Texto(8550, 100, QStringLiteral("138")),
-        O::Marco(8500, 0, 8900, 540),
-        O::Valor(9000, 100, [&w] { return w.montoCasilla(138); }),
-        O::Marco(8900, 0, 11000, 540),
-        O::Texto(300, 270, QStringLiteral("REGULARIZAR")),
-        O::Texto(1600, 270, QStringLiteral("CONTRIBUYENTE")),
-        O::Texto(3300, 270, QStringLiteral("2.- Aplicación contra futuros pagos")),
-        O::Texto(1600, 540, QStringLiteral(" A FAVOR DEL FISCO")),
-        O::Marco(1500, 540, 8500, 810),
-        O::Texto(8550, 540, QStringLiteral("139")),
-        O::Marco(8500, 540, 8900, 810),
-        O::Valor(9000, 540, [&w] { return w.montoCasilla(139); }),
-        O::Marco(8900, 540, 11000, 810),
-    });
-    w.avanza(810);
-}
+// standing 100 below the first line. The choice prints as stored, never as
+// an amount, 50 left of its own cell (inside the cell of "137").
+constexpr SheetCommand BloqueSaldo[] = {
+    C::text(300, 0, u" SALDO POR"),
+    C::frame(150, 0, 1500, 810),
+    C::text(1600, 0, u" A FAVOR DEL"),
+    C::frame(1500, 0, 3200, 540),
+    C::text(3300, 0, u"1.- Devolución"),
+    C::frame(3200, 0, 7200, 540),
+    C::text(7250, 100, u"137"),
+    C::frame(7200, 0, 7600, 540),
+    C::boxText(7550, 100, 137, 5),
+    C::frame(7600, 0, 8500, 540),
+    C::text(8550, 100, u"138"),
+    C::frame(8500, 0, 8900, 540),
+    C::amountCell(9000, 100, 138),
+    C::frame(8900, 0, 11000, 540),
+    C::text(300, 270, u"REGULARIZAR"),
+    C::text(1600, 270, u"CONTRIBUYENTE"),
+    C::text(3300, 270, u"2.- Aplicación contra futuros pagos"),
+    C::text(1600, 540, u" A FAVOR DEL FISCO"),
+    C::frame(1500, 540, 8500, 810),
+    C::text(8550, 540, u"139"),
+    C::frame(8500, 540, 8900, 810),
+    C::amountCell(9000, 540, 139),
+    C::frame(8900, 540, 11000, 810),
+    C::step(810),
+};
+
+// The payment row: the cash and cheque tick cells, each empty until the
+// tick goes in.
+constexpr SheetCommand FilaPago[] = {
+    C::text(300, 0, u"Forma de Pago"), C::frame(150, 0, 6000, 270),   C::frame(6000, 0, 6400, 270),
+    C::text(6500, 0, u"EFECTIVO"),     C::frame(6400, 0, 8500, 270),  C::frame(8500, 0, 8900, 270),
+    C::text(9000, 0, u"CHEQUE"),       C::frame(8900, 0, 11000, 270),
+};
 
 // The amount to pay: a box row whose label stands bold in the middle.
 void filaImporteAPagar(SheetWriter &w)
@@ -150,17 +155,7 @@ void filaImporteAPagar(SheetWriter &w)
 void formaDePago(SheetWriter &w)
 {
     ReportForm &f = w.form();
-    using O = SheetWriter::Orden;
-    w.bloque({
-        O::Texto(300, 0, QStringLiteral("Forma de Pago")),
-        O::Marco(150, 0, 6000, 270),
-        O::Marco(6000, 0, 6400, 270),
-        O::Texto(6500, 0, QStringLiteral("EFECTIVO")),
-        O::Marco(6400, 0, 8500, 270),
-        O::Marco(8500, 0, 8900, 270),
-        O::Texto(9000, 0, QStringLiteral("CHEQUE")),
-        O::Marco(8900, 0, 11000, 270),
-    });
+    sendBlock(w, FilaPago, SheetBlock::Running);
 
     // The header names a bank only for a cheque payment; anything else, a
     // header without a bank or no header at all, ticks cash.
@@ -191,7 +186,7 @@ void pHoja3(ReportForm &f)
     SheetWriter w(f, Hoja);
     w.nuevaHoja();
     filas(w, Determinacion);
-    bloqueSaldo(w);
+    sendBlock(w, BloqueSaldo, SheetBlock::Running);
     filas(w, Deuda);
     filaImporteAPagar(w);
     formaDePago(w);

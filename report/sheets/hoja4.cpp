@@ -6,6 +6,7 @@
 #include "itemtext.h"
 #include "lookups.h"
 #include "reportform.h"
+#include "sheetblock.h"
 #include "sheetwriter.h"
 
 #include <functional>
@@ -137,6 +138,16 @@ QString descripcionUbigeo(ReportForm &f)
            ItemText::trim(provincia.left(25)) + QStringLiteral(" - ") + ItemText::trim(distrito);
 }
 
+// "RUC" and "MONTO" over the beneficiaries, framed inside the lower half of
+// the heading's frame.
+constexpr SheetCommand ColumnasInversion[] = {
+    SheetCommand::text(7000, 0, u"RUC"),
+    SheetCommand::frame(6000, 0, 8500, 270),
+    SheetCommand::text(9500, 0, u"MONTO"),
+    SheetCommand::frame(8500, 0, 11000, 270),
+    SheetCommand::step(),
+};
+
 std::vector<Fila> filas()
 {
     const QString beneficiarios = QStringLiteral("RUC principales beneficiarios y Monto invertido");
@@ -217,7 +228,6 @@ std::vector<Fila> filas()
 
 void pHoja4(ReportForm &f)
 {
-    using O = SheetWriter::Orden;
     const ClaseUtil &util = f.goUtil();
     // Every value cell of the sheet stands right-justified in 16 characters.
     const auto justificado = [&](const Valor &valor) {
@@ -258,14 +268,7 @@ void pHoja4(ReportForm &f)
             w.filaNombre(fila.etiqueta, justificado(fila.valor)());
             break;
         case Tipo::ColumnasInversion:
-            // Framed inside the lower half of the heading's frame.
-            w.bloque({
-                O::Texto(7000, 0, QStringLiteral("RUC")),
-                O::Marco(6000, 0, 8500, 270),
-                O::Texto(9500, 0, QStringLiteral("MONTO")),
-                O::Marco(8500, 0, SheetWriter::Right, 270),
-            });
-            w.avanza();
+            sendBlock(w, ColumnasInversion, SheetBlock::Running);
             break;
         case Tipo::TotalInversion:
             // Nothing between 6000 and 8500 on this line.

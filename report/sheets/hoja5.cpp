@@ -8,6 +8,7 @@
 #include "reportform.h"
 #include "reportvalue.h"
 #include "session.h"
+#include "sheetblock.h"
 #include "sheetwriter.h"
 
 #include <QSqlError>
@@ -18,7 +19,7 @@
 
 namespace {
 
-using O = SheetWriter::Orden;
+using C = SheetCommand;
 
 constexpr int Hoja = 4;
 constexpr int Socios = 5;
@@ -28,6 +29,93 @@ constexpr int MaxPerdidas = 10;
 constexpr int SegundaColumna = 4000;
 // Expenses: 6 on sheet 5 and 24 on each of the four overflow sheets.
 constexpr int MaxGastos = 102;
+
+// The heads of the identity table, three lines high: type, name, identity
+// document (type and number) and date of birth.
+constexpr SheetCommand CabeceraIdentidad[] = {
+    C::text(200, 0, u"Tipo de"),
+    C::text(200, 270, u"Socio"),
+    C::frame(150, 0, 1350, 810),
+    C::text(2000, 0, u"Apellidos y Nombres,"),
+    C::text(1700, 270, u"denominación o razón social"),
+    C::text(6100, 0, u"Documento de Identidad"),
+    C::text(9700, 0, u"Fecha de"),
+    C::text(9600, 270, u"Nacimiento"),
+    C::frame(1350, 0, 5100, 810),
+    C::frame(5100, 0, 9350, 540),
+    C::frame(9350, 0, 11000, 810),
+    C::text(6000, 540, u"Tipo"),
+    C::frame(5100, 540, 7400, 810),
+    C::text(7900, 540, u"Número"),
+    C::frame(7400, 540, 9350, 810),
+    C::step(810),
+};
+
+// The heads of the residence table, right below the identity table.
+constexpr SheetCommand CabeceraResidencia[] = {
+    C::text(200, 0, u"Tipo de"),
+    C::text(200, 270, u"Socio"),
+    C::frame(150, 0, 1350, 810),
+    C::text(2000, 0, u"Apellidos y Nombres,"),
+    C::text(1700, 270, u"denominación o razón social"),
+    C::text(5550, 0, u"Pais de Residencia"),
+    C::frame(5100, 0, 8150, 810),
+    C::text(8350, 0, u"% Partic."),
+    C::text(8350, 270, u"sobre"),
+    C::text(8350, 540, u"capital"),
+    C::text(9550, 0, u"Fecha en que"),
+    C::text(9450, 270, u"se constituye"),
+    C::text(9650, 540, u"como socio"),
+    C::frame(1350, 0, 5100, 810),
+    C::frame(8150, 0, 9350, 810),
+    C::frame(9350, 0, 11000, 810),
+    C::step(810),
+};
+
+// The heads of one column of losses; the rows start one line below their
+// frames' end, as each row first moves one line down.
+constexpr SheetCommand CabeceraPerdidas[] = {
+    C::text(200, 0, u"   Año"),
+    C::frame(150, 0, 1350, 810),
+    C::text(1700, 0, u"Importe consignado"),
+    C::text(1700, 270, u"en la DDJJ anual"),
+    C::frame(1350, 0, 3800, 810),
+    C::step(540),
+};
+
+// The two bands of heads of the expenses. Nothing is drawn from 150 to 1500
+// in the second band, and the positions move 810 past it, not its 1080:
+// each expense first moves one line down.
+constexpr SheetCommand CabeceraGastos[] = {
+    C::text(700, 0, u"Beneficiario"),
+    C::frame(150, 0, 3350, 540),
+    C::text(6500, 0, u"Domicilio"),
+    C::frame(3350, 0, 11000, 540),
+    C::frame(3350, 270, 11000, 540),
+    C::frame(3350, 270, 6500, 540),
+    C::text(4400, 270, u"Pais"),
+    C::text(8100, 270, u"Dirección"),
+    C::step(540),
+    C::frame(1500, 0, 9300, 540),
+    C::text(1900, 0, u"Identificación Tributaria"),
+    C::frame(1500, 0, 5000, 540),
+    C::text(5500, 0, u"Gastos y/o costo Anual (solo"),
+    C::text(6200, 270, u"mayores a S/.8,700)"),
+    C::text(9450, 270, u"Monto Retenido"),
+    C::frame(1500, 540, 9300, 1080),
+    C::frame(1500, 540, 3000, 1080),
+    C::text(2000, 540, u"Tipo"),
+    C::text(1750, 810, u"Documento"),
+    C::text(3350, 540, u"Nro. Documento"),
+    C::frame(1500, 540, 5000, 1080),
+    C::frame(1500, 540, 7200, 1080),
+    C::text(5450, 540, u"No Sujeto a"),
+    C::text(5450, 810, u"Retención S/."),
+    C::text(7700, 540, u"Sujeto a"),
+    C::text(7700, 810, u"Retención"),
+    C::frame(9300, 0, 11000, 1080),
+    C::step(810),
+};
 
 // One column of a partner table for partner row k: the number of box
 // base + k in its cell x1..xMedio (none when base is 0), then the value in
@@ -143,24 +231,7 @@ void filasSocios(SheetWriter &w, const std::vector<Columna> &columnas)
 void tablaIdentidad(SheetWriter &w)
 {
     w.filaTitulo(QStringLiteral("INFORMACION DE LOS PRINCIPALES SOCIOS"), true);
-    w.bloque({
-        O::Texto(200, 0, QStringLiteral("Tipo de")),
-        O::Texto(200, 270, QStringLiteral("Socio")),
-        O::Marco(150, 0, 1350, 810),
-        O::Texto(2000, 0, QStringLiteral("Apellidos y Nombres,")),
-        O::Texto(1700, 270, QStringLiteral("denominación o razón social")),
-        O::Texto(6100, 0, QStringLiteral("Documento de Identidad")),
-        O::Texto(9700, 0, QStringLiteral("Fecha de")),
-        O::Texto(9600, 270, QStringLiteral("Nacimiento")),
-        O::Marco(1350, 0, 5100, 810),
-        O::Marco(5100, 0, 9350, 540),
-        O::Marco(9350, 0, 11000, 810),
-        O::Texto(6000, 540, QStringLiteral("Tipo")),
-        O::Marco(5100, 540, 7400, 810),
-        O::Texto(7900, 540, QStringLiteral("Número")),
-        O::Marco(7400, 540, 9350, 810),
-    });
-    w.avanza(810);
+    sendBlock(w, CabeceraIdentidad, SheetBlock::Running);
     filasSocios(w, columnasIdentidad());
 }
 
@@ -168,25 +239,7 @@ void tablaIdentidad(SheetWriter &w)
 // becoming a partner; it follows the identity table without a gap.
 void tablaResidencia(SheetWriter &w)
 {
-    w.bloque({
-        O::Texto(200, 0, QStringLiteral("Tipo de")),
-        O::Texto(200, 270, QStringLiteral("Socio")),
-        O::Marco(150, 0, 1350, 810),
-        O::Texto(2000, 0, QStringLiteral("Apellidos y Nombres,")),
-        O::Texto(1700, 270, QStringLiteral("denominación o razón social")),
-        O::Texto(5550, 0, QStringLiteral("Pais de Residencia")),
-        O::Marco(5100, 0, 8150, 810),
-        O::Texto(8350, 0, QStringLiteral("% Partic.")),
-        O::Texto(8350, 270, QStringLiteral("sobre")),
-        O::Texto(8350, 540, QStringLiteral("capital")),
-        O::Texto(9550, 0, QStringLiteral("Fecha en que")),
-        O::Texto(9450, 270, QStringLiteral("se constituye")),
-        O::Texto(9650, 540, QStringLiteral("como socio")),
-        O::Marco(1350, 0, 5100, 810),
-        O::Marco(8150, 0, 9350, 810),
-        O::Marco(9350, 0, 11000, 810),
-    });
-    w.avanza(810);
+    sendBlock(w, CabeceraResidencia, SheetBlock::Running);
     filasSocios(w, columnasResidencia());
 }
 
@@ -240,18 +293,9 @@ void perdidas(SheetWriter &w)
     ReportForm &f = w.form();
     const ClaseUtil &util = f.goUtil();
     const QString tabla = f.bHistorico ? QStringLiteral("HF935PTCEA") : QStringLiteral("F935PTCEA");
-    const std::vector<O> cabecera{
-        O::Texto(200, 0, QStringLiteral("   Año")),
-        O::Marco(150, 0, 1350, 810),
-        O::Texto(1700, 0, QStringLiteral("Importe consignado")),
-        O::Texto(1700, 270, QStringLiteral("en la DDJJ anual")),
-        O::Marco(1350, 0, 3800, 810),
-    };
-
     w.filaTitulo(QStringLiteral("PERDIDA TRIBUTARIA COMPENSABLE DE EJERCICIOS ANTERIORES"), true);
     const qint16 inicio = w.linea();
-    w.bloque(cabecera);
-    w.avanza(540);
+    sendBlock(w, CabeceraPerdidas, SheetBlock::Running);
 
     Session &s = f.session();
     QSqlQuery filas =
@@ -274,8 +318,7 @@ void perdidas(SheetWriter &w)
         if (contador == PerdidasPorColumna + 1) {
             w.setLinea(inicio);
             dx = SegundaColumna;
-            w.bloque(cabecera, dx);
-            w.avanza(540);
+            sendBlock(w, CabeceraPerdidas, SheetBlock::Running, dx);
         }
         w.avanza();
         const QString anho = campo(filas, tabla, QStringLiteral("Anho")).toString();
@@ -302,40 +345,7 @@ void tablaGastos(SheetWriter &w)
     w.filaTitulo(QStringLiteral(
                      "GASTOS REALIZADOS CON NO DOMICILIADOS DEDUCIBLES DE LA RENTA NETA IMPONIBLE"),
                  true);
-    w.bloque({
-        O::Texto(700, 0, QStringLiteral("Beneficiario")),
-        O::Marco(150, 0, 3350, 540),
-        O::Texto(6500, 0, QStringLiteral("Domicilio")),
-        O::Marco(3350, 0, 11000, 540),
-        O::Marco(3350, 270, 11000, 540),
-        O::Marco(3350, 270, 6500, 540),
-        O::Texto(4400, 270, QStringLiteral("Pais")),
-        O::Texto(8100, 270, QStringLiteral("Dirección")),
-    });
-    w.avanza(540);
-    // Nothing is drawn from 150 to 1500 in this band.
-    w.bloque({
-        O::Marco(1500, 0, 9300, 540),
-        O::Texto(1900, 0, QStringLiteral("Identificación Tributaria")),
-        O::Marco(1500, 0, 5000, 540),
-        O::Texto(5500, 0, QStringLiteral("Gastos y/o costo Anual (solo")),
-        O::Texto(6200, 270, QStringLiteral("mayores a S/.8,700)")),
-        O::Texto(9450, 270, QStringLiteral("Monto Retenido")),
-        O::Marco(1500, 540, 9300, 1080),
-        O::Marco(1500, 540, 3000, 1080),
-        O::Texto(2000, 540, QStringLiteral("Tipo")),
-        O::Texto(1750, 810, QStringLiteral("Documento")),
-        O::Texto(3350, 540, QStringLiteral("Nro. Documento")),
-        O::Marco(1500, 540, 5000, 1080),
-        O::Marco(1500, 540, 7200, 1080),
-        O::Texto(5450, 540, QStringLiteral("No Sujeto a")),
-        O::Texto(5450, 810, QStringLiteral("Retención S/.")),
-        O::Texto(7700, 540, QStringLiteral("Sujeto a")),
-        O::Texto(7700, 810, QStringLiteral("Retención")),
-        O::Marco(9300, 0, 11000, 1080),
-    });
-    // 810, not the band's 1080: each expense first moves one line down.
-    w.avanza(810);
+    sendBlock(w, CabeceraGastos, SheetBlock::Running);
 
     // The three amount columns: not subject to withholding, subject to it,
     // withheld.

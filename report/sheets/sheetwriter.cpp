@@ -165,65 +165,6 @@ void SheetWriter::filaNombre(const QString &label, const QString &valor)
     avanza();
 }
 
-SheetWriter::Orden SheetWriter::Orden::Texto(int x, int dy, const QString &texto, bool bold,
-                                             int size)
-{
-    Orden o;
-    o.x1 = x;
-    o.dy1 = dy;
-    o.texto = texto;
-    o.bold = bold;
-    o.size = size;
-    return o;
-}
-
-SheetWriter::Orden SheetWriter::Orden::Valor(int x, int dy, std::function<QString()> valor)
-{
-    Orden o;
-    o.x1 = x;
-    o.dy1 = dy;
-    o.valor = std::move(valor);
-    return o;
-}
-
-SheetWriter::Orden SheetWriter::Orden::Marco(int x1, int dy1, int x2, int dy2)
-{
-    Orden o;
-    o.tipo = Tipo::Marco;
-    o.x1 = x1;
-    o.dy1 = dy1;
-    o.x2 = x2;
-    o.dy2 = dy2;
-    return o;
-}
-
-SheetWriter::Orden SheetWriter::Orden::Paso(std::function<void()> paso)
-{
-    Orden o;
-    o.tipo = Tipo::Paso;
-    o.paso = std::move(paso);
-    return o;
-}
-
-void SheetWriter::bloque(const std::vector<Orden> &ordenes, int dx)
-{
-    for (const Orden &o : ordenes) {
-        switch (o.tipo) {
-        case Orden::Tipo::Texto:
-            texto(o.x1 + dx, ReportValue::add(m_linea, o.dy1), o.valor ? o.valor() : o.texto,
-                  o.bold, o.size);
-            break;
-        case Orden::Tipo::Marco:
-            marco(o.x1 + dx, ReportValue::add(m_cuadro, o.dy1), o.x2 + dx,
-                  ReportValue::add(m_cuadro, o.dy2));
-            break;
-        case Orden::Tipo::Paso:
-            o.paso();
-            break;
-        }
-    }
-}
-
 QString SheetWriter::numeroCasilla(int box)
 {
     return QStringLiteral("%1").arg(box, 3, 10, QLatin1Char('0'));

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <functional>
-#include <vector>
 
 class ClaseUtil;
 class ReportForm;
@@ -126,40 +125,6 @@ class SheetWriter
     // column further right. An empty text, or a stored value that is no
     // number, prints as 16 blanks.
     static QString montoCelda(const QString &boxText, const ClaseUtil &util);
-
-    // One command of a literal block, placed against the running positions
-    // (and shifted right by the block's x offset): a text at x on the text
-    // line + dy, or a frame from x1 to x2 and from the frame top + dy1 to the
-    // frame top + dy2. A text may be worked out only when its turn comes,
-    // and a step sends nothing but runs its work in its turn (a lookup whose
-    // result a later text prints), so a failure stops the block exactly there.
-    struct Orden
-    {
-        enum class Tipo
-        {
-            Texto,
-            Marco,
-            Paso
-        };
-        Tipo tipo = Tipo::Texto;
-        int x1 = 0;
-        int dy1 = 0;
-        int x2 = 0;
-        int dy2 = 0;
-        QString texto;
-        std::function<QString()> valor;
-        bool bold = false;
-        int size = Ordinaria;
-        std::function<void()> paso;
-
-        static Orden Texto(int x, int dy, const QString &texto, bool bold = false,
-                           int size = Ordinaria);
-        static Orden Valor(int x, int dy, std::function<QString()> valor);
-        static Orden Marco(int x1, int dy1, int x2, int dy2);
-        static Orden Paso(std::function<void()> paso);
-    };
-    // Sends a literal block in its order; the positions do not move.
-    void bloque(const std::vector<Orden> &ordenes, int dx = 0);
 
   private:
     qint16 size(int size) const;

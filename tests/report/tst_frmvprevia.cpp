@@ -25,7 +25,7 @@ class tst_frmVPrevia : public QObject
     void printFromTheWindow();
     void printAtOnceShowsNoWindow();
     void launcherPrintsThroughTheRegistry();
-    void printFromTheLastPageWritesItsSpoolFile();
+    void tableOfBuildersWritesTheSpoolFile();
     void widerWindowCentresThePage();
 };
 
@@ -180,7 +180,7 @@ void tst_frmVPrevia::launcherPrintsThroughTheRegistry()
     QCOMPARE(ws.messages.lastText(), ReportForm::finishedText());
 }
 
-void tst_frmVPrevia::printFromTheLastPageWritesItsSpoolFile()
+void tst_frmVPrevia::tableOfBuildersWritesTheSpoolFile()
 {
     TestWorkspace ws;
     frmVPrevia w(ws.session(), declarationBuilders());
@@ -196,17 +196,21 @@ void tst_frmVPrevia::printFromTheLastPageWritesItsSpoolFile()
     QCOMPARE(ws.messages.lastText(), ReportForm::finishedText());
     QFile spool(QDir(ws.session().gsRutaRpt).filePath(QStringLiteral("00000001.PRN")));
     QVERIFY(spool.open(QIODevice::ReadOnly));
-    const QByteArray bytes = spool.readAll();
-    QVERIFY(bytes.startsWith("<!nHojas!>4<!/nHojas!>\r\n<!Color!> &H00FFFFC0&<!/Color!>"
-                             "\r\n<!Orientacion!> V<!/Orientacion!>\r\n"));
-    // Sheets 3 to 5 of the table are in it, each begun on a page of its own.
+    const QByteArray written = spool.readAll();
+    // The header, then sheet 1 from its first text on, and sheets 2 to 5
+    // each after its page break.
+    QVERIFY(written.startsWith("<!nHojas!>4<!/nHojas!>\r\n<!Color!> &H00FFFFC0&<!/Color!>"
+                               "\r\n<!Orientacion!> V<!/Orientacion!>\r\n"
+                               "pPos|300|350|KESTA|TRUE|16|0|\r\n"));
     for (const QByteArray &first :
-         {QByteArray("pNuevaHoja\r\npPos|300|350|2.-  DETERMINACION DEL IMPUESTO A LA "
+         {QByteArray("\r\npNuevaHoja\r\npPos|2600|350|PATRIMONIO|False|8|1|\r\n"),
+          QByteArray("\r\npNuevaHoja\r\npPos|300|350|2.-  DETERMINACION DEL IMPUESTO A LA "
                      "RENTA|TRUE|9|2|\r\n"),
-          QByteArray("pNuevaHoja\r\npPos|300|350|5.-  IDENTIFICACION|TRUE|9|3|\r\n"),
-          QByteArray("pNuevaHoja\r\npPos|300|350|INFORMACION DE LOS PRINCIPALES "
+          QByteArray("\r\npNuevaHoja\r\npPos|300|350|5.-  IDENTIFICACION|TRUE|9|3|\r\n"),
+          QByteArray("\r\npNuevaHoja\r\npPos|300|350|INFORMACION DE LOS PRINCIPALES "
                      "SOCIOS|TRUE|8|4|\r\n")})
-        QVERIFY2(bytes.contains(first), first.constData());
+        QVERIFY2(written.contains(first), first.constData());
+    QVERIFY(written.endsWith("\r\n"));
 }
 
 void tst_frmVPrevia::widerWindowCentresThePage()

@@ -20,8 +20,6 @@ class tst_SheetWriter : public QObject
     void positionsAndSheetIndex();
     void positionOverflowEndsTheRun();
     void boxOutsideTheArrayEndsTheRun();
-    void literalBlockAgainstTheRunningPositions();
-    void blockStopsWhereAStepFails();
     void wideRowValueAfterTheBoxNumber();
 };
 
@@ -177,49 +175,6 @@ void tst_SheetWriter::boxOutsideTheArrayEndsTheRun()
     SheetWriter w(fx.form(), 0);
     QCOMPARE(errorOf([&] { w.filaUnMonto(QStringLiteral("x"), 900); }).value_or(0),
              int(ReportError::OutOfRange));
-}
-
-// Texts against the text line, frames against the frame top, shifted by
-// the block's x offset; the positions stay where they were.
-void tst_SheetWriter::literalBlockAgainstTheRunningPositions()
-{
-    SheetFixture fx;
-    SheetWriter w(fx.form(), 4, 5580);
-    using O = SheetWriter::Orden;
-    int worked = 0;
-    const std::vector<O> block{
-        O::Texto(200, 0, QStringLiteral("   Año")),
-        O::Marco(150, 0, 1350, 810),
-        O::Paso([&worked] { ++worked; }),
-        O::Valor(1700, 270, [&worked] { return QString::number(worked); }),
-        O::Texto(300, 540, QStringLiteral("bold 9"), true, 9),
-    };
-    w.bloque(block);
-    w.bloque(block, 4000);
-    QCOMPARE(fx.commands, QStringList({QStringLiteral("pPos|200|5580|   Año|False|8|4|"),
-                                       QStringLiteral("pCuadro|150|5530|1350|6340|4|"),
-                                       QStringLiteral("pPos|1700|5850|1|False|8|4|"),
-                                       QStringLiteral("pPos|300|6120|bold 9|TRUE|9|4|"),
-                                       QStringLiteral("pPos|4200|5580|   Año|False|8|4|"),
-                                       QStringLiteral("pCuadro|4150|5530|5350|6340|4|"),
-                                       QStringLiteral("pPos|5700|5850|2|False|8|4|"),
-                                       QStringLiteral("pPos|4300|6120|bold 9|TRUE|9|4|")}));
-    QCOMPARE(int(w.linea()), 5580);
-    QCOMPARE(int(w.cuadro()), 5530);
-}
-
-void tst_SheetWriter::blockStopsWhereAStepFails()
-{
-    SheetFixture fx;
-    SheetWriter w(fx.form(), 2);
-    using O = SheetWriter::Orden;
-    QCOMPARE(errorOf([&] {
-                 w.bloque({O::Texto(300, 0, QStringLiteral("a")),
-                           O::Paso([] { throw ReportError::of(ReportError::TypeMismatch); }),
-                           O::Texto(300, 270, QStringLiteral("b"))});
-             }).value_or(0),
-             int(ReportError::TypeMismatch));
-    QCOMPARE(fx.commands, QStringList{QStringLiteral("pPos|300|350|a|False|8|2|")});
 }
 
 // A value that fails leaves the label and the box number drawn.
