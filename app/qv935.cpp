@@ -1,5 +1,6 @@
 // Qv935: the annual income-tax declaration program (form 935).
 #include "dialogfactory.h"
+#include "expenselosseditors.h"
 #include "hostwindows.h"
 #include "mdifrm.h"
 #include "qtmessagesink.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     // launchers open them by name.
     DialogFactory dialogs;
     registerShellDialogs(dialogs);
+    registerExpenseLossEditors(dialogs);
 
     MDIFrm window(session, dialogs);
     messages.setParent(&window);
