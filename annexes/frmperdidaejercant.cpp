@@ -26,7 +26,6 @@ frmPerdidaEjercAnt::frmPerdidaEjercAnt(Session &s, QWidget *parent)
     // No control box: the buttons close it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     paintGrey(this);
-    setFixedSize(Twips::toPixels(4815), Twips::toPixels(2295));
 
     auto *frame = new QGroupBox(QStringLiteral("Año e Importe"), this);
     m_MkeAnho = new QLineEdit(frame);
@@ -37,11 +36,19 @@ frmPerdidaEjercAnt::frmPerdidaEjercAnt(Session &s, QWidget *parent)
     m_txtImporte->setObjectName(QStringLiteral("txtImporte"));
     m_txtImporte->setMaxLength(PerdidaEditor::AmountLength);
     m_txtImporte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_txtImporte->setFixedWidth(Twips::toPixels(1695));
+    // Wide enough for fifteen characters of the grouped amount.
+    m_txtImporte->setFixedWidth(qMax(
+        Twips::toPixels(1695),
+        m_txtImporte->fontMetrics().horizontalAdvance(QStringLiteral("999,999,999,999")) + 14));
 
     auto *importeLabel =
         new QLabel(QStringLiteral("Importe de la pérdida consignada en la DDJJ Anual : "), frame);
+    // Two lines beside the amount box; the dialog grows to its contents
+    // where the screen's font is wider than the form was drawn for.
     importeLabel->setWordWrap(true);
+    const int labelWidth = Twips::toPixels(2700);
+    importeLabel->setFixedWidth(labelWidth);
+    importeLabel->setMinimumHeight(importeLabel->heightForWidth(labelWidth));
     auto *grid = new QGridLayout(frame);
     grid->addWidget(new QLabel(QStringLiteral("Año :"), frame), 0, 0);
     grid->addWidget(m_MkeAnho, 0, 1, Qt::AlignLeft);
@@ -65,6 +72,9 @@ frmPerdidaEjercAnt::frmPerdidaEjercAnt(Session &s, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addLayout(buttons);
+    const QSize contents = layout->sizeHint();
+    setFixedSize(qMax(Twips::toPixels(4815), contents.width()),
+                 qMax(Twips::toPixels(2295), contents.height()));
 
     setTabOrder(m_MkeAnho, m_txtImporte);
     setTabOrder(m_txtImporte, m_cmdAccion[0]);

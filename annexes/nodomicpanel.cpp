@@ -27,7 +27,9 @@ QLineEdit *totalBox(QWidget *parent, const char *name)
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     box->setPalette(palette);
-    box->setFixedWidth(Twips::toPixels(1815));
+    // Wide enough for the largest sum of fifteen-digit amounts.
+    box->setFixedWidth(
+        box->fontMetrics().horizontalAdvance(QStringLiteral("9,999,999,999,999,999")) + 12);
     return box;
 }
 
