@@ -1,6 +1,8 @@
 // Qv935: the annual income-tax declaration program (form 935).
+#include "assistantdialogs.h"
 #include "dialogfactory.h"
 #include "expenselosseditors.h"
+#include "frmvprevia.h"
 #include "hostwindows.h"
 #include "mdifrm.h"
 #include "qtmessagesink.h"
@@ -36,6 +38,8 @@ int main(int argc, char *argv[])
     // launchers open them by name.
     DialogFactory dialogs;
     registerShellDialogs(dialogs);
+    registerAssistantDialogs(dialogs);
+    registerReportDialogs(dialogs);
     registerExpenseLossEditors(dialogs);
 
     MDIFrm window(session, dialogs);
