@@ -2,11 +2,14 @@
 
 #include "windowhelpers.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 
 namespace {
@@ -44,6 +47,22 @@ class KeyFilterObject : public QObject
             static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
             QApplication::clipboard()->clear();
             return false;
+        }
+        // The middle button would paste the selection past the key rules.
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
+            return true;
+        if (event->type() == QEvent::ContextMenu) {
+            // The standard menu without its entries that insert characters
+            // of their own (Unicode control characters).
+            std::unique_ptr<QMenu> menu(m_box->createStandardContextMenu());
+            const QList<QAction *> actions = menu->actions();
+            for (QAction *action : actions) {
+                if (action->menu())
+                    menu->removeAction(action);
+            }
+            menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
         }
         if (event->type() != QEvent::KeyPress)
             return false;
@@ -148,6 +167,9 @@ int RowEditorInputs::keyAscii(int key, Qt::KeyboardModifiers modifiers, const QS
 
 void RowEditorInputs::filtraTeclas(QLineEdit *box, KeyFilter filter)
 {
+    // Only typed keys reach the text: no drops, no composed input.
+    box->setAcceptDrops(false);
+    box->setAttribute(Qt::WA_InputMethodEnabled, false);
     box->installEventFilter(new KeyFilterObject(box, std::move(filter)));
 }
 

@@ -24,8 +24,9 @@ using KeyFilter = std::function<int(int keyAscii)>;
 // Enter moves the focus to the next control (EnviaTab), then every typed
 // key goes through `filter`: a dropped key types nothing, another code
 // types its character instead (within the box's length limit). A right
-// button press or Shift+Insert empties the clipboard, so nothing can be
-// pasted around the key rules.
+// button press or Shift+Insert empties the clipboard, and dropping, the
+// middle button's paste and composed input are off, so nothing reaches the
+// text around the key rules.
 void filtraTeclas(QLineEdit *box, KeyFilter filter);
 
 // Enter moves the focus to the next control; other keys keep their

@@ -218,6 +218,9 @@ void TestExpenseLossWidgets::pasteIsOff()
     QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(box->text(), QString());
     QCOMPARE(QApplication::clipboard()->text(), QString());
+    // Nothing can be dropped or composed into a box either.
+    QVERIFY(!box->acceptDrops());
+    QVERIFY(!box->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 void TestExpenseLossWidgets::noDomicModifyModeLocksTheKey()
