@@ -62,7 +62,6 @@ frmPerdidaEjercAnt::frmPerdidaEjercAnt(Session &s, QWidget *parent)
     for (int i = 0; i < 2; ++i) {
         m_cmdAccion[i] = new QPushButton(captions.at(i), this);
         m_cmdAccion[i]->setObjectName(QStringLiteral("cmdAccion_%1").arg(i));
-        m_cmdAccion[i]->setAutoDefault(false);
         m_cmdAccion[i]->setFixedWidth(Twips::toPixels(1215));
         connect(m_cmdAccion[i], &QPushButton::clicked, this, [this, i] { cmdAccionClick(i); });
         buttons->addWidget(m_cmdAccion[i]);

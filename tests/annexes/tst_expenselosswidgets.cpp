@@ -204,6 +204,9 @@ void TestExpenseLossWidgets::enterMovesToTheNextInput()
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::focusWidget(), editor.cmdAccion(0));
     QCOMPARE(amount->text(), QString("1,234,567"));
+    // Enter in the boxes never pressed a button.
+    QVERIFY(editor.isVisible());
+    QVERIFY(m_ws->messages.shown.isEmpty());
 }
 
 void TestExpenseLossWidgets::pasteIsOff()
@@ -291,7 +294,9 @@ void TestExpenseLossWidgets::escapeDoesNotCloseAnEditor()
     QTest::keyClick(&noDomic, Qt::Key_Escape);
     QVERIFY(noDomic.isVisible());
     QVERIFY(!noDomic.close());
-    QTest::mouseClick(noDomic.cmdAccion(1), Qt::LeftButton);
+    // Enter on a focused button presses it.
+    noDomic.cmdAccion(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(noDomic.cmdAccion(1), Qt::Key_Return);
     QVERIFY(!noDomic.isVisible());
 
     frmPerdidaEjercAnt perdida(session());
