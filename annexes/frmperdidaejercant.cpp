@@ -91,7 +91,7 @@ frmPerdidaEjercAnt::frmPerdidaEjercAnt(Session &s, QWidget *parent)
     m_MkeAnho->installEventFilter(this);
 
     // Load: placed on the main window; in modify mode the year is fixed.
-    CentraFormulario(this, parent ? parent->window() : nullptr);
+    CentraFormulario(this);
     m_MkeAnho->setEnabled(!m_rules.modifyMode());
     setProperty("helpContextId", PerdidaEditor::HelpContext);
 }

@@ -94,6 +94,7 @@ class TestExpenseLossWidgets : public QObject
     void perdidaLeavingTheYearChecksIt();
     void perdidaAmountTakes12Then15();
     void perdidaModifyModeFixesTheYear();
+    void perdidaEditorStandsOnTheMainWindow();
 
     void noDomicPanelGrid();
     void panelsInASentCopyHaveNoButtons();
@@ -396,6 +397,22 @@ void TestExpenseLossWidgets::perdidaModifyModeFixesTheYear()
     QTest::mouseClick(editor.cmdAccion(0), Qt::LeftButton);
     QVERIFY(!editor.isVisible());
     QCOMPARE(session().gdbBase.scalar("SELECT Importe FROM F935PTCEA").toDouble(), 2000.0);
+}
+
+void TestExpenseLossWidgets::perdidaEditorStandsOnTheMainWindow()
+{
+    QWidget mainWindow;
+    mainWindow.setObjectName("MDIFrm");
+    mainWindow.setGeometry(40, 30, 900, 600);
+    mainWindow.show();
+    // Opened over the declaration form, placed on the main window.
+    QDialog form;
+    form.setGeometry(500, 400, 300, 200);
+    frmPerdidaEjercAnt editor(session(), &form);
+    const QRect main = mainWindow.frameGeometry();
+    const QRect own = editor.frameGeometry();
+    QVERIFY(qAbs(own.center().x() - main.center().x()) <= 1);
+    QVERIFY(qAbs(own.center().y() - main.center().y()) <= 1);
 }
 
 namespace {
