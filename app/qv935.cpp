@@ -6,6 +6,7 @@
 #include "hostwindows.h"
 #include "mdifrm.h"
 #include "qtmessagesink.h"
+#include "reinvestmentdialogs.h"
 #include "session.h"
 #include "singleinstance.h"
 #include "startup.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     DialogFactory dialogs;
     registerShellDialogs(dialogs);
     registerAssistantDialogs(dialogs);
+    registerReinvestmentDialogs(dialogs);
     registerReportDialogs(dialogs);
     registerExpenseLossEditors(dialogs);
 

@@ -28,8 +28,12 @@ QByteArray Windows1252::encode(QStringView text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
-    for (QChar c : text)
-        bytes.append(char(code(c)));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character outside the basic plane is one character, one '?'.
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        bytes.append(char(code(text[i])));
+    }
     return bytes;
 }
 

@@ -10,6 +10,7 @@ class tst_Windows1252 : public QObject
     void encode_data();
     void encode();
     void decodeReversesEncode();
+    void bytesWithoutCharacter();
 };
 
 void tst_Windows1252::encode_data()
@@ -24,6 +25,9 @@ void tst_Windows1252::encode_data()
     QTest::addRow("euro and quotes of the 0x80 row")
         << QStringLiteral("€ “x” –") << QByteArray("\x80 \x93x\x94 \x96");
     QTest::addRow("outside the code page") << QStringLiteral("日本") << QByteArray("??");
+    QTest::addRow("outside the basic plane is one character")
+        << QStringLiteral("a😀b") << QByteArray("a?b");
+    QTest::addRow("control character 15") << QString(QChar(15)) << QByteArray("\x0f");
 }
 
 void tst_Windows1252::encode()
@@ -42,6 +46,18 @@ void tst_Windows1252::decodeReversesEncode()
     QCOMPARE(text.size(), all.size());
     QCOMPARE(Windows1252::encode(text), all);
     QCOMPARE(Windows1252::decode("Pr\xE9stamo \x80"), QStringLiteral("Préstamo €"));
+}
+
+void tst_Windows1252::bytesWithoutCharacter()
+{
+    const QByteArray bytes("\x81\x8d\x8f\x90\x9d");
+    const QString text = QString::fromUtf16(u"\u0081\u008d\u008f\u0090\u009d");
+    QCOMPARE(Windows1252::decode(bytes), text);
+    QCOMPARE(Windows1252::encode(text), bytes);
+    // The characters that the bytes 0x80 .. 0x9F stand for are not their
+    // control characters.
+    QCOMPARE(Windows1252::code(QChar(0x0080)), quint8('?'));
+    QCOMPARE(Windows1252::code(QChar(0x20AC)), quint8(0x80));
 }
 
 QTEST_GUILESS_MAIN(tst_Windows1252)
