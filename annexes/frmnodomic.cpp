@@ -4,6 +4,7 @@
 #include "listcombo.h"
 #include "roweditorinputs.h"
 #include "session.h"
+#include "supplierlineedit.h"
 #include "windowhelpers.h"
 
 #include <QCloseEvent>
@@ -13,17 +14,15 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-QLineEdit *textBox(QWidget *parent, const char *name, int maxLength, int widthChars)
+SupplierLineEdit *textBox(QWidget *parent, const char *name, int widthChars)
 {
-    auto *box = new QLineEdit(parent);
+    auto *box = new SupplierLineEdit(parent);
     box->setObjectName(QLatin1String(name));
-    box->setMaxLength(maxLength);
     const QFontMetrics metrics(box->font());
     box->setFixedWidth(metrics.horizontalAdvance(QString(widthChars, u'W')) * 4 / 5 + 12);
     return box;
@@ -48,8 +47,7 @@ frmNoDomic::frmNoDomic(Session &s, QWidget *parent) : QDialog(parent), m_s(s), m
     fra001->setObjectName(QStringLiteral("fra001"));
 
     auto *fraBeneficiario = new QGroupBox(QStringLiteral("Beneficiario"), fra001);
-    m_TxtBeneficiario = textBox(fraBeneficiario, "TxtBeneficiario",
-                                NoDomicEditor::maxLength(NoDomicEditor::TxtBeneficiario), 25);
+    m_TxtBeneficiario = textBox(fraBeneficiario, "TxtBeneficiario", 25);
     auto *beneficiarioLayout = new QHBoxLayout(fraBeneficiario);
     beneficiarioLayout->addWidget(m_TxtBeneficiario);
     beneficiarioLayout->addStretch();
@@ -63,8 +61,7 @@ frmNoDomic::frmNoDomic(Session &s, QWidget *parent) : QDialog(parent), m_s(s), m
     m_lblPais->setObjectName(QStringLiteral("lblPais"));
     m_lblPais->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_lblPais->setMinimumWidth(Twips::toPixels(4200));
-    m_txtDireccion = textBox(fraDomicilio, "txtDireccion",
-                             NoDomicEditor::maxLength(NoDomicEditor::TxtDireccion), 30);
+    m_txtDireccion = textBox(fraDomicilio, "txtDireccion", 30);
     auto *domicilioLayout = new QGridLayout(fraDomicilio);
     domicilioLayout->addWidget(label(QStringLiteral("País :"), fraDomicilio), 0, 0);
     auto *paisRow = new QHBoxLayout;
@@ -75,10 +72,8 @@ frmNoDomic::frmNoDomic(Session &s, QWidget *parent) : QDialog(parent), m_s(s), m
     domicilioLayout->addWidget(m_txtDireccion, 1, 1, Qt::AlignLeft);
 
     auto *fraIdentificacion = new QGroupBox(QStringLiteral("Identificación"), fra001);
-    m_txtTipoDoc = textBox(fraIdentificacion, "txtTipoDoc",
-                           NoDomicEditor::maxLength(NoDomicEditor::TxtTipoDoc), 15);
-    m_txtNumDoc = textBox(fraIdentificacion, "txtNumDoc",
-                          NoDomicEditor::maxLength(NoDomicEditor::TxtNumDoc), 15);
+    m_txtTipoDoc = textBox(fraIdentificacion, "txtTipoDoc", 15);
+    m_txtNumDoc = textBox(fraIdentificacion, "txtNumDoc", 15);
     auto *identificacionLayout = new QGridLayout(fraIdentificacion);
     identificacionLayout->addWidget(
         label(QStringLiteral("Tipo de Documento  :"), fraIdentificacion), 0, 0);
@@ -95,10 +90,8 @@ frmNoDomic::frmNoDomic(Session &s, QWidget *parent) : QDialog(parent), m_s(s), m
 
     auto *fraGastos =
         new QGroupBox(QStringLiteral("Gastos y/o costo anual (sólo mayores a S/.8,700)"), this);
-    m_txtSinRetencion = textBox(fraGastos, "txtSinRetencion",
-                                NoDomicEditor::maxLength(NoDomicEditor::TxtSinRetencion), 15);
-    m_txtConRetencion = textBox(fraGastos, "txtConRetencion",
-                                NoDomicEditor::maxLength(NoDomicEditor::TxtConRetencion), 15);
+    m_txtSinRetencion = textBox(fraGastos, "txtSinRetencion", 15);
+    m_txtConRetencion = textBox(fraGastos, "txtConRetencion", 15);
     auto *gastosLayout = new QGridLayout(fraGastos);
     gastosLayout->addWidget(label(QStringLiteral("No Sujeto a Retención :"), fraGastos), 0, 0);
     gastosLayout->addWidget(m_txtSinRetencion, 0, 1);
@@ -106,8 +99,7 @@ frmNoDomic::frmNoDomic(Session &s, QWidget *parent) : QDialog(parent), m_s(s), m
     gastosLayout->addWidget(m_txtConRetencion, 1, 1);
 
     auto *fraRetenido = new QGroupBox(QStringLiteral("Monto Retenido"), this);
-    m_txtMontoRetenido = textBox(fraRetenido, "txtMontoRetenido",
-                                 NoDomicEditor::maxLength(NoDomicEditor::TxtMontoRetenido), 15);
+    m_txtMontoRetenido = textBox(fraRetenido, "txtMontoRetenido", 15);
     auto *retenidoLayout = new QVBoxLayout(fraRetenido);
     retenidoLayout->addWidget(m_txtMontoRetenido);
     retenidoLayout->addStretch();
@@ -138,16 +130,19 @@ frmNoDomic::frmNoDomic(Session &s, QWidget *parent) : QDialog(parent), m_s(s), m
     // letters, digits and blanks; the document number no blanks; amounts
     // digits.
     ClaseUtil *util = s.goUtil.get();
-    const auto install = [util](QLineEdit *box, NoDomicEditor::Input input) {
-        RowEditorInputs::filtraTeclas(box, [util, input](int key) {
-            return util ? NoDomicEditor::filtraTecla(*util, input, key) : 0;
-        });
+    const auto install = [util](SupplierLineEdit *box, NoDomicEditor::Input input) {
+        RowEditorInputs::filtraTeclas(
+            box,
+            [util, input](int key) {
+                return util ? NoDomicEditor::filtraTecla(*util, input, key) : 0;
+            },
+            NoDomicEditor::maxLength(input));
     };
     install(m_TxtBeneficiario, NoDomicEditor::TxtBeneficiario);
     install(m_txtDireccion, NoDomicEditor::TxtDireccion);
     install(m_txtTipoDoc, NoDomicEditor::TxtTipoDoc);
     install(m_txtNumDoc, NoDomicEditor::TxtNumDoc);
-    for (QLineEdit *amount : {m_txtSinRetencion, m_txtConRetencion, m_txtMontoRetenido}) {
+    for (SupplierLineEdit *amount : {m_txtSinRetencion, m_txtConRetencion, m_txtMontoRetenido}) {
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         install(amount, amount == m_txtSinRetencion   ? NoDomicEditor::TxtSinRetencion
                         : amount == m_txtConRetencion ? NoDomicEditor::TxtConRetencion
@@ -180,7 +175,7 @@ frmNoDomic::frmNoDomic(Session &s, QWidget *parent) : QDialog(parent), m_s(s), m
     m_txtNumDoc->setEnabled(!m_rules.modifyMode());
 }
 
-QLineEdit *frmNoDomic::input(NoDomicEditor::Input input) const
+SupplierLineEdit *frmNoDomic::input(NoDomicEditor::Input input) const
 {
     switch (input) {
     case NoDomicEditor::TxtBeneficiario:
@@ -218,13 +213,13 @@ void frmNoDomic::activate()
     const NoDomicEditor::Fields f = m_rules.activation();
     if (!m_rules.modifyMode())
         return;
-    RowEditorInputs::setTexto(m_txtTipoDoc, f.txtTipoDoc);
-    RowEditorInputs::setTexto(m_txtNumDoc, f.txtNumDoc);
-    RowEditorInputs::setTexto(m_TxtBeneficiario, f.TxtBeneficiario);
-    RowEditorInputs::setTexto(m_txtDireccion, f.txtDireccion);
-    RowEditorInputs::setTexto(m_txtSinRetencion, f.txtSinRetencion);
-    RowEditorInputs::setTexto(m_txtConRetencion, f.txtConRetencion);
-    RowEditorInputs::setTexto(m_txtMontoRetenido, f.txtMontoRetenido);
+    m_txtTipoDoc->showText(f.txtTipoDoc);
+    m_txtNumDoc->showText(f.txtNumDoc);
+    m_TxtBeneficiario->showText(f.TxtBeneficiario);
+    m_txtDireccion->showText(f.txtDireccion);
+    m_txtSinRetencion->showText(f.txtSinRetencion);
+    m_txtConRetencion->showText(f.txtConRetencion);
+    m_txtMontoRetenido->showText(f.txtMontoRetenido);
 }
 
 NoDomicEditor::Fields frmNoDomic::fields() const

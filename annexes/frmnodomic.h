@@ -6,7 +6,7 @@
 
 class ListCombo;
 class QLabel;
-class QLineEdit;
+class SupplierLineEdit;
 class QPushButton;
 struct Session;
 
@@ -23,7 +23,7 @@ class frmNoDomic : public QDialog
     explicit frmNoDomic(Session &s, QWidget *parent = nullptr);
 
     NoDomicEditor &rules() { return m_rules; }
-    QLineEdit *input(NoDomicEditor::Input input) const;
+    SupplierLineEdit *input(NoDomicEditor::Input input) const;
     ListCombo *cboPais() const { return m_cboPais; }
     QLabel *lblPais() const { return m_lblPais; }
     // cmdAccion: 0 "&Aceptar", 1 "&Salir".
@@ -46,15 +46,15 @@ class frmNoDomic : public QDialog
 
     Session &m_s;
     NoDomicEditor m_rules;
-    QLineEdit *m_TxtBeneficiario;
+    SupplierLineEdit *m_TxtBeneficiario;
     ListCombo *m_cboPais;
     QLabel *m_lblPais;
-    QLineEdit *m_txtDireccion;
-    QLineEdit *m_txtTipoDoc;
-    QLineEdit *m_txtNumDoc;
-    QLineEdit *m_txtSinRetencion;
-    QLineEdit *m_txtConRetencion;
-    QLineEdit *m_txtMontoRetenido;
+    SupplierLineEdit *m_txtDireccion;
+    SupplierLineEdit *m_txtTipoDoc;
+    SupplierLineEdit *m_txtNumDoc;
+    SupplierLineEdit *m_txtSinRetencion;
+    SupplierLineEdit *m_txtConRetencion;
+    SupplierLineEdit *m_txtMontoRetenido;
     QPushButton *m_cmdAccion[2];
     bool m_activated = false;
     bool m_closing = false;

@@ -4,6 +4,7 @@
 #include "claseutil.h"
 #include "roweditorinputs.h"
 #include "session.h"
+#include "supplierlineedit.h"
 #include "windowhelpers.h"
 
 #include <QCloseEvent>
@@ -32,9 +33,8 @@ frmPerdidaEjercAnt::frmPerdidaEjercAnt(Session &s, QWidget *parent)
     m_MkeAnho->setObjectName(QStringLiteral("MkeAnho"));
     m_MkeAnho->setInputMask(QStringLiteral("0000;") + PerdidaEditor::Prompt);
     m_MkeAnho->setFixedWidth(Twips::toPixels(735));
-    m_txtImporte = new QLineEdit(frame);
+    m_txtImporte = new SupplierLineEdit(frame);
     m_txtImporte->setObjectName(QStringLiteral("txtImporte"));
-    m_txtImporte->setMaxLength(PerdidaEditor::AmountLength);
     m_txtImporte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Wide enough for fifteen characters of the grouped amount.
     m_txtImporte->setFixedWidth(qMax(
@@ -84,7 +84,8 @@ frmPerdidaEjercAnt::frmPerdidaEjercAnt(Session &s, QWidget *parent)
     RowEditorInputs::enterMueve(m_MkeAnho);
     ClaseUtil *util = s.goUtil.get();
     RowEditorInputs::filtraTeclas(
-        m_txtImporte, [util](int key) { return util ? util->FiltraNumero(key, 0, 0, 0) : 0; });
+        m_txtImporte, [util](int key) { return util ? util->FiltraNumero(key, 0, 0, 0) : 0; },
+        PerdidaEditor::AmountLength);
     RowEditorInputs::cajaImporte(m_txtImporte, &PerdidaEditor::amountOnFocus,
                                  &PerdidaEditor::amountOnLeave,
                                  PerdidaEditor::AmountLengthAfterLeave);
@@ -111,7 +112,7 @@ void frmPerdidaEjercAnt::activate()
     if (initial.focus == PerdidaEditor::TxtImporte) {
         m_txtImporte->setFocus(Qt::OtherFocusReason);
         m_MkeAnho->setText(initial.anho);
-        RowEditorInputs::setTexto(m_txtImporte, initial.importe);
+        m_txtImporte->showText(initial.importe);
     } else {
         m_MkeAnho->setFocus(Qt::OtherFocusReason);
     }

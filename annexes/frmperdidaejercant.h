@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QLineEdit;
+class SupplierLineEdit;
 class QPushButton;
 struct Session;
 
@@ -22,7 +23,7 @@ class frmPerdidaEjercAnt : public QDialog
     PerdidaEditor &rules() { return m_rules; }
     // The masked year box ("####", prompt "_").
     QLineEdit *MkeAnho() const { return m_MkeAnho; }
-    QLineEdit *txtImporte() const { return m_txtImporte; }
+    SupplierLineEdit *txtImporte() const { return m_txtImporte; }
     // cmdAccion: 0 "&Aceptar", 1 "&Salir".
     QPushButton *cmdAccion(int index) const { return m_cmdAccion[index]; }
 
@@ -45,7 +46,7 @@ class frmPerdidaEjercAnt : public QDialog
     Session &m_s;
     PerdidaEditor m_rules;
     QLineEdit *m_MkeAnho;
-    QLineEdit *m_txtImporte;
+    SupplierLineEdit *m_txtImporte;
     QPushButton *m_cmdAccion[2];
     bool m_activated = false;
     bool m_closing = false;
