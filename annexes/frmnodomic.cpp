@@ -115,6 +115,9 @@ frmNoDomic::frmNoDomic(Session &s, QWidget *parent) : QDialog(parent), m_s(s), m
         m_cmdAccion[i] = new QPushButton(captions.at(i), this);
         m_cmdAccion[i]->setObjectName(QStringLiteral("cmdAccion_%1").arg(i));
         m_cmdAccion[i]->setFixedWidth(Twips::toPixels(1215));
+        // No button is a default of its own; Enter on a focused one presses it.
+        m_cmdAccion[i]->setAutoDefault(false);
+        pressOnEnter(m_cmdAccion[i]);
         connect(m_cmdAccion[i], &QPushButton::clicked, this, [this, i] { cmdAccionClick(i); });
         buttons->addWidget(m_cmdAccion[i]);
     }

@@ -63,6 +63,9 @@ frmPerdidaEjercAnt::frmPerdidaEjercAnt(Session &s, QWidget *parent)
         m_cmdAccion[i] = new QPushButton(captions.at(i), this);
         m_cmdAccion[i]->setObjectName(QStringLiteral("cmdAccion_%1").arg(i));
         m_cmdAccion[i]->setFixedWidth(Twips::toPixels(1215));
+        // No button is a default of its own; Enter on a focused one presses it.
+        m_cmdAccion[i]->setAutoDefault(false);
+        pressOnEnter(m_cmdAccion[i]);
         connect(m_cmdAccion[i], &QPushButton::clicked, this, [this, i] { cmdAccionClick(i); });
         buttons->addWidget(m_cmdAccion[i]);
     }

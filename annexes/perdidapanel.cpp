@@ -40,6 +40,10 @@ PerdidaPanel::PerdidaPanel(Session &s, ModObjetos &objetos, ExpenseLossHost &hos
         m_buttons[i] = new QPushButton(captions.at(i), this);
         m_buttons[i]->setObjectName(QStringLiteral("cmdPerdida_%1").arg(i));
         m_buttons[i]->setFixedWidth(Twips::toPixels(1215));
+        // Only "&Nuevo" is ever the form's default (while its sub-tab is
+        // shown); Enter on a focused button presses that button.
+        m_buttons[i]->setAutoDefault(false);
+        pressOnEnter(m_buttons[i]);
         connect(m_buttons[i], &QPushButton::clicked, this, [this, i] { click(i); });
         buttons->addWidget(m_buttons[i]);
     }

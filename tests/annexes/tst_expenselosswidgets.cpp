@@ -101,6 +101,7 @@ class TestExpenseLossWidgets : public QObject
     void panelsInASentCopyHaveNoButtons();
     void gotFocusSetsDefaultButtonAndHelp();
     void nuevoThroughThePanelAddsARow();
+    void enterInTheGridOpensNuevoAndOnAButtonPressesIt();
     void perdidaPanelModificarRefreshesTheSubTab();
 
   private:
@@ -552,6 +553,36 @@ void TestExpenseLossWidgets::nuevoThroughThePanelAddsARow()
     QCOMPARE(f.noDomic->grdGastos()->model()->index(0, 0).data().toString(), QString("ALFA"));
     QCOMPARE(f.noDomic->txtTotalNoSujeto()->text(), QString("100"));
     QCOMPARE(f.noDomic->txtTotalSujeto()->text(), QString("26,000"));
+}
+
+void TestExpenseLossWidgets::enterInTheGridOpensNuevoAndOnAButtonPressesIt()
+{
+    DialogFactory factory;
+    registerExpenseLossEditors(factory);
+    FormStandIn f(session(), factory);
+    QVERIFY(showActive(f.form));
+    f.host.sstab4GotFocus();
+    QTableView *grid = f.noDomic->grdGastos();
+    grid->setFocus(Qt::TabFocusReason);
+    bool opened = false;
+    bool leftOpen = false;
+    onNextModal(
+        [&](QDialog *modal) {
+            auto *editor = qobject_cast<frmNoDomic *>(modal);
+            QVERIFY(editor);
+            opened = true;
+            editor->cmdAccion(1)->click();
+        },
+        &leftOpen);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QVERIFY(opened);
+    QVERIFY(!leftOpen);
+    QVERIFY(m_ws->messages.shown.isEmpty());
+    // On a focused button Enter presses that button.
+    f.noDomic->cmdNoDomic(2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.noDomic->cmdNoDomic(2), Qt::Key_Return);
+    QCOMPARE(m_ws->messages.lastText(), QString("¿Confirma que va a eliminar?"));
+    QCOMPARE(f.noDomic->grdGastos()->model()->rowCount(), 1);
 }
 
 void TestExpenseLossWidgets::perdidaPanelModificarRefreshesTheSubTab()
