@@ -3,6 +3,7 @@
 #include "hostwindows.h"
 #include "mdifrm.h"
 #include "qtmessagesink.h"
+#include "recorddialogs.h"
 #include "session.h"
 #include "singleinstance.h"
 #include "startup.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     // launchers open them by name.
     DialogFactory dialogs;
     registerShellDialogs(dialogs);
+    registerRecordDialogs(dialogs);
 
     MDIFrm window(session, dialogs);
     messages.setParent(&window);

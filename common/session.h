@@ -46,6 +46,11 @@ struct Session
     // ten-thousandths; 0 when that row is missing. Loaded by the declaration
     // form, read by the advance-payment total of box 128.
     qint64 gcIndiceDic = 0;
+    // Set by the declaration form: the findings dialog's answer, emptied
+    // when the form loads; the state of the declaration being saved (1
+    // complete, 3 incomplete, 2 validated), 0 when the form loads.
+    QString gsAceptado;
+    int giEstadoDecl = 0;
 
     // The main window's status bar (RUC, name, period, form number).
     BarraEstado barraEstado;
