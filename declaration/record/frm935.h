@@ -73,6 +73,8 @@ class Frm935 : public QDialog, private FormView, private MessageSink
     void load();
 
     void setVisible(bool visible) override;
+    // The window's show, not the message sink's.
+    using QDialog::show;
 
   signals:
     // A tab was chosen by the user (a click or a key on the tab bar).
