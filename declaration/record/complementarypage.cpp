@@ -219,7 +219,7 @@ QWidget *partners(FormBuilder &b)
     auto *residence = new QWidget(page);
     g = grid(residence);
     g->setColumnStretch(0, 0);
-    g->setColumnStretch(3, 1);
+    g->setColumnStretch(8, 1);
     g->addWidget(head(headOf(260), residence), 0, 1, 1, 3);
     g->addWidget(head(headOf(265), residence), 0, 4, 1, 2);
     g->addWidget(head(headOf(270), residence), 0, 6, 1, 2);
@@ -231,7 +231,9 @@ QWidget *partners(FormBuilder &b)
             b.list(QStringLiteral("cboPais%1").arg(260 + k), ItemCombo::Display::Code, residence);
         country->setFixedWidth(90);
         g->addWidget(country, line, 2);
-        g->addWidget(b.field(QStringLiteral("txtPais(%1)").arg(k), false, residence), line, 3);
+        FieldEdit *countryName = b.field(QStringLiteral("txtPais(%1)").arg(k), false, residence);
+        countryName->setFixedWidth(330);
+        g->addWidget(countryName, line, 3);
         g->addWidget(FormBuilder::number(265 + k, residence), line, 4);
         BoxEdit *share = b.box(265 + k, residence);
         share->setFixedWidth(60);

@@ -141,6 +141,7 @@ QWidget *regimes(FormBuilder &b)
     addAnswer(b, g, 0, QStringLiteral("Label1(4)"), captionOf(804), 804, Question::ConvEstab,
               QStringLiteral("No"), QStringLiteral("Si"), agreement);
     auto *kinds = new QHBoxLayout;
+    kinds->setSpacing(24);
     kinds->addWidget(
         b.label(QStringLiteral("Tipos de convenio:"), QStringLiteral("Label10"), agreement));
     const QStringList kindNames = {QStringLiteral("Estabilidad jurídica"),
