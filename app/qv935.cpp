@@ -1,12 +1,16 @@
 // Qv935: the annual income-tax declaration program (form 935).
+#include "assistantdialogs.h"
 #include "dialogfactory.h"
+#include "frmvprevia.h"
 #include "hostwindows.h"
 #include "mdifrm.h"
 #include "qtmessagesink.h"
 #include "recorddialogs.h"
+#include "reinvestmentdialogs.h"
 #include "session.h"
 #include "singleinstance.h"
 #include "startup.h"
+#include "windowhelpers.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -21,6 +25,8 @@ int main(int argc, char *argv[])
     if (qtSpanish.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtSpanish);
+    // One grey for every window's face, as on the family's desktop.
+    useFamilyPalette();
     QtMessageSink messages;
     QtBusyPointer busy;
     Session session;
@@ -37,6 +43,9 @@ int main(int argc, char *argv[])
     DialogFactory dialogs;
     registerShellDialogs(dialogs);
     registerRecordDialogs(dialogs);
+    registerAssistantDialogs(dialogs);
+    registerReinvestmentDialogs(dialogs);
+    registerReportDialogs(dialogs);
 
     MDIFrm window(session, dialogs);
     messages.setParent(&window);

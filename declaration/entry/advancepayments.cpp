@@ -58,28 +58,45 @@ QString advancePaymentMonth(int i, const QString &periodo)
     return QStringLiteral("2002") + QStringLiteral("%1").arg(i - 12, 2, 10, QLatin1Char('0'));
 }
 
+std::optional<QList<qint64>> readAdvanceFactors(Database &db, bool inflationAdjustment,
+                                                qint64 indiceDic, DbError *error)
+{
+    QList<qint64> factors;
+    for (int i = 1; i <= 15; ++i) {
+        if (!inflationAdjustment || i > 12) {
+            factors << PriceIndexFactor::One;
+            continue;
+        }
+        const QString argumento =
+            QStringLiteral("2001") + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        DbError e;
+        QSqlQuery index = db.select(IndexSql, {QStringLiteral("975"), argumento}, &e);
+        if (e.isError()) {
+            if (error)
+                *error = e;
+            return std::nullopt;
+        }
+        // A month without an index counts 0.
+        factors << (index.next() ? PriceIndexFactor::factor(indiceDic, index.value(0).toString())
+                                 : 0);
+    }
+    return factors;
+}
+
 std::optional<AdvancePayments> readAdvancePayments(Database &db, const StoredDeclaration &key,
                                                    bool inflationAdjustment, qint64 indiceDic,
                                                    DbError *error)
 {
+    const std::optional<QList<qint64>> factors =
+        readAdvanceFactors(db, inflationAdjustment, indiceDic, error);
+    if (!factors)
+        return std::nullopt;
     DbError e;
     AdvancePayments result;
     for (int i = 1; i <= 15; ++i) {
         AdvancePaymentMonth month;
         month.perPag = advancePaymentMonth(i, key.periodo);
-
-        if (!inflationAdjustment || i > 12) {
-            month.factor = PriceIndexFactor::One;
-        } else {
-            const QString argumento =
-                QStringLiteral("2001") + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-            QSqlQuery index = db.select(IndexSql, {QStringLiteral("975"), argumento}, &e);
-            if (e.isError())
-                break;
-            // A month without an index counts 0.
-            month.factor =
-                index.next() ? PriceIndexFactor::factor(indiceDic, index.value(0).toString()) : 0;
-        }
+        month.factor = factors->at(i - 1);
 
         QVariantList params = keyParams(key);
         params << month.perPag << QStringLiteral("4");
@@ -155,7 +172,7 @@ void Calcular128_131(BoxModel &m, int box)
     // A failed read is shown and leaves the box as it was, rather than
     // writing a total that misses months.
     if (!payments) {
-        showSqlError(m.session(), e);
+        m.reportSqlError(e);
         return;
     }
     m.setText(box, AmountFormat::loss(payments->total));
@@ -181,7 +198,7 @@ void Calcular103105(BoxModel &m, const QString &box)
     const std::optional<qint64> sum =
         readAnnexSum(m.session().gdbBase, storedDeclaration(m), from, to, &e);
     if (!sum) {
-        showSqlError(m.session(), e);
+        m.reportSqlError(e);
         return;
     }
     m.setText(target, target == 103 ? AmountFormat::plain(*sum) : AmountFormat::loss(*sum));

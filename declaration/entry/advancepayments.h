@@ -47,6 +47,14 @@ struct AdvancePayments
 // of 2002; PER_PAG of month i (1..15).
 QString advancePaymentMonth(int i, const QString &periodo);
 
+// The update factors of the 15 months, in ten-thousandths. Without an
+// inflation adjustment every factor is 1; with one, the months of 2002 keep
+// 1 and each month of 2001 gets the factor of its PARAM 975 index against
+// indiceDic (0 when the month has no index). The box-128 assistant shows
+// and stores the same factors. Nothing when a read failed.
+std::optional<QList<qint64>> readAdvanceFactors(Database &db, bool inflationAdjustment,
+                                                qint64 indiceDic, DbError *error = nullptr);
+
 // Reads the 15 months of a declaration. Without an inflation adjustment
 // every factor is 1; with one, the months of 2002 keep 1 and each month of
 // 2001 gets the factor of its PARAM 975 index against indiceDic (0 when the
