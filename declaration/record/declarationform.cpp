@@ -203,6 +203,9 @@ void DeclarationForm::Form_Load()
     FormControls &c = controls();
     if (s.busy)
         s.busy->setBusy(true);
+    // A read that fails again and again while the boxes load is shown once,
+    // when the load is done.
+    BoxModel::SqlErrorBatch batch(m_model);
 
     s.gsTasa.clear();
     s.gsAceptado.clear();
@@ -476,6 +479,7 @@ void DeclarationForm::Form_Unload()
 
 void DeclarationForm::TxtRazon_Change()
 {
+    BoxModel::SqlErrorBatch batch(m_model);
     DbError e;
     const bool loaded = m_rows.pCargaCasillas(&e);
     if (e.isError()) {

@@ -37,6 +37,7 @@ QPushButton *newButton(const QString &name, const QString &caption, QWidget *par
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setAutoDefault(false);
+    pressOnEnter(b);
     return b;
 }
 
@@ -83,6 +84,12 @@ Frm935::~Frm935()
 {
     unload();
     m_form.model().setView(nullptr);
+    // The controls go while the rules they forward to are still there: a
+    // focus change on the way out must not reach rules already destroyed.
+    const QList<QWidget *> children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(children);
+    delete m_builder;
+    m_builder = nullptr;
     if (m_session.messages == this)
         m_session.messages = m_messages;
 }

@@ -3,6 +3,7 @@
 #include "boxcaptions.h"
 #include "fieldedit.h"
 #include "formbuilder.h"
+#include "windowhelpers.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -207,6 +208,7 @@ QWidget *amazon(FormBuilder &b)
     auto *cmdZona = new QPushButton(QStringLiteral("Ubigeo"), zone);
     cmdZona->setObjectName(QStringLiteral("CmdZona1"));
     cmdZona->setAutoDefault(false);
+    pressOnEnter(cmdZona);
     DeclarationForm &form = b.form();
     QObject::connect(cmdZona, &QPushButton::clicked, zone, [&form] { form.CmdZona1_Click(); });
     b.bind(QStringLiteral("CmdZona1"), cmdZona);
