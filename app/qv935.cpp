@@ -10,6 +10,7 @@
 #include "session.h"
 #include "singleinstance.h"
 #include "startup.h"
+#include "validationdialogs.h"
 #include "windowhelpers.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
     registerAssistantDialogs(dialogs);
     registerReinvestmentDialogs(dialogs);
     registerReportDialogs(dialogs);
+    registerValidationDialogs(dialogs);
 
     MDIFrm window(session, dialogs);
     messages.setParent(&window);

@@ -42,15 +42,18 @@ struct Session
     QString gsTasa;    // current income-tax rate as text
     QString gsMensaje; // text of the current validation finding
     int giHayError = 0; // 1 once a validation check has recorded a finding
+    // The findings file of the full validation: the program folder and
+    // "Mens.txt".
+    QString gsArchMens;
+    // "A" once the findings dialog was closed during a validation run.
+    QString gsAceptado;
+    // State of the declaration on the form: 0 loaded, 1 saved complete, 2
+    // validated, 3 saved incomplete or left.
+    int giEstadoDecl = 0;
     // December price index of the year (list 975, entry "200112") in
     // ten-thousandths; 0 when that row is missing. Loaded by the declaration
     // form, read by the advance-payment total of box 128.
     qint64 gcIndiceDic = 0;
-    // Set by the declaration form: the findings dialog's answer, emptied
-    // when the form loads; the state of the declaration being saved (1
-    // complete, 3 incomplete, 2 validated), 0 when the form loads.
-    QString gsAceptado;
-    int giEstadoDecl = 0;
 
     // The main window's status bar (RUC, name, period, form number).
     BarraEstado barraEstado;

@@ -95,6 +95,7 @@ class DeclarationForm
     FormState &state() { return m_model.state(); }
     const FormState &state() const { return m_model.state(); }
     FormControls &controls() { return m_model.controls(); }
+    const FormControls &controls() const { return m_model.controls(); }
     BoxEntry &entry() { return m_entry; }
     BoxNavigation &navigation() { return m_navigation; }
     BoxHelp &help() { return m_help; }

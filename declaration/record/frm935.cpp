@@ -6,11 +6,13 @@
 #include "complementarypage.h"
 #include "formadepagozel.h"
 #include "formbuilder.h"
+#include "formvalidationview.h"
 #include "identificationpage.h"
 #include "listcombo.h"
 #include "modfuncionesgenerales.h"
 #include "modobjetos.h"
 #include "session.h"
+#include "validatebutton.h"
 #include "windowhelpers.h"
 
 #include <QApplication>
@@ -73,6 +75,9 @@ Frm935::Frm935(Session &session, ModObjetos &objetos, QWidget *parent)
         }
     };
     hooks.answerChanged = [this](DeclarationForm::Question q) { m_builder->showAnswer(q); };
+    m_validation = std::make_unique<FormValidationView>(m_form);
+    m_validation->setShowFindings([this] { m_objetos.abreDialogo(QStringLiteral("FrmConsist")); });
+    hooks.validar = [this] { CmdValidar_Click(m_form.model(), *m_validation); };
     m_form.navigation().setAnnexLauncher(
         [this](const QString &sRuc, int iAccion, const QString &sForma, const QString &a,
                const QString &b, bool bHistorico, const QString &sCorrel, const QString &limit) {

@@ -5,7 +5,9 @@
 #include "messagesink.h"
 
 #include <QDialog>
+#include <memory>
 
+class FormValidationView;
 class FormaDePagoZEL;
 class FormBuilder;
 class ModObjetos;
@@ -22,7 +24,8 @@ class QTabWidget;
 // Where later parts of the form hook in:
 // - the identification answers' effects: rules().hooks().answerEffects
 //   (and partnerTypeChosen, documentTypeChosen);
-// - "&Validar", "&Grabar", "&Salir": rules().hooks().validar, grabar, salir;
+// - "&Grabar", "&Salir": rules().hooks().grabar, salir ("&Validar" runs the
+//   validation through FormValidationView);
 // - the panels of the prior-year losses and the non-domiciled expenses:
 //   annexPage(2) and annexPage(3), pages of SSTab4 with an empty layout.
 // - a tab chosen by the user: rules().hooks().tabClicked (also the signal).
@@ -127,4 +130,5 @@ class Frm935 : public QDialog, private FormView, private MessageSink
     bool m_showingPayment = false;
     bool m_deactivatedForMessage = false;
     MessageSink *m_messages = nullptr;
+    std::unique_ptr<FormValidationView> m_validation;
 };

@@ -98,6 +98,7 @@ class TestFrm935 : public QObject
     void tabsMovedByTheRulesAreNoClicks();
     void sentCopyOnScreen();
     void dateFieldShowsItsMask();
+    void validarRunsTheValidation();
 };
 
 void TestFrm935::launcherOpensTheForm()
@@ -352,6 +353,21 @@ void TestFrm935::dateFieldShowsItsMask()
     QCOMPARE(other->fieldText(), QStringLiteral("__/__/____"));
     f.form.rules().controls().setText(QStringLiteral("MaskEdBox3"), QStringLiteral("12/__/2001"));
     QCOMPARE(other->fieldText(), QStringLiteral("12/__/2001"));
+}
+
+void TestFrm935::validarRunsTheValidation()
+{
+    Shown f(Shown::Mode::Saved);
+    QVERIFY(f.active());
+    f.session.giEstadoDecl = 0;
+    QTest::mouseClick(f.form.button(QStringLiteral("CmdValidar")), Qt::LeftButton);
+    QVERIFY(!f.workspace.messages.shown.isEmpty());
+    for (const auto &m : std::as_const(f.workspace.messages.shown))
+        QVERIFY(m.text != ModObjetos::notAvailableText(QStringLiteral("Validar")));
+    // "&Grabar" is not there yet and says so.
+    QTest::mouseClick(f.form.button(QStringLiteral("CmdGrabar")), Qt::LeftButton);
+    QCOMPARE(f.workspace.messages.lastText(),
+             ModObjetos::notAvailableText(QStringLiteral("Grabar")));
 }
 
 QTEST_MAIN(TestFrm935)
