@@ -1,3 +1,4 @@
+#include "boxcaptions.h"
 #include "declarationbuilders.h"
 #include "reportfixture.h"
 
@@ -13,6 +14,8 @@ class tst_DeclarationBuilders : public QObject
     void overflowSheetsCanBePagedTo_data();
     void overflowSheetsCanBePagedTo();
     void printOfTheSentCopy();
+    void formCaptionsAreThePrintedOnes_data();
+    void formCaptionsAreThePrintedOnes();
 };
 
 namespace {
@@ -100,6 +103,48 @@ void tst_DeclarationBuilders::printOfTheSentCopy()
     QVERIFY(spool.contains("pPos|250|10720|JOHN MILLER              |False|8|4|\r\n"));
     QVERIFY(spool.endsWith("|False|8|4|\r\n"));
     QCOMPARE(fx.pdfFiles().size(), 1);
+}
+
+void tst_DeclarationBuilders::formCaptionsAreThePrintedOnes_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("sheet");
+    QTest::addRow("assets") << int(BoxCaptions::Section::Assets) << 0;
+    QTest::addRow("liabilities") << int(BoxCaptions::Section::Liabilities) << 0;
+    QTest::addRow("equity") << int(BoxCaptions::Section::Equity) << 1;
+    QTest::addRow("income statement") << int(BoxCaptions::Section::IncomeStatement) << 1;
+    QTest::addRow("tax determination") << int(BoxCaptions::Section::TaxDetermination) << 2;
+    QTest::addRow("credits") << int(BoxCaptions::Section::Credits) << 2;
+    QTest::addRow("tax debt") << int(BoxCaptions::Section::TaxDebt) << 2;
+    QTest::addRow("identification") << int(BoxCaptions::Section::Identification) << 3;
+    QTest::addRow("complementary information") << int(BoxCaptions::Section::Complementary) << 3;
+}
+
+// The declaration form names its boxes with the captions of the printed
+// sheets: each stands printed on its sheet, in the same order.
+void tst_DeclarationBuilders::formCaptionsAreThePrintedOnes()
+{
+    QFETCH(int, section);
+    QFETCH(int, sheet);
+    ReportFixture fx;
+    fx.useSentCopy(); // paid by cheque: the cheque's rows are printed too
+    fx.form.setBuilders(declarationBuilders());
+    fx.form.cargaVistaPrevia();
+    QStringList printed;
+    for (const QString &line : fx.commands) {
+        if (line.startsWith(u"pPos|") && line.section(u'|', -2, -2).toInt() == sheet)
+            printed << line.section(u'|', 3, 3);
+    }
+    qsizetype at = 0;
+    for (const BoxCaptions::Row &row : BoxCaptions::rows(BoxCaptions::Section(section))) {
+        // The balance block prints its captions in pieces around boxes 137
+        // to 139.
+        if (row.box >= 137 && row.box <= 139)
+            continue;
+        const qsizetype found = printed.indexOf(row.caption, at);
+        QVERIFY2(found >= 0, qPrintable(row.caption));
+        at = found + 1;
+    }
 }
 
 QTEST_MAIN(tst_DeclarationBuilders)
