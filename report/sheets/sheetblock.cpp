@@ -37,8 +37,12 @@ void sendBlock(SheetWriter &w, std::span<const SheetCommand> block, SheetBlock p
     }
 }
 
-void sendBalanceRows(SheetWriter &w, std::span<const BalanceRow> rows)
+void sendBalanceRows(SheetWriter &w, const QList<BoxCaptions::Row> &rows)
 {
-    for (const BalanceRow &row : rows)
-        w.filaDosMontos(row.caption.toString(), row.box, row.box + 100);
+    for (const BoxCaptions::Row &row : rows) {
+        if (row.kind == BoxCaptions::RowKind::Heading)
+            w.filaColumnas(row.caption);
+        else
+            w.filaDosMontos(row.caption, row.box, row.secondBox);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boxcaptions.h"
 #include "sheetwriter.h"
 
 #include <QStringView>
@@ -123,16 +124,10 @@ enum class SheetBlock
     Running
 };
 
-// A two-amount row of the balance sheet: its caption and its historical
-// box; the adjusted value is the box 100 above it.
-struct BalanceRow
-{
-    QStringView caption;
-    int box;
-};
-
-// One two-amount row per entry, in order (SheetWriter::filaDosMontos).
-void sendBalanceRows(SheetWriter &w, std::span<const BalanceRow> rows);
+// A block of the balance sheet as the caption table holds it, in order:
+// its heading as the column header (SheetWriter::filaColumnas), then one
+// two-amount row per box pair (SheetWriter::filaDosMontos).
+void sendBalanceRows(SheetWriter &w, const QList<BoxCaptions::Row> &rows);
 
 // Sends the table's commands in order on the writer's sheet index, every x
 // moved right by `dx` (a second column of the same heads). A step in a fixed

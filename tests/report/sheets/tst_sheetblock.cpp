@@ -67,16 +67,23 @@ void tst_SheetBlock::fixedBlockStaysPut()
     QCOMPARE(int(w.linea()), 5000);
 }
 
+// A block's heading heads its columns; each row then prints its two boxes.
 void tst_SheetBlock::balanceRowsTakeTheAdjustedBox()
 {
-    constexpr BalanceRow filas[] = {{u"Capital", 344}, {u"Reservas", 349}};
+    const QList<BoxCaptions::Row> filas{
+        {BoxCaptions::RowKind::Heading, QStringLiteral("PATRIMONIO")},
+        {BoxCaptions::RowKind::TwoAmounts, QStringLiteral("Capital"), 344, 444},
+        {BoxCaptions::RowKind::TwoAmounts, QStringLiteral("Reservas"), 349, 449}};
     SheetFixture fx;
     fx.form().sValorCasilla.set(449, QStringLiteral("-5"));
-    SheetWriter w(fx.form(), 1, 890);
+    SheetWriter w(fx.form(), 1, 350);
     sendBalanceRows(w, filas);
-    QCOMPARE(int(fx.commands.size()), 20);
-    QCOMPARE(fx.commands.at(6), QStringLiteral("pPos|8550|890|444|False|8|1|"));
-    QCOMPARE(fx.commands.at(18), QStringLiteral("pPos|9000|1160|              (5)|False|8|1|"));
+    QCOMPARE(int(fx.commands.size()), 28);
+    QCOMPARE(fx.commands.at(0), QStringLiteral("pPos|2600|350|PATRIMONIO|False|8|1|"));
+    QCOMPARE(fx.commands.at(1), QStringLiteral("pCuadro|150|300|6000|840|1|"));
+    QCOMPARE(fx.commands.at(8), QStringLiteral("pPos|300|890|Capital|False|8|1|"));
+    QCOMPARE(fx.commands.at(14), QStringLiteral("pPos|8550|890|444|False|8|1|"));
+    QCOMPARE(fx.commands.at(26), QStringLiteral("pPos|9000|1160|              (5)|False|8|1|"));
     QCOMPARE(int(w.linea()), 1430);
 }
 
