@@ -1,104 +1,16 @@
 #include "hoja3.h"
 
+#include "boxcaptions.h"
 #include "claseutil.h"
 #include "reportform.h"
 #include "sheetblock.h"
 #include "sheetwriter.h"
-
-#include <array>
 
 namespace {
 
 constexpr int Hoja = 2;
 
 using C = SheetCommand;
-
-enum class Tipo
-{
-    Titulo,    // section title: bold, size 9, frame across the row
-    Subtitulo, // plain heading across the row
-    Casilla,   // label, box number and amount cell
-    Blanco,    // an empty row: nothing drawn
-};
-
-struct Fila
-{
-    Tipo tipo;
-    const char16_t *texto;
-    int casilla;
-};
-
-// Sections 2 and 3 and the title of section 4, in the agency's order (not
-// the order of the box numbers: 150 stands between 108 and 110, 151
-// between 111 and 112).
-constexpr std::array Determinacion{
-    Fila{Tipo::Titulo, u"2.-  DETERMINACION DEL IMPUESTO A LA RENTA", 0},
-    Fila{Tipo::Casilla, u"Utilidad antes del impuesto", 100},
-    Fila{Tipo::Casilla, u"Pérdida del ejercicio", 101},
-    Fila{Tipo::Casilla, u"(+) Adiciones para determinar la renta imponible", 103},
-    Fila{Tipo::Casilla, u"(-) Deducciones para determinar la renta imponible", 105},
-    Fila{Tipo::Casilla, u"Renta neta del ejercicio", 106},
-    Fila{Tipo::Casilla, u"Pérdida del ejercicio", 107},
-    Fila{Tipo::Casilla, u"(-) Pérdida tributaria compensable de ejercicios anteriores", 108},
-    Fila{Tipo::Casilla, u"Inversión en la Amazonía", 150},
-    Fila{Tipo::Casilla, u"Renta Neta Imponible", 110},
-    Fila{Tipo::Casilla, u"Pérdida tributaria del ejercicio", 111},
-    Fila{Tipo::Casilla, u"Renta Neta Imponible No Reinvertida", 151},
-    Fila{Tipo::Casilla, u"Renta Neta Imponible Reinvertida", 112},
-    Fila{Tipo::Casilla,
-         u"Impuesto a la Renta Correspondiente a la Renta Neta Imponible No Reinvertida", 152},
-    Fila{Tipo::Casilla,
-         u"Impuesto a la Renta Correspondiente a la Renta Neta Imponible Reinvertida", 153},
-    Fila{Tipo::Casilla, u"Impuesto a la Renta", 113},
-    Fila{Tipo::Blanco, nullptr, 0},
-    Fila{Tipo::Titulo,
-         u"3.-  DETERMINACION DE LA DEUDA TRIBUTARIA-CREDITOS CONTRA EL IMPUESTO A LA RENTA", 0},
-    Fila{Tipo::Casilla, u"(-) Saldo del IEAN pagado durante 1999", 114},
-    Fila{Tipo::Casilla, u"SUBTOTAL (Cas. 113 - 114)", 500},
-    Fila{Tipo::Subtitulo, u"Créditos sin devolución", 0},
-    Fila{Tipo::Casilla, u"(-) Crédito por impuesto a la Renta de fuente extranjera", 123},
-    Fila{Tipo::Casilla, u"(-) Crédito por donaciones", 124},
-    Fila{Tipo::Casilla, u"(-) Crédito por reinversiones", 136},
-    Fila{Tipo::Casilla, u"(-) Otros créditos sin derecho a devolución", 125},
-    Fila{Tipo::Casilla, u"SUBTOTAL (Cas. 500 - (123+124+136+125))", 504},
-    Fila{Tipo::Subtitulo, u"Créditos con devolución", 0},
-    Fila{Tipo::Casilla, u"(-) Saldo a favor del ejercicio anterior", 127},
-    Fila{Tipo::Casilla, u"(-) Pagos a cuenta mensuales del ejercicio", 128},
-    Fila{Tipo::Casilla, u"(-) Otros créditos con derecho a devolución", 129},
-    Fila{Tipo::Blanco, nullptr, 0},
-    Fila{Tipo::Titulo, u"4.- DEUDA TRIBUTARIA", 0},
-};
-
-// Section 4 below the balance block.
-constexpr std::array Deuda{
-    Fila{Tipo::Casilla, u"(+) Actualización del saldo", 140},
-    Fila{Tipo::Casilla, u"Total Deuda Tributaria (Cas. 139 + 140)", 505},
-    Fila{Tipo::Casilla, u"(-) Saldo a favor del exportador", 141},
-    Fila{Tipo::Casilla, u"(-) Pagos realizados antes de presentar este formulario", 144},
-    Fila{Tipo::Casilla, u"(+) Interés moratorio", 145},
-    Fila{Tipo::Casilla, u"SALDO DE LA DEUDA TRIBUTARIA (Cas. 505 - 141 - 144 + 145)", 146},
-};
-
-template <size_t N> void filas(SheetWriter &w, const std::array<Fila, N> &tabla)
-{
-    for (const Fila &fila : tabla) {
-        const QString texto = fila.texto ? QString::fromUtf16(fila.texto) : QString();
-        switch (fila.tipo) {
-        case Tipo::Titulo:
-            w.filaTitulo(texto, true, 9);
-            break;
-        case Tipo::Subtitulo:
-            w.filaTitulo(texto, false);
-            break;
-        case Tipo::Casilla:
-            w.filaAnchaMonto(texto, fila.casilla);
-            break;
-        case Tipo::Blanco:
-            w.avanza();
-            break;
-        }
-    }
-}
 
 // The balance in favour of the taxpayer (box 137, the choice between a
 // refund "1" and applying it to future payments "2", and its amount, box
@@ -142,9 +54,9 @@ constexpr SheetCommand FilaPago[] = {
 };
 
 // The amount to pay: a box row whose label stands bold in the middle.
-void filaImporteAPagar(SheetWriter &w)
+void filaImporteAPagar(SheetWriter &w, const QString &etiqueta)
 {
-    w.celda(3300, QStringLiteral("IMPORTE A PAGAR"), SheetWriter::Left, SheetWriter::Right, true);
+    w.celda(3300, etiqueta, SheetWriter::Left, SheetWriter::Right, true);
     w.celdaCasilla(8500, 8900, 180);
     w.celdaMonto(8900, SheetWriter::Right, 180);
     w.avanza();
@@ -167,16 +79,52 @@ void formaDePago(SheetWriter &w)
     w.texto(8550, w.linea(), QStringLiteral(" X "));
     w.avanza();
     // The cheque row has no frame between 6000 and 8500.
-    w.celdaEtiqueta(SheetWriter::Left, 6000, QStringLiteral("Número de Cheque"));
+    w.celdaEtiqueta(SheetWriter::Left, 6000, BoxCaptions::caption(12));
     w.celdaCasilla(8500, 8900, 12);
     w.celdaValor(8900, SheetWriter::Right, util.RellenaIzquierda(f.sNroCheque, 16));
     w.avanza();
-    w.celdaEtiqueta(SheetWriter::Left, 6000, QStringLiteral("Banco"));
+    w.celdaEtiqueta(SheetWriter::Left, 6000, BoxCaptions::caption(15));
     w.celdaCasilla(6000, 6400, 15);
     w.celdaValor(6400, 8500, util.RellenaIzquierda(f.sCodBanco, 16));
     // The bank's name spans 8500-11000, without the box-number division.
     const QString banco = f.GetBanco(f.sCodBanco);
     w.celda(9000, util.RellenaIzquierda(banco, 16), 8500, SheetWriter::Right);
+}
+
+// A section of the sheet in the order of the form's caption table (the
+// agency's order, not that of the box numbers: 150 stands between 108 and
+// 110, 151 between 111 and 112): its title bold in size 9, its sub-headings
+// plain, a box row for each box. Section 4 has rows of its own: the balance
+// block for boxes 137 to 139 and the amount to pay; the cheque's boxes 012
+// and 015 print under the payment row.
+void seccion(SheetWriter &w, BoxCaptions::Section s)
+{
+    for (const BoxCaptions::Row &row : BoxCaptions::rows(s)) {
+        if (row.kind == BoxCaptions::RowKind::Heading) {
+            w.filaTitulo(row.caption, true, 9);
+            continue;
+        }
+        if (row.kind == BoxCaptions::RowKind::SubHeading) {
+            w.filaTitulo(row.caption, false);
+            continue;
+        }
+        switch (row.box) {
+        case 137:
+            sendBlock(w, BloqueSaldo, SheetBlock::Running);
+            break;
+        case 138:
+        case 139:
+        case 12:
+        case 15:
+            break;
+        case 180:
+            filaImporteAPagar(w, row.caption);
+            break;
+        default:
+            w.filaAnchaMonto(row.caption, row.box);
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -185,9 +133,11 @@ void pHoja3(ReportForm &f)
 {
     SheetWriter w(f, Hoja);
     w.nuevaHoja();
-    filas(w, Determinacion);
-    sendBlock(w, BloqueSaldo, SheetBlock::Running);
-    filas(w, Deuda);
-    filaImporteAPagar(w);
+    seccion(w, BoxCaptions::Section::TaxDetermination);
+    // One empty row ahead of each later section.
+    w.avanza();
+    seccion(w, BoxCaptions::Section::Credits);
+    w.avanza();
+    seccion(w, BoxCaptions::Section::TaxDebt);
     formaDePago(w);
 }
