@@ -9,6 +9,8 @@
 #include "session.h"
 #include "singleinstance.h"
 #include "startup.h"
+#include "validationdialogs.h"
+#include "windowhelpers.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -23,6 +25,8 @@ int main(int argc, char *argv[])
     if (qtSpanish.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtSpanish);
+    // One grey for every window's face, as on the family's desktop.
+    useFamilyPalette();
     QtMessageSink messages;
     QtBusyPointer busy;
     Session session;
@@ -41,6 +45,7 @@ int main(int argc, char *argv[])
     registerAssistantDialogs(dialogs);
     registerReinvestmentDialogs(dialogs);
     registerReportDialogs(dialogs);
+    registerValidationDialogs(dialogs);
 
     MDIFrm window(session, dialogs);
     messages.setParent(&window);

@@ -42,6 +42,14 @@ struct Session
     QString gsTasa;    // current income-tax rate as text
     QString gsMensaje; // text of the current validation finding
     int giHayError = 0; // 1 once a validation check has recorded a finding
+    // The findings file of the full validation: the program folder and
+    // "Mens.txt".
+    QString gsArchMens;
+    // "A" once the findings dialog was closed during a validation run.
+    QString gsAceptado;
+    // State of the declaration on the form: 0 loaded, 1 saved complete, 2
+    // validated, 3 saved incomplete or left.
+    int giEstadoDecl = 0;
     // December price index of the year (list 975, entry "200112") in
     // ten-thousandths; 0 when that row is missing. Loaded by the declaration
     // form, read by the advance-payment total of box 128.

@@ -1,17 +1,17 @@
 #include "declarationbuilders.h"
 
 #include "annexbuilders.h"
-#include "reportform.h"
+#include "hoja1.h"
+#include "hoja2.h"
 
 ReportBuilders declarationBuilders()
 {
     ReportBuilders b;
-    // Sheet 1: title block, assets and liabilities. Until it is drawn, its
-    // entry still opens the report as sheet 1 does ("Cabecera", 4), so that
-    // a print registers and writes its spool file.
-    b.pHoja1 = [](ReportForm &f) { f.pImpritext({QStringLiteral("Cabecera"), 4}); };
+    // Sheet 1: title block, assets and liabilities; it opens the report
+    // ("Cabecera", 4).
+    b.pHoja1 = pHoja1;
     // Sheet 2: equity and income statement.
-    b.pHoja2 = {};
+    b.pHoja2 = pHoja2;
     // Sheet 3: tax determination, credits, debt and payment.
     b.pHoja3 = {};
     // Sheet 4: identification and complementary information.
@@ -20,9 +20,9 @@ ReportBuilders declarationBuilders()
     // sheets.
     b.pHoja5 = {};
     // Annexes I and II (boxes 103 and 105).
-    b.ReporteAnexos1 = &::ReporteAnexos1;
+    b.ReporteAnexos1 = ReporteAnexos1;
     // Annex IV ("112", reinvestment suppliers) and annex V ("128", monthly
     // advance payments).
-    b.ReporteAnexos = &::ReporteAnexos;
+    b.ReporteAnexos = ReporteAnexos;
     return b;
 }

@@ -2,12 +2,20 @@
 # Sourced, not run.
 
 QV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-QV_BUILD="${QV_BUILD:-$QV_ROOT/build}"
+# ./test builds Debug (assertions on) into build/; ./run builds an optimised
+# Release without the tests into build-release/. Each keeps its own folder.
+QV_BUILD_TYPE="${QV_BUILD_TYPE:-Debug}"
+if [ "$QV_BUILD_TYPE" = "Release" ]; then
+  QV_BUILD="${QV_BUILD:-$QV_ROOT/build-release}"
+else
+  QV_BUILD="${QV_BUILD:-$QV_ROOT/build}"
+fi
 
 qv_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
   libx11-dev fonts-liberation xvfb x11-utils xauth qt6-translations-l10n
+  poppler-utils
 )
 
 qv_install() {
@@ -27,7 +35,10 @@ qv_build() {
   local jobs
   jobs="$(nproc 2>/dev/null || echo 2)"
   if [ ! -f "$QV_BUILD/build.ninja" ]; then
-    cmake -S "$QV_ROOT" -B "$QV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug
+    local testing=ON
+    [ "$QV_BUILD_TYPE" = "Release" ] && testing=OFF
+    cmake -S "$QV_ROOT" -B "$QV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE="$QV_BUILD_TYPE" \
+      -DBUILD_TESTING="$testing"
   fi
   cmake --build "$QV_BUILD" -j "$jobs"
 }

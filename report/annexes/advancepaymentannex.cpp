@@ -3,7 +3,6 @@
 #include "advancepayments.h"
 #include "amountformat.h"
 #include "claseutil.h"
-#include "exactdecimal.h"
 #include "priceindexfactor.h"
 #include "reporterror.h"
 #include "reportform.h"
@@ -11,7 +10,6 @@
 #include "session.h"
 #include "sheetwriter.h"
 
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -67,17 +65,11 @@ qint64 AdvancePaymentAnnex::factorOf(const QVariant &stored)
 {
     if (stored.isNull())
         throw ReportError::of(ReportError::InvalidNull, QStringLiteral("FACTOR"));
-    const QString text = stored.toString().trimmed();
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-    const std::optional<ExactDecimal> d =
-        number.match(text).hasMatch() ? ExactDecimal::leadingNumber(text) : std::nullopt;
-    if (!d)
+    const QString text = stored.toString();
+    const std::optional<qint64> factor = PriceIndexFactor::tenThousandthsOf(text);
+    if (!factor)
         throw ReportError::of(ReportError::TypeMismatch, QStringLiteral("FACTOR ") + text);
-    // A currency value keeps four decimals, halves to even.
-    if (d->scale() <= 4)
-        return ExactDecimal::clampAmount(d->mantissa() * ExactDecimal::pow10(4 - d->scale()));
-    return ExactDecimal::clampAmount(
-        ExactDecimal::divideHalfEven(d->mantissa(), ExactDecimal::pow10(d->scale() - 4)));
+    return *factor;
 }
 
 QString AdvancePaymentAnnex::monthLabel(int n)

@@ -34,9 +34,10 @@ class AdvancePaymentAnnex
 
     void build();
 
-    // The factor of a FACTOR value in ten-thousandths (1.035 is 10350).
-    // A Null factor is the run's "invalid use of Null" error, a value that
-    // is no factor its "type mismatch".
+    // The factor of a FACTOR value in ten-thousandths (1.035 is 10350), as
+    // the box-128 assistant stored it. A Null factor is the run's "invalid
+    // use of Null" error, a text that is no stored factor its "type
+    // mismatch".
     static qint64 factorOf(const QVariant &stored);
     // "01-2001" .. "12-2001", "01-2002" .. "03-2002".
     static QString monthLabel(int n);

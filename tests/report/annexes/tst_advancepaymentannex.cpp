@@ -25,6 +25,8 @@ class tst_AdvancePaymentAnnex : public QObject
     void factorOf_data();
     void factorOf();
     void nullFactorEndsTheRun();
+    void factorThatIsNoNumber_data();
+    void factorThatIsNoNumber();
 };
 
 namespace {
@@ -237,7 +239,7 @@ void tst_AdvancePaymentAnnex::factorOf_data()
     QTest::addRow("zero") << QVariant("0") << qint64(0);
     QTest::addRow("a stored real") << QVariant(1.024) << qint64(10240);
     QTest::addRow("four decimals") << QVariant("0.9876") << qint64(9876);
-    QTest::addRow("a fifth decimal half goes to even") << QVariant("1.02345") << qint64(10234);
+    QTest::addRow("trailing zeros") << QVariant("1.0240") << qint64(10240);
 }
 
 void tst_AdvancePaymentAnnex::factorOf()
@@ -260,8 +262,30 @@ void tst_AdvancePaymentAnnex::nullFactorEndsTheRun()
     // The months are read before anything is drawn: the page break alone
     // was sent.
     QCOMPARE(fx.commands, QStringList{QStringLiteral("pNuevaHoja")});
-    QVERIFY_THROWS_EXCEPTION(ReportError,
-                             AdvancePaymentAnnex::factorOf(QVariant(QStringLiteral("1,5"))));
+}
+
+void tst_AdvancePaymentAnnex::factorThatIsNoNumber_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addRow("decimal comma") << "1,5";
+    QTest::addRow("a fifth decimal") << "1.02345";
+    QTest::addRow("blanks around") << " 1.024";
+    QTest::addRow("empty") << "";
+    QTest::addRow("a word") << "uno";
+}
+
+void tst_AdvancePaymentAnnex::factorThatIsNoNumber()
+{
+    QFETCH(QString, stored);
+    AnnexFixture fx;
+    QVERIFY_DB(
+        fx.exec(QStringLiteral("UPDATE ACTA SET FACTOR = ? WHERE PER_PAG = '200102'"), {stored}));
+    try {
+        ReporteAnexos(fx.form, QStringLiteral("128"));
+        QFAIL("the build went through");
+    } catch (const ReportError &e) {
+        QCOMPARE(e.number, int(ReportError::TypeMismatch));
+    }
 }
 
 QTEST_MAIN(tst_AdvancePaymentAnnex)
