@@ -41,14 +41,18 @@ const QString HdetSql = QStringLiteral(
     " AND PERIODO = ? AND FORMULARIO = ? AND CORREL = ? AND CAST(Casilla AS INTEGER)"
     " BETWEEN ? AND ? ORDER BY rowid");
 
-} // namespace
-
-ConceptAnnexes::ConceptAnnexes(ReportForm &f) : m_f(f) {}
-
-QString ConceptAnnexes::amountCell(const QString &entry, const ClaseUtil &util)
+// An amount cell: the amount's text (already grouped, empty when the
+// concept has no row) through "###,###,###,##0", right-justified in 16
+// characters; a negative amount keeps its minus sign ("-1,234"), and an
+// empty text gives 16 blanks.
+QString amountCell(const QString &entry, const ClaseUtil &util)
 {
     return util.RellenaIzquierda(AmountFormat::formatText(entry, AmountFormat::Plain), CellWidth);
 }
+
+} // namespace
+
+ConceptAnnexes::ConceptAnnexes(ReportForm &f) : m_f(f) {}
 
 ConceptAnnexes::Column ConceptAnnexes::readColumn(int firstBox, int lastBox)
 {

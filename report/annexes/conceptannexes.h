@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <QVector>
 
-class ClaseUtil;
 class ReportForm;
 class SheetWriter;
 
@@ -25,12 +24,6 @@ class ConceptAnnexes
     explicit ConceptAnnexes(ReportForm &f);
 
     void build();
-
-    // An amount cell of the annexes: the amount's text (already grouped,
-    // empty when the concept has no row) through "###,###,###,##0",
-    // right-justified in 16 characters; a negative amount keeps its minus
-    // sign ("-1,234"), and an empty text gives 16 blanks.
-    static QString amountCell(const QString &entry, const ClaseUtil &util);
 
   private:
     // The amounts of one year column of an annex, by concept, and their sum.
