@@ -1,6 +1,7 @@
 // Qv935: the annual income-tax declaration program (form 935).
 #include "assistantdialogs.h"
 #include "dialogfactory.h"
+#include "expenselosseditors.h"
 #include "frmvprevia.h"
 #include "hostwindows.h"
 #include "mdifrm.h"
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
     registerReinvestmentDialogs(dialogs);
     registerReportDialogs(dialogs);
     registerValidationDialogs(dialogs);
+    registerExpenseLossEditors(dialogs);
 
     MDIFrm window(session, dialogs);
     messages.setParent(&window);
