@@ -6,6 +6,7 @@
 #include "hostwindows.h"
 #include "mdifrm.h"
 #include "qtmessagesink.h"
+#include "recorddialogs.h"
 #include "reinvestmentdialogs.h"
 #include "session.h"
 #include "singleinstance.h"
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     // launchers open them by name.
     DialogFactory dialogs;
     registerShellDialogs(dialogs);
+    registerRecordDialogs(dialogs);
     registerAssistantDialogs(dialogs);
     registerReinvestmentDialogs(dialogs);
     registerReportDialogs(dialogs);
