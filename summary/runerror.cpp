@@ -58,3 +58,24 @@ RunError RunError::fromDb(const DbError &e)
         return {};
     return {Database, e.description + QStringLiteral(" (") + QString::number(e.number) + u')'};
 }
+
+RunError RunError::fromFile(const SpoolWriter::Failure &f)
+{
+    const QString withText = f.path + QStringLiteral(" (") + f.systemText + u')';
+    switch (f.kind) {
+    case SpoolWriter::Failure::None:
+        return {};
+    case SpoolWriter::Failure::NotOpen:
+        return of(BadFileNumber);
+    case SpoolWriter::Failure::NoFolder:
+        return of(PathNotFound, f.path);
+    case SpoolWriter::Failure::NotAFile:
+        return of(PathFileAccess, f.path);
+    case SpoolWriter::Failure::OpenFailed:
+    case SpoolWriter::Failure::WriteFailed:
+        return of(PathFileAccess, withText);
+    case SpoolWriter::Failure::FlushFailed:
+        return of(DiskFull, withText);
+    }
+    return of(PathFileAccess, withText);
+}

@@ -2,11 +2,11 @@
 
 #include "amountformat.h"
 #include "itemtext.h"
-#include "linefile.h"
 #include "lookups.h"
 #include "numbertext.h"
 #include "registraspool.h"
 #include "session.h"
+#include "summaryfile.h"
 #include "summaryoutput.h"
 #include "summarytrace.h"
 
@@ -356,13 +356,14 @@ QString SummaryComposer::GeneraResumen(const QString &ArgTipoDoc, const QString 
         return RunError::fromDb(e);
     });
     {
-        LineFile file;
+        SpoolWriter file;
         m_out.sModoSalida = QStringLiteral("ARCHIVO");
         m_out.iArchivoSalida = &file;
         step(QStringLiteral("apertura del archivo de spool"), [&]() -> RunError {
             if (m_result.spoolFile.isEmpty())
                 return RunError::of(RunError::BadFileNumber, QStringLiteral("no fue registrado"));
-            return file.open(m_s.gsRutaRpt + m_result.spoolFile, LineFile::Mode::Create);
+            return SummaryFile::open(file, m_s.gsRutaRpt + m_result.spoolFile,
+                                     SpoolWriter::Mode::Create);
         });
         m_periodo = queryPeriod(ArgPeriodo);
         step(QStringLiteral("traza"), [&]() -> RunError { return GrabaTraza(traceText()); });
@@ -375,18 +376,19 @@ QString SummaryComposer::GeneraResumen(const QString &ArgTipoDoc, const QString 
             writeRow(row, Pass::Page);
         }
         step(QStringLiteral("cierre del archivo de spool"),
-             [&]() -> RunError { return file.close(); });
+             [&]() -> RunError { return SummaryFile::close(file); });
         m_out.iArchivoSalida = nullptr;
     }
 
     // Plain-text pass: the first CAB row, with the amounts read above.
     {
-        LineFile file;
+        SpoolWriter file;
         m_out.sModoSalida = QStringLiteral("ARCHIVO");
         m_out.iArchivoSalida = &file;
         step(QStringLiteral("apertura del resumen"), [&]() -> RunError {
-            return file.open(m_s.gsRutaRpt + m_result.baseName + QStringLiteral(".PRN"),
-                             LineFile::Mode::Create);
+            return SummaryFile::open(file,
+                                     m_s.gsRutaRpt + m_result.baseName + QStringLiteral(".PRN"),
+                                     SpoolWriter::Mode::Create);
         });
         m_periodo = queryPeriod(ArgPeriodo);
         step(QStringLiteral("traza"), [&]() -> RunError { return GrabaTraza(traceText()); });
@@ -395,7 +397,8 @@ QString SummaryComposer::GeneraResumen(const QString &ArgTipoDoc, const QString 
              [&]() -> RunError { return headerQuery(&rows); });
         if (!rows.isEmpty())
             writeRow(rows.first(), Pass::Plain);
-        step(QStringLiteral("cierre del resumen"), [&]() -> RunError { return file.close(); });
+        step(QStringLiteral("cierre del resumen"),
+             [&]() -> RunError { return SummaryFile::close(file); });
         m_out.iArchivoSalida = nullptr;
     }
     return m_result.baseName;
