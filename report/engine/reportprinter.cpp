@@ -25,6 +25,7 @@ ReportPrinter::ReportPrinter(Output output, const QString &pdfFolder)
     : m_output(output), m_pdfFolder(pdfFolder),
       m_pdfName(QStringLiteral("Reporte-%1.pdf")
                     .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))),
+      m_docName(QStringLiteral("Declaración Pago Anual Impuesto a la Renta")),
       m_font(ReportFonts::font(ReportFonts::Family, 8, false))
 {}
 
@@ -43,6 +44,12 @@ void ReportPrinter::setPdfName(const QString &fileName)
 {
     if (!m_painter)
         m_pdfName = fileName;
+}
+
+void ReportPrinter::setDocName(const QString &name)
+{
+    if (!m_painter)
+        m_docName = name;
 }
 
 QString ReportPrinter::pdfPath() const
@@ -77,7 +84,7 @@ bool ReportPrinter::begin()
     m_printer->setPageOrientation(QPageLayout::Portrait);
     // Coordinates run from the corner of the paper, not of a margin.
     m_printer->setFullPage(true);
-    m_printer->setDocName(QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
+    m_printer->setDocName(m_docName);
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(m_printer.get())) {
         m_printer.reset();
@@ -88,6 +95,32 @@ bool ReportPrinter::begin()
     m_painter->setFont(m_font);
     m_pages = 1;
     return true;
+}
+
+bool ReportPrinter::beginDoc()
+{
+    return begin();
+}
+
+QRect ReportPrinter::printableArea() const
+{
+    if (!m_painter)
+        return {};
+    // The layout paints over the whole paper; its margins still say what
+    // the printer cannot reach.
+    QPageLayout layout = m_printer->pageLayout();
+    layout.setMode(QPageLayout::StandardMode);
+    const QRectF points = layout.paintRectPoints();
+    constexpr double TwipsPerPoint = 20.0;
+    return QRect(qRound(points.left() * TwipsPerPoint), qRound(points.top() * TwipsPerPoint),
+                 qRound(points.width() * TwipsPerPoint), qRound(points.height() * TwipsPerPoint));
+}
+
+int ReportPrinter::textHeight() const
+{
+    if (!m_painter)
+        return 0;
+    return toTwips(QFontMetricsF(m_painter->font(), m_printer.get()).height());
 }
 
 double ReportPrinter::toDevice(int twips) const
@@ -126,7 +159,7 @@ bool ReportPrinter::print(const QString &text)
     const QFontMetricsF metrics(m_painter->font(), m_printer.get());
     m_painter->drawText(QPointF(toDevice(m_x), toDevice(m_y) + metrics.ascent()), text);
     m_x = 0;
-    m_y += toTwips(metrics.height());
+    m_y += textHeight();
     return true;
 }
 
@@ -134,9 +167,8 @@ bool ReportPrinter::printEmptyLine()
 {
     if (!begin())
         return false;
-    const QFontMetricsF metrics(m_painter->font(), m_printer.get());
     m_x = 0;
-    m_y += toTwips(metrics.height());
+    m_y += textHeight();
     return true;
 }
 
