@@ -1,6 +1,7 @@
 #include "summarycomposer.h"
 
 #include "amountformat.h"
+#include "exactdecimal.h"
 #include "itemtext.h"
 #include "lookups.h"
 #include "numbertext.h"
@@ -81,8 +82,7 @@ QString SummaryComposer::RellenaIzquierda(const QString &text, int width)
 QString SummaryComposer::amountCell(qint64 tenThousandths, int width)
 {
     // Shown whole: halves away from zero.
-    const qint64 whole =
-        tenThousandths >= 0 ? (tenThousandths + 5000) / 10000 : -((-tenThousandths + 5000) / 10000);
+    const qint64 whole = qint64(ExactDecimal::divideHalfAway(tenThousandths, 10000));
     return RellenaIzquierda(AmountFormat::plain(whole), width);
 }
 
