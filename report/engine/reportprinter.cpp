@@ -1,6 +1,7 @@
 #include "reportprinter.h"
 
 #include "reportfonts.h"
+#include "runtimeerrors.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -68,7 +69,7 @@ bool ReportPrinter::begin()
     if (m_painter)
         return true;
     if (m_finished)
-        return fail(482, QStringLiteral("Error de impresora"));
+        return fail(482, RuntimeErrors::description(482));
     if (m_output == Output::SystemPrinter) {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
@@ -143,7 +144,7 @@ bool ReportPrinter::setFont(const QString &family, double pointSize, bool bold, 
                                underline);
     if (m_painter)
         m_painter->setFont(m_font);
-    return sizeOk || fail(380, QStringLiteral("El valor de la propiedad no es válido"));
+    return sizeOk || fail(380, RuntimeErrors::description(380));
 }
 
 void ReportPrinter::setCurrentPosition(int x, int y)
@@ -185,7 +186,7 @@ bool ReportPrinter::newPage()
     if (!begin())
         return false;
     if (!m_printer->newPage())
-        return fail(482, QStringLiteral("Error de impresora"));
+        return fail(482, RuntimeErrors::description(482));
     ++m_pages;
     m_x = 0;
     m_y = 0;
@@ -202,7 +203,7 @@ bool ReportPrinter::endDoc()
     m_painter.reset();
     m_finished = true;
     if (!ended || m_printer->printerState() == QPrinter::Error)
-        return fail(482, QStringLiteral("Error de impresora"));
+        return fail(482, RuntimeErrors::description(482));
     return true;
 }
 
