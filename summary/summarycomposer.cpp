@@ -7,6 +7,7 @@
 #include "numbertext.h"
 #include "registraspool.h"
 #include "session.h"
+#include "spoolwriter.h"
 #include "summaryfile.h"
 #include "summaryoutput.h"
 #include "summarytrace.h"
@@ -18,15 +19,19 @@
 namespace {
 
 const QString ReportCode = QStringLiteral("TQD005");
-const QString Tail = QStringLiteral("|False|10|0|");
-// The time and title lines of a block's header were always written with a
-// small "f"; readers of the spool file take either.
-const QString LowerTail = QStringLiteral("|false|10|0|");
 const QString Title = QStringLiteral("Resumen de envío - Formulario 0935");
 
-QString pPos(int x, int y, const QString &text, const QString &tail = Tail)
+// A text line of the page-description file: plain, 10 points, sheet 0.
+QString pPos(qint16 x, qint16 y, const QString &text)
 {
-    return QStringLiteral("pPos|%1|%2|").arg(x).arg(y) + text + tail;
+    return SpoolWriter::posLine(x, y, text, false, 10, 0);
+}
+
+// The time and title lines of a block's header were always written with a
+// small "f" in their bold field; readers of the spool file take either.
+QString pPosSmallFalse(qint16 x, qint16 y, const QString &text)
+{
+    return SpoolWriter::posLineWithFlag(x, y, text, u"false", 10, 0);
 }
 
 // A caption padded to its column and followed by ": ": 16 characters in
@@ -169,9 +174,9 @@ void SummaryComposer::CabeceraResumen()
             QStringLiteral("<!Orientacion!>V<!/Orientacion!>"),
             QStringLiteral("<!Color!>&H80000005&<!/Color!>"),
             pPos(300, 350, now.toString(QStringLiteral("dd/MM/yyyy"))),
-            QStringLiteral("pPos|5500|350|Pag. 01/01|False|10|0|"),
-            pPos(300, 600, now.toString(QStringLiteral("HH:mm:ss")), LowerTail),
-            pPos(1300, 1100, Title, LowerTail),
+            pPos(5500, 350, QStringLiteral("Pag. 01/01")),
+            pPosSmallFalse(300, 600, now.toString(QStringLiteral("HH:mm:ss"))),
+            pPosSmallFalse(1300, 1100, Title),
         };
         for (const QString &line : lines) {
             const RunError e = put(line);

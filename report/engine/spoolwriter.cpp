@@ -100,8 +100,14 @@ QString SpoolWriter::boldFlag(bool bold)
 QString SpoolWriter::posLine(qint16 x, qint16 y, const QString &text, bool bold, qint16 size,
                              qint16 sheet)
 {
+    return posLineWithFlag(x, y, text, boldFlag(bold), size, sheet);
+}
+
+QString SpoolWriter::posLineWithFlag(qint16 x, qint16 y, const QString &text, QStringView boldFlag,
+                                     qint16 size, qint16 sheet)
+{
     return QStringLiteral("pPos|%1|%2|%3|%4|%5|%6|")
-        .arg(QString::number(x), QString::number(y), text, boldFlag(bold), QString::number(size),
+        .arg(QString::number(x), QString::number(y), text, boldFlag, QString::number(size),
              QString::number(sheet));
 }
 

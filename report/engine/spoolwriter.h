@@ -80,6 +80,10 @@ class SpoolWriter
     // Command lines.
     static QString posLine(qint16 x, qint16 y, const QString &text, bool bold, qint16 size,
                            qint16 sheet);
+    // The same with the bold field written as given (the summary's header
+    // writes some lines with "false").
+    static QString posLineWithFlag(qint16 x, qint16 y, const QString &text, QStringView boldFlag,
+                                   qint16 size, qint16 sheet);
     static QString cuadroLine(qint16 x1, qint16 y1, qint16 x2, qint16 y2, qint16 sheet);
     static QString nuevaHojaLine();
     // The bold flag as written: "TRUE" or "False".

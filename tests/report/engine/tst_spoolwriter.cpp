@@ -44,6 +44,9 @@ void tst_SpoolWriter::commandLines_data()
     QTest::addRow("text with a placeholder-like percent")
         << SpoolWriter::posLine(300, 350, QStringLiteral("%1 %2"), false, 8, 0)
         << QStringLiteral("pPos|300|350|%1 %2|False|8|0|");
+    QTest::addRow("bold field as given")
+        << SpoolWriter::posLineWithFlag(300, 600, QStringLiteral("09:05:07"), u"false", 10, 0)
+        << QStringLiteral("pPos|300|600|09:05:07|false|10|0|");
     QTest::addRow("frame") << SpoolWriter::cuadroLine(150, 300, 1700, 1640, 0)
                            << QStringLiteral("pCuadro|150|300|1700|1640|0|");
     QTest::addRow("negative coordinates") << SpoolWriter::cuadroLine(-150, -32768, 32767, 0, 8)
