@@ -9,11 +9,11 @@
 #include "summarycomposer.h"
 #include "summaryoutput.h"
 #include "summaryreader.h"
-#include "summarytrace.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QTextStream>
 
 namespace {
 
@@ -28,13 +28,17 @@ QString quotedField(const QString &field)
 
 SummaryRun::SummaryRun(Session &s, SingleInstance &instance, LinePrinter *printer)
     : m_s(s), m_instance(instance), m_printer(printer),
-      m_now([] { return QDateTime::currentDateTime(); })
+      m_now([] { return QDateTime::currentDateTime(); }), m_diagnose([](const QString &text) {
+          QTextStream(stderr) << QStringLiteral("0935REP: ") << text << Qt::endl;
+      })
 {}
 
-void SummaryRun::trace(const QString &text)
+void SummaryRun::diagnose(const QString &text)
 {
-    // A trace that cannot be written must not stop the run.
-    GrabaTraza(m_now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss ")) + text);
+    // Trace.txt is the record of the header queries, two lines a run; what
+    // went wrong in the run is told to whoever started the program.
+    if (m_diagnose)
+        m_diagnose(text);
 }
 
 bool SummaryRun::copyToTemporaryFolder(const QString &baseName)
@@ -60,7 +64,7 @@ bool SummaryRun::copyToTemporaryFolder(const QString &baseName)
     }
     if (failure.isEmpty())
         return true;
-    trace(QStringLiteral("No se copió %1 a %2: %3").arg(source, target, failure));
+    diagnose(QStringLiteral("No se copió %1 a %2: %3").arg(source, target, failure));
     if (m_s.messages) {
         m_s.messages->show(
             QStringLiteral("No se pudo copiar el resumen \"%1\" a \"%2\":\n%3")
@@ -107,24 +111,25 @@ SummaryRun::Exit SummaryRun::Main(const QString &commandLine)
     const SummaryComposition &composed = composer.composition();
 
     for (const QString &step : composed.skipped)
-        trace(QStringLiteral("Paso omitido: ") + step);
+        diagnose(QStringLiteral("Paso omitido: ") + step);
     if (!composed.headerQueryFailed && composed.headerRows == 0) {
-        trace(QStringLiteral("No existe la declaración tipo %1 número %2 formulario %3 periodo %4: "
-                             "no hay resumen que convertir ni copiar.")
-                  .arg(quotedField(line.ArgTipoDoc), quotedField(line.ArgNumeroDoc),
-                       quotedField(line.ArgFormulario), quotedField(line.ArgPeriodo)));
+        diagnose(
+            QStringLiteral("No existe la declaración tipo %1 número %2 formulario %3 periodo %4: "
+                           "no hay resumen que convertir ni copiar.")
+                .arg(quotedField(line.ArgTipoDoc), quotedField(line.ArgNumeroDoc),
+                     quotedField(line.ArgFormulario), quotedField(line.ArgPeriodo)));
         return NoDeclaration;
     }
     if (!composed.skipped.isEmpty()) {
-        trace(QStringLiteral("El resumen %1 quedó incompleto: no se convierte ni se copia.")
-                  .arg(baseName));
+        diagnose(QStringLiteral("El resumen %1 quedó incompleto: no se convierte ni se copia.")
+                     .arg(baseName));
         return StepFailed;
     }
 
     SummaryReader reader(output, m_s.messages, m_s.gsRutaRpt);
     if (!reader.ImprimirArchivo(baseName + QStringLiteral(".PRN"), QStringLiteral("ARCHIVO"))) {
-        trace(QStringLiteral("Paso omitido: la conversión de %1.PRN a texto falló; no se copia.")
-                  .arg(baseName));
+        diagnose(QStringLiteral("Paso omitido: la conversión de %1.PRN a texto falló; no se copia.")
+                     .arg(baseName));
         return StepFailed;
     }
     if (!copyToTemporaryFolder(baseName))

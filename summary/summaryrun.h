@@ -31,16 +31,20 @@ class SummaryRun
     SummaryRun(Session &s, SingleInstance &instance, LinePrinter *printer = nullptr);
 
     void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
+    // Where the run explains a step it left out or a summary it did not
+    // copy; standard error by default. Trace.txt keeps only the queries.
+    void setDiagnostics(std::function<void(const QString &)> sink) { m_diagnose = std::move(sink); }
 
     // `commandLine` is the argument text after the program's name.
     Exit Main(const QString &commandLine);
 
   private:
-    void trace(const QString &text);
+    void diagnose(const QString &text);
     bool copyToTemporaryFolder(const QString &baseName);
 
     Session &m_s;
     SingleInstance &m_instance;
     LinePrinter *m_printer;
     std::function<QDateTime()> m_now;
+    std::function<void(const QString &)> m_diagnose;
 };

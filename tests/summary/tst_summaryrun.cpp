@@ -36,12 +36,23 @@ struct Run
     SummaryFixture f;
     QTemporaryDir locks;
     SingleInstance instance{QStringLiteral("0935REP"), locks.path()};
+    QStringList diagnostics; // what the run told whoever started it
 
     SummaryRun::Exit run(const QString &commandLine)
     {
         SummaryRun r(*f.session, instance);
         r.setClock(&SummaryFixture::now);
+        r.setDiagnostics([this](const QString &text) { diagnostics << text; });
         return r.Main(commandLine);
+    }
+    // The trace holds the two header queries of the run and nothing else.
+    void verifyTraceHoldsTheTwoQueries()
+    {
+        const QStringList trace = SummaryFixture::lines(f.program() + "Trace.txt");
+        QCOMPARE(trace.size(), 2);
+        for (const QString &line : trace)
+            QVERIFY2(line.startsWith("20/03/2002 09:05:07 SELECT * FROM CAB WHERE "),
+                     qPrintable(line));
     }
     int spoolRows() { return countRows("SPOOL"); }
     int countRows(const QString &table)
@@ -77,7 +88,8 @@ void TestSummaryRun::writesAndCopiesTheSummary()
     QCOMPARE(SummaryFixture::read(r.f.rpt() + Base + ".txt"), plain);
     QCOMPARE(SummaryFixture::read(r.f.tmp() + Base + ".TXT"), plain);
     QCOMPARE(r.spoolRows(), 1);
-    QCOMPARE(SummaryFixture::lines(r.f.program() + "Trace.txt").size(), 2);
+    r.verifyTraceHoldsTheTwoQueries();
+    QVERIFY(r.diagnostics.isEmpty());
 }
 
 void TestSummaryRun::refusedCommandLines_data()
@@ -132,11 +144,12 @@ void TestSummaryRun::noDeclaration()
     QVERIFY(r.f.ws.messages.shown.isEmpty());
     QCOMPARE(SummaryFixture::entries(r.f.tmp()), QStringList());
     QVERIFY(!QFileInfo::exists(r.f.rpt() + Base + ".txt"));
-    const QStringList trace = SummaryFixture::lines(r.f.program() + "Trace.txt");
-    QCOMPARE(trace.size(), 3);
-    QVERIFY2(trace[2].contains("No existe la declaración tipo \"06\" número \"20102938471    \" "
-                               "formulario \"0935\" periodo \"200100\""),
-             qPrintable(trace[2]));
+    r.verifyTraceHoldsTheTwoQueries();
+    QCOMPARE(r.diagnostics.size(), 1);
+    QVERIFY2(
+        r.diagnostics[0].contains("No existe la declaración tipo \"06\" número "
+                                  "\"20102938471    \" formulario \"0935\" periodo \"200100\""),
+        qPrintable(r.diagnostics[0]));
 }
 
 void TestSummaryRun::secondInstance()
@@ -207,9 +220,9 @@ void TestSummaryRun::incompleteSummaryIsNotCopied()
     QCOMPARE(r.run(Demo), SummaryRun::StepFailed);
     QVERIFY(r.f.ws.messages.shown.isEmpty());
     QCOMPARE(SummaryFixture::entries(r.f.tmp()), QStringList());
-    const QStringList trace = SummaryFixture::lines(r.f.program() + "Trace.txt");
-    QVERIFY(trace.filter("Paso omitido: línea RAZON SOCIAL").size() == 1);
-    QVERIFY(trace.last().contains("quedó incompleto"));
+    r.verifyTraceHoldsTheTwoQueries();
+    QVERIFY(r.diagnostics.filter("Paso omitido: línea RAZON SOCIAL").size() == 1);
+    QVERIFY(r.diagnostics.last().contains("quedó incompleto"));
 }
 
 void TestSummaryRun::failedConversionIsNotCopied()
@@ -220,7 +233,8 @@ void TestSummaryRun::failedConversionIsNotCopied()
     QCOMPARE(r.f.ws.messages.shown.size(), 1);
     QCOMPARE(r.f.ws.messages.shown[0].title, QString("Impresión"));
     QCOMPARE(SummaryFixture::entries(r.f.tmp()), QStringList());
-    QVERIFY(SummaryFixture::lines(r.f.program() + "Trace.txt").last().contains("conversión"));
+    r.verifyTraceHoldsTheTwoQueries();
+    QVERIFY(r.diagnostics.last().contains("conversión"));
 }
 
 void TestSummaryRun::userNameKeepsItsBlanks()
