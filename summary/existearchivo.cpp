@@ -1,5 +1,6 @@
 #include "existearchivo.h"
 
+#include "filenames.h"
 #include "itemtext.h"
 #include "messagesink.h"
 #include "runerror.h"
@@ -71,10 +72,13 @@ bool ExisteArchivo(const QString &path, MessageSink *messages)
         }
     }
 
-    const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
-    if (path.mid(nameStart).startsWith(u'.'))
+    QString folder, name;
+    FileNames::split(path, &folder, &name);
+    if (name.startsWith(u'.'))
         return false; // hidden
-    switch (statPath(path, &st, &error)) {
+    // The name matches without regard to letter case, as every name of the
+    // report folder does.
+    switch (statPath(FileNames::resolve(folder, name), &st, &error)) {
     case Lookup::Found:
         return S_ISREG(st.st_mode);
     case Lookup::Missing:

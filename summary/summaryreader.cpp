@@ -138,7 +138,9 @@ bool SummaryReader::ImprimirArchivo(const QString &sArchivo, const QString &sMod
             return leave(e);
     }
 
-    const QString source = m_reportFolder + u'/' + sArchivo;
+    // The composer may have written into an older file whose name differs
+    // only in letter case; it is the same file.
+    const QString source = FileNames::resolve(m_reportFolder + u'/', sArchivo);
     if (!ExisteArchivo(source, m_messages)) {
         if (m_messages) {
             m_messages->show(QStringLiteral("Archivo Físico del Reporte no Existe"),

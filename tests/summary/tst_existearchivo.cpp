@@ -37,6 +37,10 @@ void TestExisteArchivo::paths_data()
     QTest::addRow("missing file") << "@/RPT/B.PRN" << false;
     QTest::addRow("missing folder") << "@/NADA/A.PRN" << false;
     QTest::addRow("doubled separator") << "@/RPT//A.PRN" << true;
+    QTest::addRow("name in other letter case") << "@/RPT/a.prn" << true;
+    QTest::addRow("extension in other letter case") << "@/RPT//A.prn" << true;
+    QTest::addRow("hidden file in other letter case") << "@/RPT/.OCULTO" << false;
+    QTest::addRow("a folder in other letter case is no file") << "@/RPT/SUB" << false;
     QTest::addRow("hidden file") << "@/RPT/.oculto" << false;
     QTest::addRow("a folder is no file") << "@/RPT" << false;
     QTest::addRow("folder ending in its separator") << "@/RPT/" << false;
@@ -52,6 +56,7 @@ void TestExisteArchivo::paths()
     QFETCH(bool, exists);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("RPT"));
+    QVERIFY(QDir(dir.path()).mkdir("RPT/sub"));
     touch(dir.filePath("RPT/A.PRN"));
     touch(dir.filePath("RPT/.oculto"));
     touch(dir.filePath("A.PRN"));

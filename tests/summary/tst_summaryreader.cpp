@@ -26,6 +26,7 @@ class TestSummaryReader : public QObject
     void missingSource();
     void outputNamedBeforeTheFirstDot();
     void sourceNameWithoutDot();
+    void sourceInOtherLetterCase();
     void modeIsCaseSensitive();
     void unwritableOutput();
     void windows1252PassesThrough();
@@ -301,6 +302,17 @@ void TestSummaryReader::sourceNameWithoutDot()
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown[0].text.startsWith("Error Técnico : ( 5) "));
     QCOMPARE(QDir(f.path()).entryList(QDir::Files), QStringList{"RESUMEN"});
+}
+
+void TestSummaryReader::sourceInOtherLetterCase()
+{
+    // The composer writes into an older "....prn" when one is there; the
+    // run then asks for "....PRN": the same file.
+    Folder f;
+    f.writeLines("0935200100100012345.prn", {"DOCUMENTO      : RUC  20451872363"});
+    QVERIFY(f.convert("0935200100100012345.PRN"));
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(f.read("0935200100100012345.txt"), crlf({"DOCUMENTO      : RUC  20451872363"}));
 }
 
 void TestSummaryReader::modeIsCaseSensitive()
