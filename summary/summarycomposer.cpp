@@ -114,6 +114,14 @@ bool SummaryComposer::step(const QString &what, const std::function<RunError()> 
     return false;
 }
 
+void SummaryComposer::trace()
+{
+    const RunError e = GrabaTraza(traceText());
+    const QString entry = QStringLiteral("traza: ") + e.description;
+    if (e.isError() && !m_result.traceSkipped.contains(entry))
+        m_result.traceSkipped << entry;
+}
+
 RunError SummaryComposer::put(const QString &line)
 {
     // A file that could not be opened has its failure recorded already; its
@@ -371,7 +379,7 @@ QString SummaryComposer::GeneraResumen(const QString &ArgTipoDoc, const QString 
                                      SpoolWriter::Mode::Create);
         });
         m_periodo = queryPeriod(ArgPeriodo);
-        step(QStringLiteral("traza"), [&]() -> RunError { return GrabaTraza(traceText()); });
+        trace();
         QList<QSqlRecord> rows;
         m_result.headerQueryFailed = !step(QStringLiteral("consulta de CAB"),
                                            [&]() -> RunError { return headerQuery(&rows); });
@@ -396,7 +404,7 @@ QString SummaryComposer::GeneraResumen(const QString &ArgTipoDoc, const QString 
                                      SpoolWriter::Mode::Create);
         });
         m_periodo = queryPeriod(ArgPeriodo);
-        step(QStringLiteral("traza"), [&]() -> RunError { return GrabaTraza(traceText()); });
+        trace();
         QList<QSqlRecord> rows;
         step(QStringLiteral("consulta de CAB del resumen"),
              [&]() -> RunError { return headerQuery(&rows); });

@@ -19,6 +19,8 @@ struct SummaryComposition
     int headerRows = 0; // CAB rows found by the page-description pass
     bool headerQueryFailed = false;
     QStringList skipped; // steps that failed and were left out, with the reason
+    // Trace lines that could not be written: the summary itself is whole.
+    QStringList traceSkipped;
 };
 
 // Writes the submission summary of one saved declaration into the report
@@ -65,6 +67,7 @@ class SummaryComposer
     };
 
     bool step(const QString &what, const std::function<RunError()> &body);
+    void trace();
     RunError put(const QString &line);
     void CabeceraResumen();
     void writeRow(const QSqlRecord &row, Pass pass);

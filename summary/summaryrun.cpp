@@ -110,7 +110,7 @@ SummaryRun::Exit SummaryRun::Main(const QString &commandLine)
                                line.ArgPeriodo, line.ArgNumeroNC, line.ArgIndicador);
     const SummaryComposition &composed = composer.composition();
 
-    for (const QString &step : composed.skipped)
+    for (const QString &step : composed.traceSkipped + composed.skipped)
         diagnose(QStringLiteral("Paso omitido: ") + step);
     if (!composed.headerQueryFailed && composed.headerRows == 0) {
         diagnose(

@@ -23,6 +23,7 @@ class TestSummaryRun : public QObject
     void missingProgramFolder();
     void incompleteSummaryIsNotCopied();
     void failedConversionIsNotCopied();
+    void unwritableTraceKeepsTheSummary();
     void userNameKeepsItsBlanks();
 };
 
@@ -235,6 +236,22 @@ void TestSummaryRun::failedConversionIsNotCopied()
     QCOMPARE(SummaryFixture::entries(r.f.tmp()), QStringList());
     r.verifyTraceHoldsTheTwoQueries();
     QVERIFY(r.diagnostics.last().contains("conversión"));
+}
+
+void TestSummaryRun::unwritableTraceKeepsTheSummary()
+{
+    // The trace is no part of the summary: a summary complete without its
+    // trace lines is converted and copied all the same.
+    Run r;
+    QVERIFY(QDir(r.f.program()).mkdir("Trace.txt"));
+    QCOMPARE(r.run(Demo), SummaryRun::Done);
+    QVERIFY(r.f.ws.messages.shown.isEmpty());
+    QCOMPARE(SummaryFixture::entries(r.f.tmp()), QStringList{Base + ".TXT"});
+    QCOMPARE(SummaryFixture::read(r.f.tmp() + Base + ".TXT"),
+             SummaryFixture::read(r.f.rpt() + Base + ".PRN"));
+    QCOMPARE(SummaryFixture::lines(r.f.rpt() + Base + ".PRN").size(), 11);
+    QCOMPARE(r.diagnostics.size(), 1);
+    QVERIFY2(r.diagnostics[0].startsWith("Paso omitido: traza: "), qPrintable(r.diagnostics[0]));
 }
 
 void TestSummaryRun::userNameKeepsItsBlanks()
