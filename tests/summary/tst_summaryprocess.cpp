@@ -16,6 +16,7 @@ class TestSummaryProcess : public QObject
     void runsOnTheDemoDeclaration();
     void argumentsAreJoinedWithABlank();
     void refusedCommandLineWritesNothing();
+    void noDeclarationIsToldOnStandardError();
     void secondInstanceIsRefused();
     void bothProgramsRegisterAtOnce();
 };
@@ -102,6 +103,22 @@ void TestSummaryProcess::refusedCommandLineWritesNothing()
     QCOMPARE(SummaryFixture::entries(p.f.tmp()), QStringList());
     QCOMPARE(p.scalar("SELECT count(*) FROM SPOOL").toInt(), 0);
     QVERIFY(!QFileInfo::exists(p.f.program() + "Trace.txt"));
+}
+
+void TestSummaryProcess::noDeclarationIsToldOnStandardError()
+{
+    Program p;
+    QByteArray err;
+    QCOMPARE(p.run({"0620102938471    0935200100100012345"}, &err), 5);
+    QVERIFY2(
+        QString::fromLocal8Bit(err).startsWith("0935REP: No existe la declaración tipo \"06\""),
+        err.constData());
+    // The trace holds the run's two header queries only.
+    const QStringList trace = SummaryFixture::lines(p.f.program() + "Trace.txt");
+    QCOMPARE(trace.size(), 2);
+    QVERIFY(trace[0].endsWith("SELECT * FROM CAB WHERE Tip_doc_d = 6 AND Doc_id_d = "
+                              "'20102938471' AND PERIODO = '2001' AND Formulario = '0935'"));
+    QCOMPARE(trace[1].mid(20), trace[0].mid(20));
 }
 
 void TestSummaryProcess::secondInstanceIsRefused()
