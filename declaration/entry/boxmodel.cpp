@@ -136,6 +136,13 @@ void BoxModel::setFocus(int box)
         m_view->focusBox(box);
 }
 
+void BoxModel::setFocusControl(const QString &name)
+{
+    m_state.focusControl = name;
+    if (m_view)
+        m_view->focusControl(name);
+}
+
 void BoxModel::setFormaPago(const QString &formapago)
 {
     m_state.FormaDePagoZEL1.formapago = formapago;

@@ -66,6 +66,8 @@ class BoxModel
     void setTab(TabControl control, int index);
     void setTabVisible(TabControl control, int index, bool visible);
     void setFocus(int box);
+    // Gives the focus to a control outside the box array.
+    void setFocusControl(const QString &name);
     void setFormaPago(const QString &formapago);
     void setImporte(const QString &importe);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "controlstate.h"
+
+#include <QHash>
 #include <QString>
 #include <array>
 
@@ -98,6 +101,22 @@ struct FormState
 
     // Box that last received the focus from a rule; -1 none.
     int focusBox = -1;
+
+    // ---- Identification and complementary controls (outside the box array) ----
+
+    // "S" when the contributor picked for a new declaration has no saved
+    // declaration of the period and form, "N" when it has one.
+    QString sNuevaDecl;
+    // The form's other controls by their names ("TxtBaseLegal", "Frame12",
+    // "OptTipoCont(1)", "Label1(28)", "MkePeriodo", "CmbRuc", ...). The
+    // identification rules write them and announce each change; the
+    // validations read them.
+    QHash<QString, ControlState> controls;
+    // A control's state; a control never written reads as enabled, visible
+    // and empty.
+    ControlState control(const QString &name) const { return controls.value(name); }
+    // Control that last received the focus from a rule; empty none.
+    QString focusControl;
 
   private:
     static std::array<std::array<bool, 8>, 4> allVisible()

@@ -24,6 +24,9 @@ class FormView
     }
     // The box receives the focus (the widget runs its focus events).
     virtual void focusBox(int box) { Q_UNUSED(box); }
+    // A control outside the box array receives the focus (by its name in
+    // FormState::controls, or "cmdCancelar").
+    virtual void focusControl(const QString &name) { Q_UNUSED(name); }
     // formapago or importe of the payment control changed.
     virtual void paymentControlChanged() {}
 };
