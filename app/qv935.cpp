@@ -1,9 +1,11 @@
 // Qv935: the annual income-tax declaration program (form 935).
 #include "assistantdialogs.h"
 #include "dialogfactory.h"
+#include "frmvprevia.h"
 #include "hostwindows.h"
 #include "mdifrm.h"
 #include "qtmessagesink.h"
+#include "reinvestmentdialogs.h"
 #include "session.h"
 #include "singleinstance.h"
 #include "startup.h"
@@ -37,6 +39,8 @@ int main(int argc, char *argv[])
     DialogFactory dialogs;
     registerShellDialogs(dialogs);
     registerAssistantDialogs(dialogs);
+    registerReinvestmentDialogs(dialogs);
+    registerReportDialogs(dialogs);
 
     MDIFrm window(session, dialogs);
     messages.setParent(&window);

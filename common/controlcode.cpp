@@ -1,29 +1,13 @@
 #include "controlcode.h"
 
+#include "windows1252.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
-
 #include <cmath>
 
 namespace {
-
-// Code of a character in the Windows-1252 code page; '?' for one outside it.
-quint32 cp1252(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return u;
-    static const char16_t high[32] = {
-        0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
-    for (int i = 0; i < 32; ++i) {
-        if (high[i] != 0 && high[i] == u)
-            return 0x80 + i;
-    }
-    return '?';
-}
 
 // Constants of the code; they never change, or stored codes would no
 // longer match what the program writes.
@@ -102,7 +86,7 @@ QString CalculaNumeroControl(const TableRow &rsRegistro, int iCampos)
     for (int i = n; i < rsRegistro.count() - 1; ++i) {
         const QString text = controlText(rsRegistro.value(i));
         for (qsizetype p = 0; p < text.size(); ++p)
-            sum2 += cp1252(text[p]) * (quint64(p) % PositionWeights + 1);
+            sum2 += Windows1252::code(text[p]) * (quint64(p) % PositionWeights + 1);
     }
     return threeDigits(units) + threeDigits(sum2);
 }

@@ -8,8 +8,9 @@
 namespace {
 
 // The Funcion text of one PARAM entry; null when the entry is absent.
+// *isNull is set when the entry exists with a Null Funcion.
 QString funcion(Session &s, const QString &numero, const QString &argumento, bool *found,
-                DbError *error)
+                DbError *error, bool *isNull = nullptr)
 {
     DbError e;
     QSqlQuery q = s.gdbBase.select(
@@ -18,20 +19,26 @@ QString funcion(Session &s, const QString &numero, const QString &argumento, boo
     if (error)
         *error = e;
     *found = !e.isError() && q.next();
+    if (isNull)
+        *isNull = *found && q.value(0).isNull();
     return *found ? q.value(0).toString() : QString();
 }
 
 // The first column of the first row as text ("" for Null); `fallback` when
-// there is no row or the read failed.
+// there is no row or the read failed. *isNull is set for a Null value.
 QString firstText(Session &s, const QString &sql, const QVariantList &params,
-                  const QString &fallback, DbError *error)
+                  const QString &fallback, DbError *error, bool *isNull = nullptr)
 {
     DbError e;
     QSqlQuery q = s.gdbBase.select(sql, params, &e);
     if (error)
         *error = e;
+    if (isNull)
+        *isNull = false;
     if (e.isError() || !q.next())
         return fallback;
+    if (isNull)
+        *isNull = q.value(0).isNull();
     return q.value(0).toString();
 }
 
@@ -94,9 +101,11 @@ QString DescripcionDoc(Session &s, const QString &sCodigo, int bModo, DbError *e
     return ValorParam(s, QStringLiteral("044"), code, 11, 32, error);
 }
 
-QString GetBanco(Session &s, const QString &pCodBanco, DbError *error)
+QString GetBanco(Session &s, const QString &pCodBanco, DbError *error, bool *isNull)
 {
-    return ItemText::trim(ValorParam(s, QStringLiteral("004"), pCodBanco, 12, 38, error));
+    bool found = false;
+    const QString f = funcion(s, QStringLiteral("004"), pCodBanco, &found, error, isNull);
+    return ItemText::trim(ItemText::mid(f, 38, 12));
 }
 
 bool ValidaDocumento(Session &s, const QString &sTipoDoc, const QString &sNumDoc, DbError *error)
@@ -166,11 +175,12 @@ QString TipoUsuario(Session &s, DbError *error)
                      {s.gsUsuario}, QStringLiteral("1"), error);
 }
 
-QString NombreContribuyente(Session &s, int iTipDoc, const QString &sNumDoc, DbError *error)
+QString NombreContribuyente(Session &s, int iTipDoc, const QString &sNumDoc, DbError *error,
+                            bool *isNull)
 {
     return ItemText::trim(
         firstText(s, QStringLiteral("SELECT Nombre FROM CONT WHERE Tip_doc_d = ? AND Doc_id_d = ?"),
-                  {iTipDoc, ItemText::trim(sNumDoc)}, QString(), error));
+                  {iTipDoc, ItemText::trim(sNumDoc)}, QString(), error, isNull));
 }
 
 QString MensajeError(Session &s, int iCodError, DbError *error)

@@ -44,13 +44,16 @@ BoundQuery SqlContribuyentes(Session &s, const QString &sFormulario, DbError *er
 QString TipoUsuario(Session &s, DbError *error = nullptr);
 
 // CONT.Nombre of a contributor, blanks removed; empty when absent.
+// *isNull tells a row whose Nombre is Null from a name that is empty.
 QString NombreContribuyente(Session &s, int iTipDoc, const QString &sNumDoc,
-                            DbError *error = nullptr);
+                            DbError *error = nullptr, bool *isNull = nullptr);
 
 // Short name of a bank of list 004 (characters 38-49 of its Funcion,
 // blanks removed); empty when the code has no entry. The code is taken as
-// given: callers that hold a padded code strip it first.
-QString GetBanco(Session &s, const QString &pCodBanco, DbError *error = nullptr);
+// given: callers that hold a padded code strip it first. *isNull tells an
+// entry whose Funcion is Null from a missing entry.
+QString GetBanco(Session &s, const QString &pCodBanco, DbError *error = nullptr,
+                 bool *isNull = nullptr);
 
 // ERROR.DescError of a message code (written with four digits); empty when
 // absent.

@@ -35,6 +35,16 @@ bool LeerConfiguracion(Session &s, SettingsReader reader)
     return folderOk;
 }
 
+void showProgramFolderError(Session &s)
+{
+    if (!s.messages)
+        return;
+    s.messages->show(QStringLiteral("No se puede usar la carpeta del programa \"%1\" "
+                                    "(clave SysPath de QV000.INI).")
+                         .arg(s.gsRutaSistema),
+                     QStringLiteral("Error al ejecutar el módulo"), MessageSink::Icon::Critical);
+}
+
 QString logonMessage(const DbError &e)
 {
     if (e.number == DbError::Locked)

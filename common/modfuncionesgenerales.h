@@ -22,6 +22,10 @@ enum class SettingsReader
 // folder cannot be made current (the program cannot go on).
 bool LeerConfiguracion(Session &s, SettingsReader reader = SettingsReader::Declaration);
 
+// Shows that the program folder (SysPath) cannot be made the current
+// folder, titled "Error al ejecutar el módulo"; the program cannot go on.
+void showProgramFolderError(Session &s);
+
 // Logs on to the declaration database through the workgroup file. The main
 // program first records the workgroup file in the settings (SystemDB). On
 // failure it shows "Error de Conección" and returns false: the caller ends

@@ -32,11 +32,7 @@ bool CargaPrincipal(Session &s, const MainWindowLoad &window)
         window.placeAndShow();
     BusyScope busy(s.busy);
     if (!LeerConfiguracion(s)) {
-        s.messages->show(QStringLiteral("No se puede usar la carpeta del programa \"%1\" "
-                                        "(clave SysPath de QV000.INI).")
-                             .arg(s.gsRutaSistema),
-                         QStringLiteral("Error al ejecutar el módulo"),
-                         MessageSink::Icon::Critical);
+        showProgramFolderError(s);
         return false;
     }
     if (!AbrirBase(s))

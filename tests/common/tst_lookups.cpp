@@ -31,6 +31,7 @@ class TestLookups : public QObject
     void contributorLengthRuleFollowsRucEntry();
     void nombreContribuyente();
     void getBanco();
+    void nullNamesAreTold();
     void mensajeError_data();
     void mensajeError();
     void valorCasilla_data();
@@ -292,6 +293,28 @@ void TestLookups::getBanco()
     // The code is taken as given: a padded code is another key.
     QCOMPARE(GetBanco(s, " 02"), QString());
     QCOMPARE(GetBanco(s, "77"), QString());
+}
+
+void TestLookups::nullNamesAreTold()
+{
+    Session &s = m_ws->session();
+    QVERIFY_DB(s.gdbBase.exec("UPDATE CONT SET Nombre = NULL WHERE Doc_id_d = '20451872363'"));
+    QVERIFY_DB(s.gdbBase.exec("UPDATE PARAM SET Funcion = NULL WHERE Numero = '004' AND "
+                              "Argumento = '03'"));
+    bool isNull = false;
+    QCOMPARE(NombreContribuyente(s, 6, "20451872363", nullptr, &isNull), QString());
+    QVERIFY(isNull);
+    QCOMPARE(NombreContribuyente(s, 6, "20999999999", nullptr, &isNull), QString());
+    QVERIFY(!isNull);
+    QCOMPARE(NombreContribuyente(s, 6, "20336518297", nullptr, &isNull),
+             QString("DISTRIBUIDORA COMERCIAL DEL PACIFICO S.A."));
+    QVERIFY(!isNull);
+    QCOMPARE(GetBanco(s, "03", nullptr, &isNull), QString());
+    QVERIFY(isNull);
+    QCOMPARE(GetBanco(s, "77", nullptr, &isNull), QString());
+    QVERIFY(!isNull);
+    QCOMPARE(GetBanco(s, "02", nullptr, &isNull), QString("B. CREDITO"));
+    QVERIFY(!isNull);
 }
 
 void TestLookups::mensajeError_data()

@@ -1,0 +1,168 @@
+#include "frmbienes.h"
+
+#include "listcombo.h"
+#include "reinvestmentgridmodel.h"
+#include "windowhelpers.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+frmBienes::frmBienes(Session &s, AssetSuppliersRules::AbreProveedor abreProveedor, QWidget *parent)
+    : ReinvestmentWindow(s, parent), m_rules(s, std::move(abreProveedor)),
+      m_combo(new ListCombo(&m_rules.cboTipoActivoFijo(), this)), m_name(new QLineEdit(this)),
+      m_grid(new QTableView(this)), m_display(new ReinvestmentGridModel(this)),
+      m_totalBenefit(new QLineEdit(this)), m_count(new QLineEdit(this))
+{
+    setObjectName(QStringLiteral("frmBienes"));
+    setWindowTitle(AssetSuppliersRules::caption());
+
+    m_combo->setObjectName(QStringLiteral("cboTipoActivoFijo"));
+    m_name->setObjectName(QStringLiteral("TxtDesActivoFijo"));
+    m_name->setReadOnly(true);
+    m_name->setFocusPolicy(Qt::NoFocus);
+    setGreyBackground(m_name, true);
+
+    auto *typeFrame = new QGroupBox(QStringLiteral("Tipo de Activo Fijo"), this);
+    auto *typeLayout = new QGridLayout(typeFrame);
+    typeLayout->addWidget(new QLabel(QStringLiteral("Código"), typeFrame), 0, 0);
+    typeLayout->addWidget(new QLabel(QStringLiteral("Descripción"), typeFrame), 0, 1);
+    typeLayout->addWidget(m_combo, 1, 0);
+    typeLayout->addWidget(m_name, 1, 1);
+    typeLayout->setColumnStretch(0, 2);
+    typeLayout->setColumnStretch(1, 3);
+
+    m_grid->setObjectName(QStringLiteral("grdProveedores"));
+    setUpReadOnlyGrid(m_grid);
+    m_grid->verticalHeader()->hide();
+    using T = ReinvestmentTable;
+    using Show = ReinvestmentGridModel::Show;
+    m_display->setColumn(T::SupplierTipDocProv, QStringLiteral("tip_doc_prov"));
+    m_display->setColumn(T::SupplierDescDoc, QStringLiteral("Tipo Docum."));
+    m_display->setColumn(T::SupplierDocIdProv, QStringLiteral("Num. Documento"));
+    m_display->setColumn(T::SupplierNomRazon, QStringLiteral("Nombre o Razón Social"));
+    m_display->setColumn(T::SupplierMtoAdquisic,
+                         QStringLiteral("Valor de Adquisición de los Bienes"), Show::Number);
+    m_display->setColumn(T::SupplierMtoAcogim, QStringLiteral("Valor de Acogimiento"),
+                         Show::Number);
+    m_display->setColumn(T::SupplierIndDomic, QStringLiteral("Cond. Domic."), Show::Domicile);
+    m_display->setColumn(T::SupplierCodPais, QStringLiteral("cod_pais"));
+    m_display->setSourceModel(m_rules.model());
+    m_grid->setModel(m_display);
+    m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (!m_syncing)
+                    m_rules.setCurrentRow(current.row());
+            });
+    connect(m_grid, &QTableView::doubleClicked, this, [this] { buttonClicked(1); });
+    connect(m_display, &QAbstractItemModel::modelReset, this, [this] { refreshView(); });
+
+    m_totalBenefit->setObjectName(QStringLiteral("txtTotValAdqui"));
+    m_count->setObjectName(QStringLiteral("txtTotAdqui"));
+    setUpTotalBox(m_totalBenefit);
+    setUpTotalBox(m_count);
+    m_count->setFixedWidth(Twips::toPixels(900));
+    m_totalBenefit->setFixedWidth(Twips::toPixels(1900));
+
+    auto *suppliersFrame =
+        new QGroupBox(QStringLiteral("Proveedores por tipo de Activo Fijo"), this);
+    auto *totals = new QHBoxLayout;
+    totals->addWidget(new QLabel(QStringLiteral("Total de Adquisiciones :"), suppliersFrame));
+    totals->addWidget(m_count);
+    totals->addStretch();
+    totals->addWidget(
+        new QLabel(QStringLiteral("Total en Valores de Acogimiento :"), suppliersFrame));
+    totals->addWidget(m_totalBenefit);
+    auto *suppliersLayout = new QVBoxLayout(suppliersFrame);
+    suppliersLayout->addWidget(m_grid);
+    suppliersLayout->addLayout(totals);
+
+    auto *buttonRow = new QHBoxLayout;
+    const QStringList captions{QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"),
+                               QStringLiteral("&Eliminar"), QStringLiteral("&Salir")};
+    buttonRow->addStretch();
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *button = new QPushButton(captions.at(i), this);
+        button->setObjectName(QStringLiteral("cmdAccion%1").arg(i));
+        button->setAutoDefault(false);
+        button->setMinimumWidth(Twips::toPixels(1215));
+        connect(button, &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
+        m_buttons.append(button);
+        buttonRow->addWidget(button);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(typeFrame);
+    layout->addWidget(suppliersFrame, 1);
+    layout->addLayout(buttonRow);
+
+    connect(&m_rules, &AssetSuppliersRules::changed, this, [this] { refreshView(); });
+}
+
+void frmBienes::load()
+{
+    setProperty("helpContextId", AssetSuppliersRules::helpContext());
+    m_rules.load();
+    AjustaAnchoCombo(this, m_combo);
+    // Wider than the original measures, so that the usual columns fit in
+    // the system font.
+    placeWindow(12300, 5985);
+    refreshView();
+}
+
+void frmBienes::refreshView()
+{
+    using T = ReinvestmentTable;
+    // The document type's code is shown by its short name beside it.
+    m_grid->setColumnHidden(T::SupplierTipDocProv, true);
+    fitColumns(m_grid, {{T::SupplierDescDoc, 1000},
+                        {T::SupplierDocIdProv, 1500},
+                        {T::SupplierNomRazon, 2000},
+                        {T::SupplierMtoAdquisic, 1500},
+                        {T::SupplierMtoAcogim, 1500},
+                        {T::SupplierIndDomic, 1300},
+                        {T::SupplierCodPais, 800}});
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_combo->setEnabled(m_rules.typeListEnabled());
+    showFromStart(m_name, m_rules.txtDesActivoFijo());
+    m_grid->setEnabled(m_rules.gridEnabled());
+    m_totalBenefit->setText(m_rules.txtTotValAdqui());
+    m_count->setText(m_rules.txtTotAdqui());
+    m_buttons[0]->setEnabled(m_rules.nuevoEnabled());
+    m_buttons[2]->setEnabled(m_rules.eliminarEnabled());
+    const int row = m_rules.currentRow();
+    if (row >= 0 && row < m_display->rowCount()) {
+        m_syncing = true;
+        m_grid->setCurrentIndex(m_display->index(row, T::SupplierDescDoc));
+        m_syncing = false;
+    }
+}
+
+void frmBienes::buttonClicked(int index)
+{
+    switch (index) {
+    case 0:
+        m_rules.nuevo();
+        break;
+    case 1:
+        m_rules.modificar();
+        break;
+    case 2:
+        m_rules.eliminar();
+        break;
+    case 3:
+        m_rules.salir();
+        closeBySalir();
+        return;
+    default:
+        return;
+    }
+    if (m_grid->isEnabled())
+        m_grid->setFocus();
+}

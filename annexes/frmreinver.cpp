@@ -1,0 +1,134 @@
+#include "frmreinver.h"
+
+#include "reinvestmentgridmodel.h"
+#include "windowhelpers.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+frmReinver::frmReinver(Session &s, ReinvestmentRules::AbreBienes abreBienes, QWidget *parent)
+    : ReinvestmentWindow(s, parent), m_rules(s, std::move(abreBienes)),
+      m_frame(new QGroupBox(QStringLiteral("Reinversiones"), this)),
+      m_grid(new QTableView(m_frame)), m_display(new ReinvestmentGridModel(this)),
+      m_total(new QLineEdit(m_frame))
+{
+    setObjectName(QStringLiteral("frmReinver"));
+    setWindowTitle(ReinvestmentRules::caption());
+    m_frame->setObjectName(QStringLiteral("fraReinv"));
+
+    m_grid->setObjectName(QStringLiteral("grdReinversiones"));
+    setUpReadOnlyGrid(m_grid);
+    m_grid->verticalHeader()->hide();
+    using T = ReinvestmentTable;
+    m_display->setColumn(T::AssetTipDocD, QStringLiteral("Tip_doc_d"));
+    m_display->setColumn(T::AssetDocIdD, QStringLiteral("Doc_id_d"));
+    m_display->setColumn(T::AssetPeriodo, QStringLiteral("Periodo"));
+    m_display->setColumn(T::AssetFormulario, QStringLiteral("Formulario"));
+    m_display->setColumn(T::AssetCodBien, QStringLiteral("cod_bien"));
+    m_display->setColumn(T::AssetDescrip, QStringLiteral("Tipo de Activo Fijo"));
+    m_display->setColumn(T::AssetValorAdq, QStringLiteral("Valor de Adquisición"),
+                         ReinvestmentGridModel::Show::Number);
+    m_display->setColumn(T::AssetValorAcog, QStringLiteral("Valor de Acogimiento"),
+                         ReinvestmentGridModel::Show::Number);
+    m_display->setSourceModel(m_rules.model());
+    m_grid->setModel(m_display);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (!m_syncing)
+                    m_rules.setCurrentRow(current.row());
+            });
+    // A double click acts as Modificar.
+    connect(m_grid, &QTableView::doubleClicked, this, [this] { buttonClicked(1); });
+    // A reset model forgets hidden columns and widths: show them again.
+    connect(m_display, &QAbstractItemModel::modelReset, this, [this] { refreshView(); });
+
+    m_total->setObjectName(QStringLiteral("txtTotReinv"));
+    setUpTotalBox(m_total);
+
+    auto *totalRow = new QHBoxLayout;
+    totalRow->addStretch();
+    totalRow->addWidget(new QLabel(QStringLiteral("Total en Reinversiones :"), m_frame));
+    totalRow->addWidget(m_total);
+    m_total->setFixedWidth(Twips::toPixels(1800));
+    auto *frameLayout = new QVBoxLayout(m_frame);
+    frameLayout->addWidget(m_grid);
+    frameLayout->addLayout(totalRow);
+
+    auto *buttonRow = new QHBoxLayout;
+    const QStringList captions{QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"),
+                               QStringLiteral("&Eliminar"), QStringLiteral("&Salir")};
+    buttonRow->addStretch();
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *button = new QPushButton(captions.at(i), this);
+        button->setObjectName(QStringLiteral("cmdAccion%1").arg(i));
+        button->setAutoDefault(false);
+        button->setMinimumWidth(Twips::toPixels(1215));
+        connect(button, &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
+        m_buttons.append(button);
+        buttonRow->addWidget(button);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_frame);
+    layout->addLayout(buttonRow);
+
+    connect(&m_rules, &ReinvestmentRules::changed, this, [this] { refreshView(); });
+}
+
+void frmReinver::load()
+{
+    setProperty("helpContextId", ReinvestmentRules::helpContext());
+    m_rules.load();
+    // Wider than the original measures: the captions of the amounts need
+    // the room in the system font.
+    placeWindow(9000, 4815);
+    refreshView();
+}
+
+void frmReinver::refreshView()
+{
+    using T = ReinvestmentTable;
+    for (int c = 0; c < T::AssetColumnCount; ++c)
+        m_grid->setColumnHidden(c, c <= T::AssetCodBien);
+    fitColumns(m_grid,
+               {{T::AssetDescrip, 3200}, {T::AssetValorAdq, 1700}, {T::AssetValorAcog, 1700}});
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setEnabled(m_rules.gridEnabled());
+    m_total->setText(m_rules.txtTotReinv());
+    m_buttons[0]->setEnabled(m_rules.nuevoEnabled());
+    m_buttons[2]->setEnabled(m_rules.eliminarEnabled());
+    const int row = m_rules.currentRow();
+    if (row >= 0 && row < m_display->rowCount()) {
+        m_syncing = true;
+        m_grid->setCurrentIndex(m_display->index(row, T::AssetDescrip));
+        m_syncing = false;
+    }
+}
+
+void frmReinver::buttonClicked(int index)
+{
+    switch (index) {
+    case 0:
+        m_rules.nuevo();
+        break;
+    case 1:
+        m_rules.modificar();
+        break;
+    case 2:
+        m_rules.eliminar();
+        break;
+    case 3:
+        if (m_rules.salir())
+            closeBySalir();
+        return;
+    default:
+        return;
+    }
+    if (m_grid->isEnabled())
+        m_grid->setFocus();
+}

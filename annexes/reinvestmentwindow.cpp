@@ -1,0 +1,113 @@
+#include "reinvestmentwindow.h"
+
+#include "ayuda.h"
+#include "session.h"
+#include "windowhelpers.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+
+void setGreyBackground(QLineEdit *box, bool grey)
+{
+    QPalette palette = box->palette();
+    const QPalette standard = box->style() ? box->style()->standardPalette() : QPalette();
+    palette.setColor(QPalette::Base,
+                     grey ? QColor::fromRgb(LightGreyRgb) : standard.color(QPalette::Base));
+    // The style's grey text of a disabled box would vanish on the grey.
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     grey ? QColor(0x50, 0x50, 0x50)
+                          : standard.color(QPalette::Disabled, QPalette::Text));
+    box->setPalette(palette);
+}
+
+void showFromStart(QLineEdit *box, const QString &text)
+{
+    if (box->text() != text)
+        box->setText(text);
+    box->setCursorPosition(0);
+}
+
+void fitColumns(QTableView *grid, const QHash<int, int> &minimumTwips)
+{
+    if (!grid->model())
+        return;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        // The width the caption and the values ask for, then the minimum.
+        grid->resizeColumnToContents(c);
+        grid->setColumnWidth(c, qMax(grid->columnWidth(c), Twips::toPixels(minimumTwips.value(c))));
+    }
+}
+
+void setUpTotalBox(QLineEdit *box)
+{
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignRight);
+    box->setFocusPolicy(Qt::NoFocus);
+    setGreyBackground(box, true);
+}
+
+ReinvestmentWindow::ReinvestmentWindow(Session &s, QWidget *parent) : QDialog(parent), m_s(s)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void ReinvestmentWindow::setVisible(bool visible)
+{
+    if (visible && !isVisible() && !m_loaded) {
+        m_loaded = true;
+        load();
+    }
+    QDialog::setVisible(visible);
+}
+
+void ReinvestmentWindow::placeWindow(int widthTwips, int heightTwips)
+{
+    // The layout may need more room than the measures the window was drawn
+    // with in another system font; it never gets less.
+    const QSize wanted(Twips::toPixels(widthTwips), Twips::toPixels(heightTwips));
+    setFixedSize(wanted.expandedTo(minimumSizeHint()));
+    // On the main window, also when opened from another reinvestment dialog.
+    CentraFormulario(this);
+}
+
+void ReinvestmentWindow::closeBySalir()
+{
+    m_closing = true;
+    accept();
+}
+
+void ReinvestmentWindow::reject()
+{
+    if (m_closing)
+        QDialog::reject();
+}
+
+void ReinvestmentWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closing)
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void ReinvestmentWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1 && Ayuda().muestraAyudaVentana(*this, m_s.helpFile))
+        return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget())) {
+            if (button->isEnabled())
+                button->click();
+            return;
+        }
+        // No default button: Enter elsewhere presses nothing.
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+
+class QLineEdit;
+class QTableView;
+struct Session;
+
+// A text box on the light grey background (C0C0C0), or back on the
+// window's ordinary text background.
+void setGreyBackground(QLineEdit *box, bool grey);
+// A total below a grid: locked, grey, right-aligned, out of the tab order.
+void setUpTotalBox(QLineEdit *box);
+// Shows a text from its start (a long text with trailing blanks would
+// otherwise show its end).
+void showFromStart(QLineEdit *box, const QString &text);
+// Column widths of a read-only grid: at least the given width (twips), and
+// wide enough for the caption and the values shown, so that nothing is cut;
+// the grid scrolls when the columns need more room than it has.
+void fitColumns(QTableView *grid, const QHash<int, int> &minimumTwips);
+
+// What the three reinvestment dialogs share as windows: a fixed frame
+// without close, minimize or maximize boxes, so that "&Salir" is the only
+// way out (Escape and the window manager's close do nothing); F1 shows the
+// window's help topic; Enter on a focused button presses it. A dialog
+// loads the first time it is shown, after the launcher has set its
+// properties.
+class ReinvestmentWindow : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    void setVisible(bool visible) override;
+
+  public slots:
+    void reject() override;
+
+  protected:
+    ReinvestmentWindow(Session &s, QWidget *parent);
+
+    // Builds the window's state from its properties; run once.
+    virtual void load() = 0;
+    // Closes the window through "&Salir".
+    void closeBySalir();
+    // Sets the window's fixed size (in twips) and centres it.
+    void placeWindow(int widthTwips, int heightTwips);
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    Session &m_s;
+
+  private:
+    bool m_loaded = false;
+    bool m_closing = false;
+};

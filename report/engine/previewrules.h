@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// The arithmetic of the preview window, apart from its widgets. All
+// measures are twips.
+namespace PreviewRules {
+
+// Overflow sheets of sheet 5 for a number of non-domiciled expense rows:
+// 6 rows fit on sheet 5, then 24 a sheet, at most 4 more sheets.
+int paginasExtra(int filas);
+// Page total before the run: 5 declaration sheets (9 with the annexes)
+// plus the overflow sheets.
+int totalPaginas(int filas, bool bAnexo);
+// txtPag: "2/9".
+QString txtPag(int iHojaAct, int iTotHojas);
+
+// pCuadre on the current page.
+struct Fit
+{
+    int vsbMaximum; // the page's bottom can rise to 1000 above the bar's foot
+    int hsbMaximum; // 0 once the background is wider than 11000
+    int pageLeft;   // the page centred in a background wider than it
+};
+Fit pCuadre(int pageHeight, int vsbHeight, int fondoWidth, int pageWidth);
+
+// Resize, from the window's outer width and height (caption and borders
+// included), the toolbar's height, the horizontal bar's height and the
+// vertical bar's width.
+struct Layout
+{
+    int vsbLeft, vsbHeight;
+    int fondoWidth, fondoHeight;
+    int hsbWidth, hsbTop;
+};
+Layout resize(int width, int height, int toolbarHeight, int hsbHeight, int vsbWidth);
+
+// Repaint: the width of the toolbar's first button (a placeholder that
+// pushes the others to the middle) and the left of the page box, right of
+// the last button.
+int placeholderWidth(int toolbarWidth, int buttonHeight);
+int txtPagLeft(int exitButtonLeft);
+
+} // namespace PreviewRules

@@ -1,0 +1,187 @@
+#include "reportprinter.h"
+
+#include "reportfonts.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+constexpr double TwipsPerInch = 1440.0;
+
+} // namespace
+
+ReportPrinter::ReportPrinter(const QString &pdfFolder)
+    : ReportPrinter(hasSystemPrinter() ? Output::SystemPrinter : Output::PdfFile, pdfFolder)
+{}
+
+ReportPrinter::ReportPrinter(Output output, const QString &pdfFolder)
+    : m_output(output), m_pdfFolder(pdfFolder),
+      m_pdfName(QStringLiteral("Reporte-%1.pdf")
+                    .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))),
+      m_font(ReportFonts::font(ReportFonts::Family, 8, false))
+{}
+
+ReportPrinter::~ReportPrinter()
+{
+    if (m_painter && !m_finished)
+        abortDoc();
+}
+
+bool ReportPrinter::hasSystemPrinter()
+{
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+void ReportPrinter::setPdfName(const QString &fileName)
+{
+    if (!m_painter)
+        m_pdfName = fileName;
+}
+
+QString ReportPrinter::pdfPath() const
+{
+    return m_output == Output::PdfFile ? QDir(m_pdfFolder).filePath(m_pdfName) : QString();
+}
+
+bool ReportPrinter::fail(int number, const QString &description)
+{
+    m_error = {number, description};
+    return false;
+}
+
+bool ReportPrinter::begin()
+{
+    if (m_painter)
+        return true;
+    if (m_finished)
+        return fail(482, QStringLiteral("Error de impresora"));
+    if (m_output == Output::SystemPrinter) {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull())
+            return fail(484, QStringLiteral("No hay una impresora predeterminada."));
+        m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    } else {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setPageSize(QPageSize(QPageSize::A4));
+        QDir().mkpath(m_pdfFolder);
+        m_printer->setOutputFileName(pdfPath());
+    }
+    m_printer->setPageOrientation(QPageLayout::Portrait);
+    // Coordinates run from the corner of the paper, not of a margin.
+    m_printer->setFullPage(true);
+    m_printer->setDocName(QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(m_printer.get())) {
+        m_printer.reset();
+        return fail(484, QStringLiteral("Problema al obtener información de la impresora."));
+    }
+    m_painter = std::move(painter);
+    m_painter->setPen(QPen(Qt::black, 0)); // cosmetic: one device pixel
+    m_painter->setFont(m_font);
+    m_pages = 1;
+    return true;
+}
+
+double ReportPrinter::toDevice(int twips) const
+{
+    return twips * m_printer->resolution() / TwipsPerInch;
+}
+
+int ReportPrinter::toTwips(double device) const
+{
+    return qRound(device * TwipsPerInch / m_printer->resolution());
+}
+
+bool ReportPrinter::setFont(const QString &family, double pointSize, bool bold, bool italic,
+                            bool underline)
+{
+    // A size the printer cannot take keeps the current one; the other
+    // settings still apply.
+    const bool sizeOk = pointSize > 0;
+    m_font = ReportFonts::font(family, sizeOk ? pointSize : m_font.pointSizeF(), bold, italic,
+                               underline);
+    if (m_painter)
+        m_painter->setFont(m_font);
+    return sizeOk || fail(380, QStringLiteral("El valor de la propiedad no es válido"));
+}
+
+void ReportPrinter::setCurrentPosition(int x, int y)
+{
+    m_x = x;
+    m_y = y;
+}
+
+bool ReportPrinter::print(const QString &text)
+{
+    if (!begin())
+        return false;
+    const QFontMetricsF metrics(m_painter->font(), m_printer.get());
+    m_painter->drawText(QPointF(toDevice(m_x), toDevice(m_y) + metrics.ascent()), text);
+    m_x = 0;
+    m_y += toTwips(metrics.height());
+    return true;
+}
+
+bool ReportPrinter::printEmptyLine()
+{
+    if (!begin())
+        return false;
+    const QFontMetricsF metrics(m_painter->font(), m_printer.get());
+    m_x = 0;
+    m_y += toTwips(metrics.height());
+    return true;
+}
+
+bool ReportPrinter::line(int x1, int y1, int x2, int y2)
+{
+    if (!begin())
+        return false;
+    m_painter->drawLine(QPointF(toDevice(x1), toDevice(y1)), QPointF(toDevice(x2), toDevice(y2)));
+    return true;
+}
+
+bool ReportPrinter::newPage()
+{
+    if (!begin())
+        return false;
+    if (!m_printer->newPage())
+        return fail(482, QStringLiteral("Error de impresora"));
+    ++m_pages;
+    m_x = 0;
+    m_y = 0;
+    return true;
+}
+
+bool ReportPrinter::endDoc()
+{
+    if (!m_painter) {
+        m_finished = true;
+        return true;
+    }
+    const bool ended = m_painter->end();
+    m_painter.reset();
+    m_finished = true;
+    if (!ended || m_printer->printerState() == QPrinter::Error)
+        return fail(482, QStringLiteral("Error de impresora"));
+    return true;
+}
+
+void ReportPrinter::abortDoc()
+{
+    if (m_painter) {
+        m_printer->abort();
+        m_painter->end();
+        m_painter.reset();
+    }
+    if (m_output == Output::PdfFile && m_printer)
+        QFile::remove(pdfPath());
+    m_finished = true;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+// The printer of a report run: the system's default printer when one is
+// configured (CUPS), else a PDF file in the report folder. Coordinates are
+// twips (1/1440 inch) from the top left corner of the paper. The document
+// begins with the first drawing call and ends with endDoc(); a new run
+// takes a new ReportPrinter.
+//
+// Every call returns false when the printer refused it; lastError() then
+// holds the platform's number: 484 when the printer could not be reached
+// (the document did not begin), 482 when it refused a page or a drawing.
+// The declaration's report and the summary writer both print through it.
+class ReportPrinter
+{
+  public:
+    enum class Output
+    {
+        SystemPrinter,
+        PdfFile
+    };
+
+    // The default printer, or a PDF in pdfFolder when there is none.
+    explicit ReportPrinter(const QString &pdfFolder);
+    ReportPrinter(Output output, const QString &pdfFolder);
+    ~ReportPrinter();
+    ReportPrinter(const ReportPrinter &) = delete;
+    ReportPrinter &operator=(const ReportPrinter &) = delete;
+
+    static bool hasSystemPrinter();
+    Output output() const { return m_output; }
+
+    // The PDF's file name inside the folder ("00000012.pdf"); it can be set
+    // until the document begins. By default a name with the date and time.
+    void setPdfName(const QString &fileName);
+    QString pdfPath() const;
+
+    // The current font: name, size in points, bold, italic, underline.
+    bool setFont(const QString &family, double pointSize, bool bold, bool italic = false,
+                 bool underline = false);
+    QFont font() const { return m_font; }
+    // The current position; print() writes there.
+    void setCurrentPosition(int x, int y);
+    int currentX() const { return m_x; }
+    int currentY() const { return m_y; }
+    // Prints a text with its top left corner at the current position, then
+    // moves to the start of the next line.
+    bool print(const QString &text);
+    // Moves to the next line without printing.
+    bool printEmptyLine();
+    // A line one device pixel wide in the default colour.
+    bool line(int x1, int y1, int x2, int y2);
+    bool newPage();
+    // Hands the document to the printer (or closes the PDF). A document that
+    // never began prints nothing.
+    bool endDoc();
+    // Drops an unfinished document: the job is cancelled, a partial PDF
+    // removed.
+    void abortDoc();
+
+    bool hasBegun() const { return m_painter != nullptr; }
+    // Pages begun so far (0 before the document begins).
+    int pageCount() const { return m_pages; }
+
+    struct Error
+    {
+        int number = 0;
+        QString description;
+    };
+    Error lastError() const { return m_error; }
+
+  private:
+    bool begin();
+    bool fail(int number, const QString &description);
+    double toDevice(int twips) const;
+    int toTwips(double device) const;
+
+    Output m_output;
+    QString m_pdfFolder;
+    QString m_pdfName;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPainter> m_painter;
+    QFont m_font;
+    int m_x = 0;
+    int m_y = 0;
+    int m_pages = 0;
+    bool m_finished = false;
+    Error m_error;
+};

@@ -1,0 +1,133 @@
+#include "summaryrun.h"
+
+#include "filenames.h"
+#include "messagesink.h"
+#include "modfuncionesgenerales.h"
+#include "session.h"
+#include "singleinstance.h"
+#include "summarycommandline.h"
+#include "summarycomposer.h"
+#include "summaryoutput.h"
+#include "summaryreader.h"
+#include "summarytrace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+const QString ProgramTitle = QStringLiteral("Presentación Zel");
+
+QString quotedField(const QString &field)
+{
+    return u'"' + field + u'"';
+}
+
+} // namespace
+
+SummaryRun::SummaryRun(Session &s, SingleInstance &instance, LinePrinter *printer)
+    : m_s(s), m_instance(instance), m_printer(printer),
+      m_now([] { return QDateTime::currentDateTime(); })
+{}
+
+void SummaryRun::trace(const QString &text)
+{
+    // A trace that cannot be written must not stop the run.
+    GrabaTraza(m_now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss ")) + text);
+}
+
+bool SummaryRun::copyToTemporaryFolder(const QString &baseName)
+{
+    const QString name = baseName + QStringLiteral(".TXT");
+    const QString source = FileNames::resolve(m_s.gsRutaRpt, name);
+    const QString target = m_s.gsRutaTmp + name;
+    QString failure;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        failure = in.errorString();
+    } else {
+        const QByteArray bytes = in.readAll();
+        // Another letter case of the same name is the same file to the
+        // callers: it is replaced too.
+        for (const QString &other : FileNames::otherCases(m_s.gsRutaTmp, name))
+            QFile::remove(m_s.gsRutaTmp + other);
+        // Written aside and renamed over the old copy, so a failure leaves
+        // the old file or none, never half of one.
+        QSaveFile out(target);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+            failure = out.errorString();
+    }
+    if (failure.isEmpty())
+        return true;
+    trace(QStringLiteral("No se copió %1 a %2: %3").arg(source, target, failure));
+    if (m_s.messages) {
+        m_s.messages->show(
+            QStringLiteral("No se pudo copiar el resumen \"%1\" a \"%2\":\n%3")
+                .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), failure),
+            ProgramTitle, MessageSink::Icon::Critical);
+    }
+    return false;
+}
+
+SummaryRun::Exit SummaryRun::Main(const QString &commandLine)
+{
+    if (!m_instance.tryLock()) {
+        if (m_s.messages) {
+            m_s.messages->show(QStringLiteral("La aplicación ya se encuentra en Ejecución"),
+                               ProgramTitle, MessageSink::Icon::Information);
+        }
+        return AlreadyRunning;
+    }
+
+    // The fields become file names: a command line that would write outside
+    // the report folder, or over a declaration's spool file, writes nothing.
+    const QString refusal = SummaryCommandLine::refusal(commandLine);
+    if (!refusal.isEmpty()) {
+        if (m_s.messages)
+            m_s.messages->show(refusal, ProgramTitle, MessageSink::Icon::Critical);
+        return CommandLineRefused;
+    }
+
+    if (!LeerConfiguracion(m_s, SettingsReader::Summary)) {
+        showProgramFolderError(m_s);
+        return NotStarted;
+    }
+    if (!AbrirBase(m_s, SettingsReader::Summary))
+        return NotStarted;
+
+    const SummaryCommandLine line = SummaryCommandLine::cut(commandLine);
+    SummaryOutput output;
+    output.printer = m_printer;
+    SummaryComposer composer(m_s, output);
+    composer.setClock(m_now);
+    const QString baseName =
+        composer.GeneraResumen(line.ArgTipoDoc, line.ArgNumeroDoc, line.ArgFormulario,
+                               line.ArgPeriodo, line.ArgNumeroNC, line.ArgIndicador);
+    const SummaryComposition &composed = composer.composition();
+
+    for (const QString &step : composed.skipped)
+        trace(QStringLiteral("Paso omitido: ") + step);
+    if (!composed.headerQueryFailed && composed.headerRows == 0) {
+        trace(QStringLiteral("No existe la declaración tipo %1 número %2 formulario %3 periodo %4: "
+                             "no hay resumen que convertir ni copiar.")
+                  .arg(quotedField(line.ArgTipoDoc), quotedField(line.ArgNumeroDoc),
+                       quotedField(line.ArgFormulario), quotedField(line.ArgPeriodo)));
+        return NoDeclaration;
+    }
+    if (!composed.skipped.isEmpty()) {
+        trace(QStringLiteral("El resumen %1 quedó incompleto: no se convierte ni se copia.")
+                  .arg(baseName));
+        return StepFailed;
+    }
+
+    SummaryReader reader(output, m_s.messages, m_s.gsRutaRpt);
+    if (!reader.ImprimirArchivo(baseName + QStringLiteral(".PRN"), QStringLiteral("ARCHIVO"))) {
+        trace(QStringLiteral("Paso omitido: la conversión de %1.PRN a texto falló; no se copia.")
+                  .arg(baseName));
+        return StepFailed;
+    }
+    if (!copyToTemporaryFolder(baseName))
+        return StepFailed;
+    return Done;
+}

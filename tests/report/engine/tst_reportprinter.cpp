@@ -1,0 +1,116 @@
+#include "reportprinter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_ReportPrinter : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void pdfHasOnePagePerBreak();
+    void documentBeginsWithTheFirstDrawing();
+    void aNameCanBeSetUntilTheDocumentBegins();
+    void abortedDocumentLeavesNoFile();
+    void lineMovesDown();
+};
+
+namespace {
+
+int pdfPages(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray pdf = file.readAll();
+    if (!pdf.startsWith("%PDF"))
+        return -1;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    return int(QString::fromLatin1(pdf).count(page));
+}
+
+} // namespace
+
+void tst_ReportPrinter::pdfHasOnePagePerBreak()
+{
+    QTemporaryDir dir;
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, dir.path());
+    QCOMPARE(printer.output(), ReportPrinter::Output::PdfFile);
+    QVERIFY(printer.setFont(QStringLiteral("Courier new"), 16, true));
+    printer.setCurrentPosition(300, 350);
+    QVERIFY(printer.print(QStringLiteral("KESTA")));
+    QVERIFY(printer.line(150, 300, 150, 1640));
+    QVERIFY(printer.newPage());
+    QVERIFY(printer.print(QStringLiteral("PATRIMONIO")));
+    QVERIFY(printer.newPage());
+    QCOMPARE(printer.pageCount(), 3);
+    QVERIFY(printer.endDoc());
+    QCOMPARE(pdfPages(printer.pdfPath()), 3);
+}
+
+void tst_ReportPrinter::documentBeginsWithTheFirstDrawing()
+{
+    QTemporaryDir dir;
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, dir.path());
+    printer.setPdfName(QStringLiteral("vacio.pdf"));
+    QVERIFY(!printer.hasBegun());
+    QCOMPARE(printer.pageCount(), 0);
+    // A document with nothing in it prints nothing.
+    QVERIFY(printer.endDoc());
+    QVERIFY(!QFileInfo::exists(printer.pdfPath()));
+}
+
+void tst_ReportPrinter::aNameCanBeSetUntilTheDocumentBegins()
+{
+    QTemporaryDir dir;
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, dir.path());
+    printer.setPdfName(QStringLiteral("00000012.pdf"));
+    QVERIFY(printer.print(QStringLiteral("x")));
+    printer.setPdfName(QStringLiteral("otro.pdf"));
+    QCOMPARE(printer.pdfPath(), dir.filePath(QStringLiteral("00000012.pdf")));
+    QVERIFY(printer.endDoc());
+    QCOMPARE(pdfPages(dir.filePath(QStringLiteral("00000012.pdf"))), 1);
+}
+
+void tst_ReportPrinter::abortedDocumentLeavesNoFile()
+{
+    QTemporaryDir dir;
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, dir.path());
+    QVERIFY(printer.print(QStringLiteral("x")));
+    QVERIFY(printer.newPage());
+    printer.abortDoc();
+    QVERIFY(!printer.hasBegun());
+    QVERIFY(!QFileInfo::exists(printer.pdfPath()));
+    // Nothing more can be drawn on an ended job.
+    QVERIFY(!printer.print(QStringLiteral("y")));
+    QCOMPARE(printer.lastError().number, 482);
+}
+
+void tst_ReportPrinter::lineMovesDown()
+{
+    QTemporaryDir dir;
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, dir.path());
+    QVERIFY(printer.setFont(QStringLiteral("Courier New"), 10, false));
+    printer.setCurrentPosition(500, 4000);
+    QVERIFY(printer.print(QStringLiteral("TRIBUTO")));
+    QCOMPARE(printer.currentX(), 0);
+    // A 10-point line is a little more than 10 points (200 twips) high.
+    QVERIFY2(printer.currentY() > 4000 + 200 && printer.currentY() < 4000 + 320,
+             qPrintable(QString::number(printer.currentY())));
+    const int afterText = printer.currentY();
+    QVERIFY(printer.printEmptyLine());
+    QCOMPARE(printer.currentY() - afterText, afterText - 4000);
+    // A size the printer cannot take is refused; the font keeps its size.
+    QVERIFY(!printer.setFont(QStringLiteral("Courier New"), 0, true));
+    QCOMPARE(printer.lastError().number, 380);
+    QCOMPARE(printer.font().pointSizeF(), 10.0);
+    QVERIFY(printer.font().bold());
+    printer.endDoc();
+}
+
+QTEST_MAIN(tst_ReportPrinter)
+#include "tst_reportprinter.moc"

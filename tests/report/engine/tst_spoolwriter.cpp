@@ -1,0 +1,125 @@
+#include "spoolwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_SpoolWriter : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void commandLines_data();
+    void commandLines();
+    void declarationHeader();
+    void callerHeaderAndCodePage();
+    void reopeningEmptiesTheFile();
+    void failures();
+};
+
+void tst_SpoolWriter::commandLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("bold title") << SpoolWriter::posLine(300, 350, QStringLiteral("KESTA"), true, 16,
+                                                        0)
+                                << QStringLiteral("pPos|300|350|KESTA|TRUE|16|0|");
+    QTest::addRow("plain caption")
+        << SpoolWriter::posLine(300, 750, QStringLiteral("DECLARACION"), false, 8, 0)
+        << QStringLiteral("pPos|300|750|DECLARACION|False|8|0|");
+    QTest::addRow("empty text leaves an empty field")
+        << SpoolWriter::posLine(9000, 1450, QString(), false, 8, 0)
+        << QStringLiteral("pPos|9000|1450||False|8|0|");
+    QTest::addRow("text with the separator is written as it is")
+        << SpoolWriter::posLine(300, 350, QStringLiteral("A|B"), false, 8, 2)
+        << QStringLiteral("pPos|300|350|A|B|False|8|2|");
+    QTest::addRow("text with a placeholder-like percent")
+        << SpoolWriter::posLine(300, 350, QStringLiteral("%1 %2"), false, 8, 0)
+        << QStringLiteral("pPos|300|350|%1 %2|False|8|0|");
+    QTest::addRow("frame") << SpoolWriter::cuadroLine(150, 300, 1700, 1640, 0)
+                           << QStringLiteral("pCuadro|150|300|1700|1640|0|");
+    QTest::addRow("negative coordinates") << SpoolWriter::cuadroLine(-150, -32768, 32767, 0, 8)
+                                          << QStringLiteral("pCuadro|-150|-32768|32767|0|8|");
+    QTest::addRow("page break") << SpoolWriter::nuevaHojaLine() << QStringLiteral("pNuevaHoja");
+}
+
+void tst_SpoolWriter::commandLines()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    QCOMPARE(line, expected);
+}
+
+void tst_SpoolWriter::declarationHeader()
+{
+    QCOMPARE(SpoolWriter::declarationHeader(4),
+             QStringList({QStringLiteral("<!nHojas!>4<!/nHojas!>"),
+                          QStringLiteral("<!Color!> &H00FFFFC0&<!/Color!>"),
+                          QStringLiteral("<!Orientacion!> V<!/Orientacion!>")}));
+}
+
+// A writer that is not the declaration's (the summary) gives its own header;
+// every line is Windows-1252 and ends with CR LF.
+void tst_SpoolWriter::callerHeaderAndCodePage()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("RPT/00000007.PRN"));
+    SpoolWriter writer;
+    QString error;
+    QVERIFY2(writer.open(path,
+                         {QStringLiteral("<!font!>Courier New<!/font!>"),
+                          QStringLiteral("<!nHojas!>1<!/nHojas!>")},
+                         &error),
+             qPrintable(error));
+    QVERIFY(writer.isOpen());
+    QVERIFY(writer.writeLine(QStringLiteral("Resumen de envío ñ €")));
+    QVERIFY(writer.writeLine(QStringLiteral("日")));
+    QVERIFY(writer.close());
+    QVERIFY(!writer.isOpen());
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("<!font!>Courier New<!/font!>\r\n"
+                                        "<!nHojas!>1<!/nHojas!>\r\n"
+                                        "Resumen de env\xEDo \xF1 \x80\r\n"
+                                        "?\r\n"));
+}
+
+void tst_SpoolWriter::reopeningEmptiesTheFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("00000001.PRN"));
+    {
+        SpoolWriter writer;
+        QVERIFY(writer.open(path, {QStringLiteral("uno"), QStringLiteral("dos")}));
+    }
+    SpoolWriter writer;
+    QVERIFY(writer.open(path, {QStringLiteral("tres")}));
+    writer.close();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("tres\r\n"));
+}
+
+void tst_SpoolWriter::failures()
+{
+    QTemporaryDir dir;
+    // A folder where the file should be cannot be opened as one.
+    const QString folder = dir.filePath(QStringLiteral("00000002.PRN"));
+    QVERIFY(QDir().mkpath(folder));
+    SpoolWriter writer;
+    QString error;
+    QVERIFY(!writer.open(folder, {QStringLiteral("x")}, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!writer.isOpen());
+
+    error.clear();
+    QVERIFY(!writer.writeLine(QStringLiteral("pNuevaHoja"), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(writer.close()); // closing a closed writer is no failure
+}
+
+QTEST_GUILESS_MAIN(tst_SpoolWriter)
+#include "tst_spoolwriter.moc"

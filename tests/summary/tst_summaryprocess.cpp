@@ -1,0 +1,172 @@
+#include "singleinstance.h"
+#include "summaryfixture.h"
+
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+// 0935REP as a program: started with its command line on a workspace, a
+// second instance, and both programs registering spool files at once.
+class TestSummaryProcess : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void runsOnTheDemoDeclaration();
+    void argumentsAreJoinedWithABlank();
+    void refusedCommandLineWritesNothing();
+    void secondInstanceIsRefused();
+    void bothProgramsRegisterAtOnce();
+};
+
+namespace {
+
+struct Program
+{
+    SummaryFixture f;
+    QTemporaryDir runtime; // the lock folder of this test's runs
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("WINDIR", f.ws.paths().windowsFolder);
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("QV_MESSAGES", "stderr");
+        return env;
+    }
+    void start(QProcess &p, const QStringList &args) const
+    {
+        p.setProcessEnvironment(environment());
+        p.start(QStringLiteral(QV_0935REP), args);
+    }
+    // Runs 0935REP to its end; its exit status, -1 when it did not end.
+    int run(const QStringList &args, QByteArray *err = nullptr) const
+    {
+        QProcess p;
+        start(p, args);
+        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+            return -1;
+        if (err)
+            *err = p.readAllStandardError();
+        return p.exitCode();
+    }
+    QVariant scalar(const QString &sql)
+    {
+        Database db;
+        if (db.openUnchecked(f.ws.paths().databaseFile, false).isError())
+            return {};
+        return db.scalar(sql);
+    }
+};
+
+const QString Demo = QStringLiteral("0620451872363    0935200100100012345");
+const QString Base = QStringLiteral("0935200100100012345");
+
+} // namespace
+
+void TestSummaryProcess::runsOnTheDemoDeclaration()
+{
+    Program p;
+    QByteArray err;
+    QCOMPARE(p.run({Demo}, &err), 0);
+    QCOMPARE(err, QByteArray());
+    QCOMPARE(SummaryFixture::entries(p.f.rpt()),
+             (QStringList{"00000001.PRN", Base + ".PRN", Base + ".txt"}));
+    QCOMPARE(SummaryFixture::entries(p.f.tmp()), QStringList{Base + ".TXT"});
+    QCOMPARE(SummaryFixture::lines(p.f.tmp() + Base + ".TXT").size(), 11);
+    QCOMPARE(SummaryFixture::lines(p.f.rpt() + "00000001.PRN").size(), 17);
+    QCOMPARE(p.scalar("SELECT CodRep || '|' || Archivo FROM SPOOL").toString(),
+             QString("TQD005|00000001.PRN"));
+    // The lock goes with the process: the next run is not refused.
+    QCOMPARE(p.run({Demo}), 0);
+}
+
+void TestSummaryProcess::argumentsAreJoinedWithABlank()
+{
+    Program p;
+    QCOMPARE(p.run({"0620451872363", "   0935200100100012345"}), 0);
+    QCOMPARE(SummaryFixture::entries(p.f.tmp()), QStringList{Base + ".TXT"});
+}
+
+void TestSummaryProcess::refusedCommandLineWritesNothing()
+{
+    Program p;
+    QByteArray err;
+    QCOMPARE(p.run({}, &err), 2);
+    QVERIFY2(QString::fromLocal8Bit(err).startsWith(
+                 "Presentación Zel: La línea de comandos no es válida: está vacía."),
+             err.constData());
+    QCOMPARE(p.run({"0620451872363    0935/../../../x"}), 2);
+    QCOMPARE(SummaryFixture::entries(p.f.rpt()), QStringList());
+    QCOMPARE(SummaryFixture::entries(p.f.tmp()), QStringList());
+    QCOMPARE(p.scalar("SELECT count(*) FROM SPOOL").toInt(), 0);
+    QVERIFY(!QFileInfo::exists(p.f.program() + "Trace.txt"));
+}
+
+void TestSummaryProcess::secondInstanceIsRefused()
+{
+    Program p;
+    SingleInstance running("0935REP", p.runtime.path());
+    QVERIFY(running.tryLock());
+    QByteArray err;
+    QCOMPARE(p.run({Demo}, &err), 4);
+    QCOMPARE(QString::fromLocal8Bit(err),
+             QString("Presentación Zel: La aplicación ya se encuentra en Ejecución\n"));
+    QCOMPARE(SummaryFixture::entries(p.f.rpt()), QStringList());
+    QCOMPARE(p.scalar("SELECT count(*) FROM SPOOL").toInt(), 0);
+}
+
+void TestSummaryProcess::bothProgramsRegisterAtOnce()
+{
+    Program p;
+    constexpr int Summaries = 6;
+    const QString stop = p.runtime.filePath("stop");
+    QList<QProcess *> registrars;
+    for (const QString code : {"TQD001", "TQD003"}) {
+        auto *r = new QProcess(this);
+        r->start(QStringLiteral(QV_SPOOLREGISTRAR), {p.f.ws.paths().databaseFile, code, stop});
+        QVERIFY(r->waitForReadyRead(60000));
+        registrars << r;
+    }
+    // The summaries run one after the other (one instance at a time) while
+    // both registrars keep registering.
+    for (int i = 0; i < Summaries; ++i)
+        QCOMPARE(p.run({Demo}), 0);
+    QFile(stop).open(QIODevice::WriteOnly);
+    for (QProcess *r : registrars) {
+        QVERIFY(r->waitForFinished(120000));
+        QCOMPARE(r->exitCode(), 0);
+        delete r;
+    }
+
+    const int total = p.scalar("SELECT count(*) FROM SPOOL").toInt();
+    QVERIFY(total > Summaries + 2);
+    QCOMPARE(p.scalar("SELECT count(DISTINCT Archivo) FROM SPOOL").toInt(), total);
+    QCOMPARE(p.scalar("SELECT max(Archivo) FROM SPOOL").toString(),
+             QString("%1.PRN").arg(total, 8, 10, QChar('0')));
+    for (const QString code : {"TQD001", "TQD003", "TQD005"}) {
+        QCOMPARE(
+            p.scalar("SELECT count(DISTINCT Secuencia) FROM SPOOL WHERE CodRep = '" + code + "'"),
+            p.scalar("SELECT count(*) FROM SPOOL WHERE CodRep = '" + code + "'"));
+    }
+    // The summaries' numbers lie among the others': the programs really
+    // registered at the same time.
+    QVERIFY(p.scalar("SELECT min(Archivo) FROM SPOOL WHERE CodRep = 'TQD001'").toString() <
+            p.scalar("SELECT min(Archivo) FROM SPOOL WHERE CodRep = 'TQD005'").toString());
+    QVERIFY(p.scalar("SELECT max(Archivo) FROM SPOOL WHERE CodRep = 'TQD005'").toString() <
+            p.scalar("SELECT max(Archivo) FROM SPOOL WHERE CodRep <> 'TQD005'").toString());
+    // Every summary's page-description file is its own.
+    Database db;
+    QVERIFY_DB(db.openUnchecked(p.f.ws.paths().databaseFile, false));
+    QSqlQuery q = db.select("SELECT Archivo FROM SPOOL WHERE CodRep = 'TQD005'");
+    int files = 0;
+    while (q.next()) {
+        QCOMPARE(SummaryFixture::lines(p.f.rpt() + q.value(0).toString()).size(), 17);
+        ++files;
+    }
+    QCOMPARE(files, Summaries);
+}
+
+QTEST_GUILESS_MAIN(TestSummaryProcess)
+#include "tst_summaryprocess.moc"

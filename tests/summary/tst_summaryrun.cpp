@@ -1,0 +1,237 @@
+#include "singleinstance.h"
+#include "summaryfixture.h"
+#include "summaryrun.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+// The whole run in this process: what a good command line leaves behind,
+// what a refused or failed one does not, and the exit it reports.
+class TestSummaryRun : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void writesAndCopiesTheSummary();
+    void refusedCommandLines_data();
+    void refusedCommandLines();
+    void noDeclaration();
+    void secondInstance();
+    void replacesTheCopyInTmp();
+    void shortCommandLineRuns();
+    void failedLogon();
+    void missingProgramFolder();
+    void incompleteSummaryIsNotCopied();
+    void failedConversionIsNotCopied();
+    void userNameKeepsItsBlanks();
+};
+
+namespace {
+
+const QString Demo = QStringLiteral("0620451872363    0935200100100012345");
+const QString Base = QStringLiteral("0935200100100012345");
+
+struct Run
+{
+    SummaryFixture f;
+    QTemporaryDir locks;
+    SingleInstance instance{QStringLiteral("0935REP"), locks.path()};
+
+    SummaryRun::Exit run(const QString &commandLine)
+    {
+        SummaryRun r(*f.session, instance);
+        r.setClock(&SummaryFixture::now);
+        return r.Main(commandLine);
+    }
+    int spoolRows() { return countRows("SPOOL"); }
+    int countRows(const QString &table)
+    {
+        Database db;
+        if (db.openUnchecked(f.ws.paths().databaseFile, false).isError())
+            return -1;
+        return db.scalar("SELECT count(*) FROM " + table).toInt();
+    }
+    // Nothing written: report and temporary folders empty, no trace, no
+    // spool row.
+    void verifyNothingWritten()
+    {
+        QCOMPARE(SummaryFixture::entries(f.rpt()), QStringList());
+        QCOMPARE(SummaryFixture::entries(f.tmp()), QStringList());
+        QVERIFY(!QFileInfo::exists(f.program() + "Trace.txt"));
+        QCOMPARE(spoolRows(), 0);
+    }
+};
+
+} // namespace
+
+void TestSummaryRun::writesAndCopiesTheSummary()
+{
+    Run r;
+    QCOMPARE(r.run(Demo), SummaryRun::Done);
+    QVERIFY(r.f.ws.messages.shown.isEmpty());
+    QCOMPARE(SummaryFixture::entries(r.f.rpt()),
+             (QStringList{"00000001.PRN", Base + ".PRN", Base + ".txt"}));
+    QCOMPARE(SummaryFixture::entries(r.f.tmp()), QStringList{Base + ".TXT"});
+    const QByteArray plain = SummaryFixture::read(r.f.rpt() + Base + ".PRN");
+    QCOMPARE(plain.count("\r\n"), 11);
+    QCOMPARE(SummaryFixture::read(r.f.rpt() + Base + ".txt"), plain);
+    QCOMPARE(SummaryFixture::read(r.f.tmp() + Base + ".TXT"), plain);
+    QCOMPARE(r.spoolRows(), 1);
+    QCOMPARE(SummaryFixture::lines(r.f.program() + "Trace.txt").size(), 2);
+}
+
+void TestSummaryRun::refusedCommandLines_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("empty") << ""
+                           << "está vacía";
+    QTest::addRow("only blanks") << QString(36, ' ') << "está vacía";
+    QTest::addRow("slash in the form") << "0620451872363    09/5200100100012345"
+                                       << "el campo formulario (columnas 18 a 21) contiene \"/\"";
+    QTest::addRow("backslash in the period")
+        << "0620451872363    0935..\\100100012345"
+        << "el campo periodo (columnas 22 a 27) contiene \"\\\"";
+    QTest::addRow("parent folder in the number")
+        << "0620451872363    0935200100100/../x"
+        << "el campo número NC (columnas 29 a 36) contiene \"/\"";
+    QTest::addRow("dots in the number") << "0620451872363    093520010010..0012"
+                                        << "el campo número NC (columnas 29 a 36) contiene \".\"";
+    QTest::addRow("dot as indicator") << "0620451872363    0935200100.00012345"
+                                      << "el campo indicador (columna 28) contiene \".\"";
+    QTest::addRow("control character in the document number")
+        << "06204518\t2363    0935200100100012345"
+        << "el campo número de documento (columnas 3 a 17) contiene un carácter de control";
+    QTest::addRow("NUL in the number")
+        << QString("0620451872363    09352001001000") + QChar(0) + "2345"
+        << "contiene un carácter de control";
+    QTest::addRow("eight digits: a declaration's spool file name") << "0620451872363    09352001"
+                                                                   << "\"09352001\"";
+    QTest::addRow("no base name") << "0620451872363    "
+                                  << "no da nombre";
+}
+
+void TestSummaryRun::refusedCommandLines()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(QString, reason);
+    Run r;
+    QCOMPARE(r.run(commandLine), SummaryRun::CommandLineRefused);
+    QCOMPARE(r.f.ws.messages.shown.size(), 1);
+    const auto &shown = r.f.ws.messages.shown[0];
+    QVERIFY2(shown.text.startsWith("La línea de comandos no es válida: "), qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(reason), qPrintable(shown.text));
+    QCOMPARE(shown.title, QString("Presentación Zel"));
+    r.verifyNothingWritten();
+}
+
+void TestSummaryRun::noDeclaration()
+{
+    Run r;
+    QCOMPARE(r.run("0620102938471    0935200100100012345"), SummaryRun::NoDeclaration);
+    QVERIFY(r.f.ws.messages.shown.isEmpty());
+    QCOMPARE(SummaryFixture::entries(r.f.tmp()), QStringList());
+    QVERIFY(!QFileInfo::exists(r.f.rpt() + Base + ".txt"));
+    const QStringList trace = SummaryFixture::lines(r.f.program() + "Trace.txt");
+    QCOMPARE(trace.size(), 3);
+    QVERIFY2(trace[2].contains("No existe la declaración tipo \"06\" número \"20102938471    \" "
+                               "formulario \"0935\" periodo \"200100\""),
+             qPrintable(trace[2]));
+}
+
+void TestSummaryRun::secondInstance()
+{
+    Run r;
+    SingleInstance other("0935REP", r.locks.path());
+    QVERIFY(other.tryLock());
+    QCOMPARE(r.run(Demo), SummaryRun::AlreadyRunning);
+    QCOMPARE(r.f.ws.messages.shown.size(), 1);
+    QCOMPARE(r.f.ws.messages.shown[0].text, QString("La aplicación ya se encuentra en Ejecución"));
+    QCOMPARE(r.f.ws.messages.shown[0].title, QString("Presentación Zel"));
+    QCOMPARE(r.f.ws.messages.shown[0].icon, MessageSink::Icon::Information);
+    r.verifyNothingWritten();
+}
+
+void TestSummaryRun::replacesTheCopyInTmp()
+{
+    Run r;
+    for (const QString &name : {Base + ".TXT", Base + ".txt"}) {
+        QFile old(r.f.tmp() + name);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("anterior\r\n");
+    }
+    QCOMPARE(r.run(Demo), SummaryRun::Done);
+    QCOMPARE(SummaryFixture::entries(r.f.tmp()), QStringList{Base + ".TXT"});
+    QCOMPARE(SummaryFixture::read(r.f.tmp() + Base + ".TXT"),
+             SummaryFixture::read(r.f.rpt() + Base + ".PRN"));
+}
+
+void TestSummaryRun::shortCommandLineRuns()
+{
+    Run r;
+    QCOMPARE(r.run("0620451872363    0935200100"), SummaryRun::Done);
+    QCOMPARE(SummaryFixture::entries(r.f.tmp()), QStringList{"0935200100.TXT"});
+    QVERIFY(SummaryFixture::lines(r.f.tmp() + "0935200100.TXT").last().startsWith("NC   Fec."));
+}
+
+void TestSummaryRun::failedLogon()
+{
+    Run r;
+    IniFile(r.f.ws.paths().settingsFile).setValue("Options", "DBName", "falta.db");
+    QCOMPARE(r.run(Demo), SummaryRun::NotStarted);
+    QCOMPARE(r.f.ws.messages.shown.size(), 1);
+    QCOMPARE(r.f.ws.messages.shown[0].title, QString("Error de Conección"));
+    QVERIFY(r.f.ws.messages.shown[0].text.endsWith("\n 3024"));
+    r.verifyNothingWritten();
+    QVERIFY(!QFileInfo::exists(r.f.program() + "falta.db"));
+}
+
+void TestSummaryRun::missingProgramFolder()
+{
+    Run r;
+    IniFile(r.f.ws.paths().settingsFile).setValue("Options", "SysPath", r.f.program() + "no/");
+    QCOMPARE(r.run(Demo), SummaryRun::NotStarted);
+    QCOMPARE(r.f.ws.messages.shown.size(), 1);
+    QCOMPARE(r.f.ws.messages.shown[0].title, QString("Error al ejecutar el módulo"));
+    r.verifyNothingWritten();
+}
+
+void TestSummaryRun::incompleteSummaryIsNotCopied()
+{
+    Run r;
+    {
+        Database db;
+        QVERIFY_DB(db.openUnchecked(r.f.ws.paths().databaseFile, false));
+        QVERIFY_DB(db.exec("UPDATE CONT SET Nombre = NULL"));
+    }
+    QCOMPARE(r.run(Demo), SummaryRun::StepFailed);
+    QVERIFY(r.f.ws.messages.shown.isEmpty());
+    QCOMPARE(SummaryFixture::entries(r.f.tmp()), QStringList());
+    const QStringList trace = SummaryFixture::lines(r.f.program() + "Trace.txt");
+    QVERIFY(trace.filter("Paso omitido: línea RAZON SOCIAL").size() == 1);
+    QVERIFY(trace.last().contains("quedó incompleto"));
+}
+
+void TestSummaryRun::failedConversionIsNotCopied()
+{
+    Run r;
+    QVERIFY(QDir(r.f.rpt()).mkdir(Base + ".txt"));
+    QCOMPARE(r.run(Demo), SummaryRun::StepFailed);
+    QCOMPARE(r.f.ws.messages.shown.size(), 1);
+    QCOMPARE(r.f.ws.messages.shown[0].title, QString("Impresión"));
+    QCOMPARE(SummaryFixture::entries(r.f.tmp()), QStringList());
+    QVERIFY(SummaryFixture::lines(r.f.program() + "Trace.txt").last().contains("conversión"));
+}
+
+void TestSummaryRun::userNameKeepsItsBlanks()
+{
+    Run r;
+    IniFile(r.f.ws.paths().settingsFile).setValue("Options", "SysUser", "  ADMIN ");
+    QCOMPARE(r.run(Demo), SummaryRun::Done);
+    Database db;
+    QVERIFY_DB(db.openUnchecked(r.f.ws.paths().databaseFile, false));
+    QCOMPARE(db.scalar("SELECT Usuario FROM SPOOL").toString(), QString("  ADMIN "));
+}
+
+QTEST_GUILESS_MAIN(TestSummaryRun)
+#include "tst_summaryrun.moc"
