@@ -219,15 +219,7 @@ bool AdvancePaymentAssistant::writeMonths(DbError *error)
 
 QString AdvancePaymentAssistant::factorText(qint64 factor)
 {
-    const qint64 magnitude = qAbs(factor);
-    QString text = QString::number(magnitude / PriceIndexFactor::One);
-    QString fraction =
-        QStringLiteral("%1").arg(magnitude % PriceIndexFactor::One, 4, 10, QLatin1Char('0'));
-    while (fraction.endsWith(u'0'))
-        fraction.chop(1);
-    if (!fraction.isEmpty())
-        text += u'.' + fraction;
-    return factor < 0 ? u'-' + text : text;
+    return PriceIndexFactor::toText(factor);
 }
 
 QVariant AdvancePaymentAssistant::storedFactor(qint64 factor)

@@ -9,6 +9,7 @@
 #include "session.h"
 #include "singleinstance.h"
 #include "startup.h"
+#include "windowhelpers.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -23,6 +24,8 @@ int main(int argc, char *argv[])
     if (qtSpanish.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtSpanish);
+    // One grey for every window's face, as on the family's desktop.
+    useFamilyPalette();
     QtMessageSink messages;
     QtBusyPointer busy;
     Session session;

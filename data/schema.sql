@@ -16,6 +16,13 @@
 -- expenses and working supplier rows are written before the declaration has a
 -- header, a sent copy may have box rows without its header, and declarations
 -- may outlive their contributor row.
+--
+-- The database is shared by the declaration program, the summary writer and
+-- whoever fills the reference and history tables: it is created in WAL mode,
+-- so readers never wait for a writer. The mode is kept in the file; the
+-- logon never switches it (that would need the file to itself).
+
+PRAGMA journal_mode = WAL;
 
 ------------------------------------------------------------------------------
 -- Saved declarations
@@ -65,7 +72,7 @@ CREATE TABLE ACTA (
     otrcre      TEXT,                             -- other credits, digits or " "
     pago_r      TEXT,                             -- amount paid, digits or " "
     TIPO_ASIST  TEXT    NOT NULL COLLATE NOCASE,  -- "4"
-    FACTOR      REAL,                             -- update factor, four decimals
+    FACTOR      TEXT,                             -- update factor, exact decimal text ("1.024", "1")
     cNumero     TEXT,
     PRIMARY KEY (DOC_ID_D, TIP_DOC_D, PERIODO, FORMULARIO, PER_PAG, TIPO_ASIST)
 );
@@ -195,7 +202,7 @@ CREATE TABLE HACTA (
     otrcre      TEXT,
     pago_r      TEXT,
     TIPO_ASIST  TEXT    NOT NULL COLLATE NOCASE,
-    FACTOR      REAL,
+    FACTOR      TEXT,                             -- as ACTA.FACTOR
     cNumero     TEXT,
     PRIMARY KEY (DOC_ID_D, TIP_DOC_D, PERIODO, FORMULARIO, CORREL, PER_PAG, TIPO_ASIST)
 );
@@ -303,4 +310,4 @@ CREATE TABLE SPOOL (
     UNIQUE (CodRep, Secuencia)
 );
 
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;

@@ -4,11 +4,13 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUrl>
+#include <unistd.h>
 
 namespace {
 
@@ -27,12 +29,74 @@ bool isLockError(int code)
     return primary == 5 /* SQLITE_BUSY */ || primary == 6 /* SQLITE_LOCKED */;
 }
 
+bool mayWrite(const QString &path)
+{
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+QString nativePath(const QString &file)
+{
+    return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+}
+
+DbError readOnlyError(const QString &file)
+{
+    return {DbError::ReadOnly,
+            QStringLiteral("No se puede modificar la base de datos '%1': el archivo o su carpeta "
+                           "son de solo lectura para este usuario.")
+                .arg(nativePath(file))};
+}
+
+DbError notADatabaseError(const QString &file)
+{
+    return {DbError::NotADatabase,
+            QStringLiteral("El archivo '%1' no es una base de datos de la declaración.")
+                .arg(nativePath(file))};
+}
+
+DbError lockedError(const QString &file)
+{
+    return {DbError::Locked,
+            QStringLiteral("El archivo '%1' está bloqueado o abierto en forma exclusiva "
+                           "por otro programa.")
+                .arg(nativePath(file))};
+}
+
+// What the logon checks before it opens the file, so that a user who may
+// only read it leaves no journal files of his own behind (other users
+// could then no longer write).
+DbError checkFileForLogon(const QString &file)
+{
+    const QFileInfo info(file);
+    if (file.isEmpty() || !info.isFile()) {
+        return {
+            DbError::FileNotFound,
+            QStringLiteral("No se encuentra el archivo '%1'.").arg(QDir::toNativeSeparators(file))};
+    }
+    // SQLite would take an empty file for a new, empty database.
+    if (info.size() == 0)
+        return notADatabaseError(file);
+    const QString path = info.absoluteFilePath();
+    if (!mayWrite(path) || !mayWrite(info.absolutePath()))
+        return readOnlyError(file);
+    for (const char *suffix : {"-wal", "-shm", "-journal"}) {
+        const QString side = path + QLatin1String(suffix);
+        if (QFileInfo::exists(side) && !mayWrite(side))
+            return readOnlyError(file);
+    }
+    return {};
+}
+
+// The tables both programs read; a database without them is not ours.
+const QStringList RequiredTables = {QStringLiteral("CAB"), QStringLiteral("DET"),
+                                    QStringLiteral("CONT"), QStringLiteral("PARAM"),
+                                    QStringLiteral("SPOOL")};
+
 } // namespace
 
 Database::Database()
     : m_connectionName(QStringLiteral("qv935-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
-{
-}
+{}
 
 Database::~Database()
 {
@@ -81,7 +145,56 @@ DbError Database::open(const QString &file, const QString &workgroupFile, const 
     const DbError account = Workgroup::verify(workgroupFile, user, password);
     if (account.isError())
         return account;
-    return openUnchecked(file, false);
+    DbError e = checkFileForLogon(file);
+    if (!e.isError())
+        e = openUnchecked(file, false);
+    if (!e.isError())
+        e = checkSchema();
+    if (!e.isError())
+        e = checkWritable();
+    if (e.isError())
+        close();
+    return e;
+}
+
+DbError Database::checkSchema()
+{
+    DbError e;
+    const QVariant version = scalar(QStringLiteral("PRAGMA user_version"), {}, &e);
+    if (e.isError())
+        return isLockError(e.number) ? lockedError(m_file) : e;
+    QVariantList params;
+    QStringList marks;
+    for (const QString &table : RequiredTables) {
+        params << table;
+        marks << QStringLiteral("?");
+    }
+    const QVariant tables = scalar(QStringLiteral("SELECT count(*) FROM sqlite_master "
+                                                  "WHERE type = 'table' AND upper(name) IN (%1)")
+                                       .arg(marks.join(u',')),
+                                   params, &e);
+    if (e.isError())
+        return isLockError(e.number) ? lockedError(m_file) : e;
+    if (version.toInt() < 1 || tables.toInt() != RequiredTables.size())
+        return notADatabaseError(m_file);
+    return {};
+}
+
+DbError Database::checkWritable()
+{
+    // A write transaction begun and rolled back at once, without waiting:
+    // another program's write lock (busy) is no failure, the database is
+    // shared; a connection the engine opened read-only is.
+    exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    const DbError begin = exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!begin.isError())
+        exec(QStringLiteral("ROLLBACK"));
+    exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_busyTimeoutMs));
+    if (!begin.isError() || isLockError(begin.number))
+        return {};
+    if ((begin.number & 0xff) == DbError::ReadOnly)
+        return readOnlyError(m_file);
+    return begin;
 }
 
 DbError Database::openUnchecked(const QString &file, bool create)
@@ -89,8 +202,9 @@ DbError Database::openUnchecked(const QString &file, bool create)
     close();
     const QFileInfo info(file);
     if (!create && (file.isEmpty() || !info.isFile())) {
-        return {DbError::FileNotFound, QStringLiteral("No se encuentra el archivo '%1'.")
-                                           .arg(QDir::toNativeSeparators(file))};
+        return {
+            DbError::FileNotFound,
+            QStringLiteral("No se encuentra el archivo '%1'.").arg(QDir::toNativeSeparators(file))};
     }
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
@@ -98,8 +212,8 @@ DbError Database::openUnchecked(const QString &file, bool create)
     QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
     url.setQuery(create ? QStringLiteral("mode=rwc") : QStringLiteral("mode=rw"));
     db.setDatabaseName(url.toString(QUrl::FullyEncoded));
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1")
-                             .arg(m_busyTimeoutMs));
+    db.setConnectOptions(
+        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
     if (!db.open()) {
         DbError e = errorOf(db.lastError());
         db = QSqlDatabase();
@@ -109,28 +223,23 @@ DbError Database::openUnchecked(const QString &file, bool create)
     m_file = info.absoluteFilePath();
 
     // Reading the schema proves that no other program holds the file
-    // exclusively and that it is a database at all.
-    DbError e = exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    if (!e.isError()) {
-        DbError readError;
-        scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, &readError);
-        e = readError;
-    }
+    // exclusively and that it is a database at all. The journal mode is
+    // the creator's choice (data/schema.sql): switching it here would need
+    // the file to ourselves.
+    DbError e;
+    scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, &e);
     if (e.isError()) {
         close();
-        if (isLockError(e.number)) {
-            return {DbError::Locked,
-                    QStringLiteral("El archivo '%1' está bloqueado o abierto en forma exclusiva "
-                                   "por otro programa.")
-                        .arg(QDir::toNativeSeparators(info.absoluteFilePath()))};
-        }
+        if (isLockError(e.number))
+            return lockedError(info.absoluteFilePath());
+        if ((e.number & 0xff) == DbError::NotADatabase)
+            return notADatabaseError(info.absoluteFilePath());
         return e;
     }
     return {};
 }
 
-DbError Database::prepareAndExec(QSqlQuery &query, const QString &sql,
-                                 const QVariantList &params)
+DbError Database::prepareAndExec(QSqlQuery &query, const QString &sql, const QVariantList &params)
 {
     if (!isOpen())
         return {1, QStringLiteral("La base de datos no está abierta.")};
@@ -212,8 +321,7 @@ TableRow Database::newRow(const QString &table)
 }
 
 QList<TableRow> Database::rows(const QString &table, const QString &where,
-                               const QVariantList &params, const QString &orderBy,
-                               DbError *error)
+                               const QVariantList &params, const QString &orderBy, DbError *error)
 {
     QList<TableRow> result;
     const QStringList cols = columns(table);
@@ -250,11 +358,10 @@ DbError Database::insert(TableRow &row)
         values << row.value(i);
     }
     QSqlQuery query(connection());
-    const DbError e = prepareAndExec(
-        query,
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(row.table(), names.join(u','), marks.join(u',')),
-        values);
+    const DbError e = prepareAndExec(query,
+                                     QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                         .arg(row.table(), names.join(u','), marks.join(u',')),
+                                     values);
     if (!e.isError())
         row.setRowId(query.lastInsertId().toLongLong());
     return e;

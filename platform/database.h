@@ -19,11 +19,23 @@ class Database
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
+    // The schema version (PRAGMA user_version) data/schema.sql creates.
+    static constexpr int SchemaVersion = 2;
+
     // Logs on through the workgroup file, then opens the file shared and
     // read-write. A missing file is an error (3024), never a new database.
+    // The logon proves that it can write before it touches the file: the
+    // file, its folder and any journal files beside it must be writable
+    // (else ReadOnly, and nothing is left behind). An empty file or one
+    // without the program's schema is NotADatabase; a file another program
+    // holds exclusively is Locked. Neither the journal mode nor anything else
+    // in the file is changed, and another program's write lock is never
+    // waited for.
     DbError open(const QString &file, const QString &workgroupFile, const QString &user,
                  const QString &password);
-    // Opens a database file without a logon; for tools that create it.
+    // Opens a database file without a logon or any check of its schema or
+    // write access; for tools that create it. Locked when another program
+    // holds it exclusively.
     DbError openUnchecked(const QString &file, bool create);
     void close();
     bool isOpen() const;
@@ -59,6 +71,9 @@ class Database
     static DbError errorOf(const QSqlError &error);
 
   private:
+    DbError checkSchema();
+    DbError checkWritable();
+
     QString m_connectionName;
     QString m_file;
     int m_busyTimeoutMs = 5000;

@@ -7,8 +7,11 @@
 // result code (never 0) and message.
 struct DbError
 {
-    enum : int {
+    enum : int
+    {
         None = 0,
+        ReadOnly = 8,            // the logon cannot write the database (SQLite's READONLY)
+        NotADatabase = 26,       // empty file, or not a database of this program (NOTADB)
         FileNotFound = 3024,     // the database file does not exist
         WorkgroupMissing = 3028, // workgroup file missing or unreadable
         BadAccount = 3029,       // account name or password not valid

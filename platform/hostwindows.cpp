@@ -1,11 +1,10 @@
 #include "hostwindows.h"
 
+#include <QByteArray>
+#include <QList>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
-#include <QByteArray>
-#include <QList>
 
 namespace {
 
@@ -22,9 +21,9 @@ QString windowTitle(Display *dpy, Window w)
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char *data = nullptr;
-    if (XGetWindowProperty(dpy, w, netWmName, 0, 1024, False, utf8, &type, &format, &count,
-                           &after, &data) == Success
-        && data) {
+    if (XGetWindowProperty(dpy, w, netWmName, 0, 1024, False, utf8, &type, &format, &count, &after,
+                           &data) == Success &&
+        data) {
         const QString title = QString::fromUtf8(reinterpret_cast<const char *>(data), int(count));
         XFree(data);
         if (!title.isEmpty())
@@ -34,7 +33,8 @@ QString windowTitle(Display *dpy, Window w)
     if (XGetWMName(dpy, w, &prop) && prop.value) {
         QString title;
         if (prop.encoding == XA_STRING)
-            title = QString::fromLatin1(reinterpret_cast<const char *>(prop.value), int(prop.nitems));
+            title =
+                QString::fromLatin1(reinterpret_cast<const char *>(prop.value), int(prop.nitems));
         else
             title = QString::fromLocal8Bit(reinterpret_cast<const char *>(prop.value),
                                            int(prop.nitems));
@@ -48,6 +48,35 @@ bool isViewable(Display *dpy, Window w)
 {
     XWindowAttributes attrs;
     return XGetWindowAttributes(dpy, w, &attrs) && attrs.map_state == IsViewable;
+}
+
+// The state the window manager gave a client window (WM_STATE); the
+// withdrawn state when it gave none.
+long wmState(Display *dpy, Window w)
+{
+    const Atom wmStateAtom = XInternAtom(dpy, "WM_STATE", True);
+    if (wmStateAtom == None)
+        return WithdrawnState;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    long state = WithdrawnState;
+    if (XGetWindowProperty(dpy, w, wmStateAtom, 0, 2, False, wmStateAtom, &type, &format, &count,
+                           &after, &data) == Success &&
+        data) {
+        if (format == 32 && count >= 1)
+            state = reinterpret_cast<const long *>(data)[0];
+        XFree(data);
+    }
+    return state;
+}
+
+// A minimised window is still a visible window for the host check, as it
+// was on Windows; a withdrawn (hidden) one is not.
+bool isVisible(Display *dpy, Window w)
+{
+    return isViewable(dpy, w) || wmState(dpy, w) == IconicState;
 }
 
 QList<Window> children(Display *dpy, Window w)
@@ -74,8 +103,8 @@ QList<Window> topLevelWindows(Display *dpy)
         unsigned long count = 0, after = 0;
         unsigned char *data = nullptr;
         if (XGetWindowProperty(dpy, root, clientList, 0, 65536, False, XA_WINDOW, &type, &format,
-                               &count, &after, &data) == Success
-            && data) {
+                               &count, &after, &data) == Success &&
+            data) {
             const Window *ws = reinterpret_cast<const Window *>(data);
             for (unsigned long i = 0; i < count; ++i)
                 result << ws[i];
@@ -105,7 +134,7 @@ bool cWindows::CorreApp(const QString &sApp)
     auto previous = XSetErrorHandler(ignoreErrors);
     bool found = false;
     for (Window w : topLevelWindows(dpy)) {
-        if (!isViewable(dpy, w))
+        if (!isVisible(dpy, w))
             continue;
         const QString title = windowTitle(dpy, w);
         if (!title.isEmpty() && title == sApp) {

@@ -6,7 +6,7 @@
 // windows. The real search walks X11; tests pass a fake.
 class HostWindows
 {
-public:
+  public:
     virtual ~HostWindows() = default;
     // True when a visible top-level window whose whole title equals sApp
     // exactly (case-sensitive) exists.
@@ -15,14 +15,16 @@ public:
 
 // X11 top-level windows: _NET_CLIENT_LIST where a window manager provides
 // it, else the root's children and their first-level children. A window
-// counts when it is viewable; its title is _NET_WM_NAME (UTF-8) or WM_NAME.
+// counts when it is viewable or iconified (WM_STATE IconicState: a minimised
+// window counted as visible on Windows); a withdrawn one does not. Its title
+// is _NET_WM_NAME (UTF-8) or WM_NAME.
 // Without an X11 display no host is found.
 class cWindows : public HostWindows
 {
-public:
+  public:
     explicit cWindows(QString display = {});
     bool CorreApp(const QString &sApp) override;
 
-private:
+  private:
     QString m_display;
 };

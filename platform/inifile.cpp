@@ -1,34 +1,39 @@
 #include "inifile.h"
 
+#include "windows1252.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QSaveFile>
-#include <QStringList>
-#include <QTextStream>
+#include <QStringDecoder>
 
 namespace {
 
 constexpr int MaxValueLength = 254;
+const QByteArray Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 
-QStringList readLines(const QString &path)
+// One line of the file: its text, and where its bytes lie (the line's own
+// bytes end at `contentEnd`; its line break, if any, runs to `end`).
+struct Line
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList lines;
-    QTextStream in(&file);
-    while (!in.atEnd())
-        lines << in.readLine();
-    return lines;
-}
+    QString text;
+    qsizetype start = 0;
+    qsizetype contentEnd = 0;
+    qsizetype end = 0;
+};
 
 bool isSection(const QString &line, QString *name)
 {
+    // "[Options]", also with blanks or a comment after the bracket.
     const QString t = line.trimmed();
-    if (!t.startsWith(u'[') || !t.endsWith(u']'))
+    if (!t.startsWith(u'['))
         return false;
-    *name = t.mid(1, t.size() - 2).trimmed();
+    const qsizetype close = t.indexOf(u']');
+    if (close < 0)
+        return false;
+    *name = t.mid(1, close - 1).trimmed();
     return true;
 }
 
@@ -46,9 +51,75 @@ bool isEntry(const QString &line, QString *key, QString *value)
     return true;
 }
 
+bool isUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString ignored = decoder.decode(bytes);
+    Q_UNUSED(ignored);
+    return !decoder.hasError();
+}
+
 } // namespace
 
-IniFile::IniFile(QString path) : m_path(std::move(path)) {}
+struct IniFile::Content
+{
+    QByteArray bytes;
+    bool utf8 = true;
+    QByteArray lineBreak = "\n";
+    QList<Line> lines;
+
+    explicit Content(QByteArray data) : bytes(std::move(data))
+    {
+        utf8 = isUtf8(bytes);
+        qsizetype pos = utf8 && bytes.startsWith(Bom) ? Bom.size() : 0;
+        bool firstBreak = true;
+        while (pos < bytes.size()) {
+            Line line;
+            line.start = pos;
+            qsizetype nl = bytes.indexOf('\n', pos);
+            line.end = nl < 0 ? bytes.size() : nl + 1;
+            line.contentEnd = nl < 0 ? bytes.size() : nl;
+            if (line.contentEnd > line.start && bytes.at(line.contentEnd - 1) == '\r')
+                --line.contentEnd;
+            if (nl >= 0 && firstBreak) {
+                lineBreak = bytes.mid(line.contentEnd, line.end - line.contentEnd);
+                firstBreak = false;
+            }
+            line.text = decode(bytes.mid(line.start, line.contentEnd - line.start));
+            lines.append(line);
+            pos = line.end;
+        }
+    }
+
+    QString decode(const QByteArray &b) const
+    {
+        return utf8 ? QString::fromUtf8(b) : Windows1252::decode(b);
+    }
+
+    bool encode(const QString &text, QByteArray *out) const
+    {
+        if (utf8) {
+            *out = text.toUtf8();
+            return true;
+        }
+        // A character the code page lacks would come back as "?".
+        *out = Windows1252::encode(text);
+        return Windows1252::decode(*out) == text;
+    }
+};
+
+// What the copies of one IniFile have read.
+struct IniFile::State
+{
+    std::shared_ptr<const Content> content;
+};
+
+IniFile::IniFile(QString path) : m_path(std::move(path)), m_state(std::make_shared<State>()) {}
+
+void IniFile::reload()
+{
+    m_state->content.reset();
+}
 
 QString IniFile::windowsFolder()
 {
@@ -63,17 +134,36 @@ IniFile IniFile::inWindowsFolder(const QString &fileName)
     return IniFile(windowsFolder() + fileName);
 }
 
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+const IniFile::Content &IniFile::content() const
+{
+    if (!m_state->content)
+        m_state->content = std::make_shared<const Content>(readBytes(m_path));
+    return *m_state->content;
+}
+
 QString IniFile::rawValue(const QString &section, const QString &key) const
 {
     QString current;
     bool inSection = false;
-    for (const QString &line : readLines(m_path)) {
-        if (isSection(line, &current)) {
+    for (const Line &line : content().lines) {
+        if (isSection(line.text, &current)) {
             inSection = current.compare(section, Qt::CaseInsensitive) == 0;
             continue;
         }
         QString k, v;
-        if (inSection && isEntry(line, &k, &v) && k.compare(key, Qt::CaseInsensitive) == 0)
+        if (inSection && isEntry(line.text, &k, &v) && k.compare(key, Qt::CaseInsensitive) == 0)
             return v.left(MaxValueLength);
     }
     return {};
@@ -86,47 +176,80 @@ QString IniFile::value(const QString &section, const QString &key) const
 
 bool IniFile::setValue(const QString &section, const QString &key, const QString &value)
 {
-    QStringList lines = readLines(m_path);
-    const QString entry = key + u'=' + value;
-    qsizetype sectionStart = -1;
-    qsizetype sectionEnd = lines.size();
-    QString current;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (isSection(lines[i], &current)) {
-            if (sectionStart >= 0) {
-                sectionEnd = i;
+    // The file as it is now: another program of the family may have written
+    // it since it was read.
+    const Content current(readBytes(m_path));
+    const QByteArray &bytes = current.bytes;
+    QByteArray result;
+
+    qsizetype sectionStart = -1; // index of the section's header line
+    qsizetype lastEntry = -1;    // index of the section's last non-blank line
+    qsizetype replaced = -1;
+    QString name;
+    for (qsizetype i = 0; i < current.lines.size(); ++i) {
+        const Line &line = current.lines.at(i);
+        if (isSection(line.text, &name)) {
+            if (sectionStart >= 0)
                 break;
-            }
-            if (current.compare(section, Qt::CaseInsensitive) == 0)
-                sectionStart = i;
+            if (name.compare(section, Qt::CaseInsensitive) == 0)
+                sectionStart = lastEntry = i;
             continue;
         }
+        if (sectionStart < 0)
+            continue;
         QString k, v;
-        if (sectionStart >= 0 && isEntry(lines[i], &k, &v)
-            && k.compare(key, Qt::CaseInsensitive) == 0) {
-            lines[i] = entry;
-            sectionStart = -2; // replaced
+        if (isEntry(line.text, &k, &v) && k.compare(key, Qt::CaseInsensitive) == 0) {
+            replaced = i;
             break;
         }
+        if (!line.text.trimmed().isEmpty())
+            lastEntry = i;
     }
-    if (sectionStart == -1) {
-        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
-            lines << QString();
-        lines << u'[' + section + u']' << entry;
-    } else if (sectionStart >= 0) {
-        qsizetype at = sectionEnd;
-        while (at > sectionStart + 1 && lines[at - 1].trimmed().isEmpty())
-            --at;
-        lines.insert(at, entry);
+
+    if (replaced >= 0) {
+        // Everything up to and including the "=" stays, the value is new.
+        // The "=" byte is the same in both encodings and in no other
+        // character.
+        const Line &line = current.lines.at(replaced);
+        QByteArray newValue;
+        if (!current.encode(value, &newValue))
+            return false;
+        const qsizetype afterEq = bytes.indexOf('=', line.start) + 1;
+        result = bytes.left(afterEq) + newValue + bytes.mid(line.contentEnd);
+    } else {
+        QByteArray entry;
+        if (!current.encode(key + u'=' + value, &entry))
+            return false;
+        const QByteArray &eol = current.lineBreak;
+        if (sectionStart >= 0) {
+            const Line &after = current.lines.at(lastEntry);
+            const bool hasBreak = after.end > after.contentEnd;
+            result = bytes.left(after.end) + (hasBreak ? QByteArray() : eol) + entry +
+                     (hasBreak ? eol : QByteArray()) + bytes.mid(after.end);
+        } else {
+            QByteArray header;
+            if (!current.encode(u'[' + section + u']', &header))
+                return false;
+            result = bytes;
+            if (!current.lines.isEmpty()) {
+                const Line &last = current.lines.last();
+                if (last.end == last.contentEnd)
+                    result += eol;
+                if (!last.text.trimmed().isEmpty())
+                    result += eol;
+            }
+            result += header + eol + entry + eol;
+        }
     }
 
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    // A Windows folder the user may write files in but not create them.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
-    QTextStream out(&file);
-    for (const QString &line : lines)
-        out << line << '\n';
-    out.flush();
-    return file.commit();
+    if (file.write(result) != result.size() || !file.commit())
+        return false;
+    m_state->content = std::make_shared<const Content>(result);
+    return true;
 }

@@ -1,14 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 // Reads and writes a Windows-style profile file (sections, key=value lines).
 // Section and key names match without case; a value is trimmed and cut to
 // 254 characters, as the profile functions of the original platform did.
 // A missing file or key reads as the empty text.
+//
+// The file is shared with the family's Windows programs: it is read as
+// UTF-8 when it is valid UTF-8 (with or without a byte-order mark), else as
+// Windows-1252. It is read once, at the first value asked for; later changes
+// on disk are not seen (reload() forgets what was read). Copies of an
+// IniFile share what was read, and see each other's writes. A write
+// changes only the line of its key and keeps every other byte as it was.
 class IniFile
 {
-public:
+  public:
     explicit IniFile(QString path);
 
     // The folder that holds QV000.INI: $WINDIR when set, else ~/.config/zel/.
@@ -20,10 +28,20 @@ public:
     QString value(const QString &section, const QString &key) const;
     // The value as stored, without trimming (only the 254-character cut).
     QString rawValue(const QString &section, const QString &key) const;
-    // Replaces the key's value, adding section and key when missing; keeps
-    // every other line of the file as it was.
+    // Replaces the value of the key's line (what follows its "="), or adds
+    // the key at the end of its section, or the section at the end of the
+    // file; nothing else changes. New lines end as the file's lines do. The
+    // value is written in the file's encoding; false when it cannot be (a
+    // character Windows-1252 lacks) or the file cannot be written.
     bool setValue(const QString &section, const QString &key, const QString &value);
+    // The next value() reads the file again.
+    void reload();
 
-private:
+  private:
+    struct Content;
+    struct State;
+    const Content &content() const;
+
     QString m_path;
+    std::shared_ptr<State> m_state;
 };

@@ -19,12 +19,19 @@ struct Account
     QByteArray hash;
 };
 
+bool saneAccount(const Account &a)
+{
+    return a.iterations >= Workgroup::MinIterations && a.iterations <= Workgroup::MaxIterations &&
+           a.salt.size() >= Workgroup::MinSaltLength && a.salt.size() <= Workgroup::MaxSaltLength &&
+           a.hash.size() == Workgroup::HashLength;
+}
+
 bool readAccounts(const QString &path, QList<Account> *accounts)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > Workgroup::MaxFileSize)
         return false;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = file.read(Workgroup::MaxFileSize + 1).split('\n');
     if (lines.isEmpty() || lines.first().trimmed() != Magic)
         return false;
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -40,7 +47,7 @@ bool readAccounts(const QString &path, QList<Account> *accounts)
         a.iterations = f[1].toInt(&ok);
         a.salt = QByteArray::fromHex(f[2]);
         a.hash = QByteArray::fromHex(f[3]);
-        if (!ok || a.iterations < 1 || a.salt.isEmpty() || a.hash.isEmpty())
+        if (!ok || !saneAccount(a))
             return false;
         accounts->append(a);
     }
@@ -99,8 +106,8 @@ DbError Workgroup::verify(const QString &path, const QString &user, const QStrin
     for (const Account &a : std::as_const(accounts)) {
         if (a.user.compare(user, Qt::CaseInsensitive) != 0)
             continue;
-        const QByteArray hash = pbkdf2Sha256(password.toUtf8(), a.salt, a.iterations,
-                                             int(a.hash.size()));
+        const QByteArray hash =
+            pbkdf2Sha256(password.toUtf8(), a.salt, a.iterations, int(a.hash.size()));
         if (sameBytes(hash, a.hash))
             return {};
         break;
@@ -123,16 +130,25 @@ bool Workgroup::setAccount(const QString &path, const QString &user, const QStri
             *error = QStringLiteral("invalid user name");
         return false;
     }
+    if (iterations < MinIterations || iterations > MaxIterations) {
+        if (error)
+            *error = QStringLiteral("iterations must lie between %1 and %2")
+                         .arg(MinIterations)
+                         .arg(MaxIterations);
+        return false;
+    }
     Account account;
     account.user = user;
     account.iterations = iterations;
     account.salt.resize(16);
     for (auto &c : account.salt)
         c = char(QRandomGenerator::system()->bounded(256));
-    account.hash = pbkdf2Sha256(password.toUtf8(), account.salt, iterations);
-    accounts.removeIf([&](const Account &a) { return a.user.compare(user, Qt::CaseInsensitive) == 0; });
+    account.hash = pbkdf2Sha256(password.toUtf8(), account.salt, iterations, HashLength);
+    accounts.removeIf(
+        [&](const Account &a) { return a.user.compare(user, Qt::CaseInsensitive) == 0; });
     accounts.append(account);
 
+    const bool isNew = !QFileInfo::exists(path);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -140,10 +156,14 @@ bool Workgroup::setAccount(const QString &path, const QString &user, const QStri
             *error = file.errorString();
         return false;
     }
+    // A new file is its owner's alone; an existing one keeps the permissions
+    // its administrator gave it.
+    if (isNew)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(Magic + '\n');
     for (const Account &a : std::as_const(accounts)) {
-        file.write(a.user.toUtf8() + ':' + QByteArray::number(a.iterations) + ':' + a.salt.toHex()
-                   + ':' + a.hash.toHex() + '\n');
+        file.write(a.user.toUtf8() + ':' + QByteArray::number(a.iterations) + ':' + a.salt.toHex() +
+                   ':' + a.hash.toHex() + '\n');
     }
     if (!file.commit()) {
         if (error)

@@ -12,14 +12,25 @@
 //   <user>:<iterations>:<salt hex>:<hash hex>
 class Workgroup
 {
-public:
+  public:
     static constexpr int DefaultIterations = 100000;
+    // The range a stored iteration count must lie in. The file is outside
+    // input: a count beyond it would keep the logon busy for hours.
+    static constexpr int MinIterations = 1000;
+    static constexpr int MaxIterations = 1000000;
+    static constexpr int HashLength = 32;
+    static constexpr int MinSaltLength = 8;
+    static constexpr int MaxSaltLength = 64;
+    static constexpr qint64 MaxFileSize = 1 << 20;
 
-    // Checks an account: None, WorkgroupMissing (file missing, unreadable or
-    // not a workgroup file) or BadAccount. User names compare without case.
+    // Checks an account: None, WorkgroupMissing (file missing, unreadable,
+    // not a workgroup file, or holding an account outside the bounds above)
+    // or BadAccount. User names compare without case.
     static DbError verify(const QString &path, const QString &user, const QString &password);
 
     // Adds the account, or replaces its password, writing the file anew.
+    // An iteration count outside the bounds is refused. A new file is
+    // created readable and writable by its owner only.
     static bool setAccount(const QString &path, const QString &user, const QString &password,
                            int iterations = DefaultIterations, QString *error = nullptr);
 

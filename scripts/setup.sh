@@ -2,7 +2,14 @@
 # Sourced, not run.
 
 QV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-QV_BUILD="${QV_BUILD:-$QV_ROOT/build}"
+# ./test builds Debug (assertions on) into build/; ./run builds an optimised
+# Release without the tests into build-release/. Each keeps its own folder.
+QV_BUILD_TYPE="${QV_BUILD_TYPE:-Debug}"
+if [ "$QV_BUILD_TYPE" = "Release" ]; then
+  QV_BUILD="${QV_BUILD:-$QV_ROOT/build-release}"
+else
+  QV_BUILD="${QV_BUILD:-$QV_ROOT/build}"
+fi
 
 qv_packages=(
   cmake ninja-build g++ pkg-config
@@ -27,7 +34,10 @@ qv_build() {
   local jobs
   jobs="$(nproc 2>/dev/null || echo 2)"
   if [ ! -f "$QV_BUILD/build.ninja" ]; then
-    cmake -S "$QV_ROOT" -B "$QV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug
+    local testing=ON
+    [ "$QV_BUILD_TYPE" = "Release" ] && testing=OFF
+    cmake -S "$QV_ROOT" -B "$QV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE="$QV_BUILD_TYPE" \
+      -DBUILD_TESTING="$testing"
   fi
   cmake --build "$QV_BUILD" -j "$jobs"
 }

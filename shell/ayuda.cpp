@@ -1,10 +1,13 @@
 #include "ayuda.h"
 
+#include "messagesink.h"
+
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QObject>
 
-Ayuda::Ayuda(Opener opener)
+Ayuda::Ayuda(Opener opener, MessageSink *messages) : m_messages(messages)
 {
     setOpener(std::move(opener));
 }
@@ -22,6 +25,24 @@ QString Ayuda::pagina(const QString &helpFile, int context)
     return folder + QStringLiteral("/help/") + topic + QStringLiteral(".html");
 }
 
+QString Ayuda::sinPagina(const QString &page)
+{
+    return QStringLiteral("No se encuentra la ayuda de este tema:\n") +
+           QDir::toNativeSeparators(page);
+}
+
+QString Ayuda::noSeAbre(const QString &page)
+{
+    return QStringLiteral("No se puede abrir la ayuda de este tema:\n") +
+           QDir::toNativeSeparators(page);
+}
+
+void Ayuda::tell(const QString &text) const
+{
+    if (m_messages)
+        m_messages->show(text, Titulo, MessageSink::Icon::Information);
+}
+
 bool Ayuda::muestraContenido(const QString &helpFile) const
 {
     return muestraContexto(helpFile, 0);
@@ -29,19 +50,21 @@ bool Ayuda::muestraContenido(const QString &helpFile) const
 
 bool Ayuda::muestraContexto(const QString &helpFile, int context) const
 {
-    if (helpFile.isEmpty())
-        return false;
     const QString page = pagina(helpFile, context);
-    if (!QFileInfo(page).isFile())
+    if (helpFile.isEmpty() || !QFileInfo(page).isFile()) {
+        tell(sinPagina(page));
         return false;
-    return m_opener(QUrl::fromLocalFile(page));
+    }
+    if (!m_opener(QUrl::fromLocalFile(page))) {
+        tell(noSeAbre(page));
+        return false;
+    }
+    return true;
 }
 
 bool Ayuda::muestraAyudaVentana(const QObject &window, const QString &helpFile) const
 {
     const int context = window.property("helpContextId").toInt();
-    if (context <= 0)
-        return false;
-    muestraContexto(helpFile, context);
+    muestraContexto(helpFile, context > 0 ? context : 0);
     return true;
 }

@@ -72,10 +72,28 @@ class ListDisplayModel : public QIdentityProxyModel
                 return DeclarationList::fechaEnvio(value);
             return value.isNull() ? QString() : value.toString();
         }
+        // A name cut by its column shows whole in its tip.
+        if (role == Qt::ToolTipRole && index.column() == DeclarationList::Nombre)
+            return value.toString().trimmed();
+        if (role == Qt::TextAlignmentRole && isNumber(index.column()))
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         return QIdentityProxyModel::data(index, role);
     }
 
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role == Qt::TextAlignmentRole && orientation == Qt::Horizontal && isNumber(section))
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+
   private:
+    // The order number is the one number among the codes and names.
+    bool isNumber(int column) const
+    {
+        return m_source == DeclarationList::Source::Sent && column == DeclarationList::Norden;
+    }
+
     DeclarationList::Source m_source;
     QPixmap m_cross = redCross();
     QPixmap m_diskette = diskette();
@@ -150,8 +168,9 @@ void DeclarationListDialog::load()
     buttonRow->addStretch();
     for (int i = 0; i < captions.size(); ++i) {
         auto *button = new QPushButton(captions.at(i), this);
-        // Enter in the grid must not press a button.
+        // Enter in the grid must not press a button; Enter on a button does.
         button->setAutoDefault(false);
+        pressOnEnter(button);
         button->setMinimumWidth(Twips::toPixels(1215));
         connect(button, &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
         m_buttons.append(button);
@@ -167,18 +186,19 @@ void DeclarationListDialog::load()
 
     const QSize size = sizeTwips();
     setFixedSize(Twips::toPixels(size.width()), Twips::toPixels(size.height()));
-    CentraFormulario(this, parentWidget() ? parentWidget()->window() : nullptr);
     refreshView();
+    // The window's size holds every column of its font whole; the name
+    // column takes what is left.
+    growToFitGrid(this, m_grid, DeclarationList::Nombre);
+    CentraFormulario(this, parentWidget() ? parentWidget()->window() : nullptr);
 }
 
 void DeclarationListDialog::refreshView()
 {
     const QList<DeclarationListRules::GridColumn> columns = m_rules.columns();
-    for (int i = 0; i < m_rules.model()->columnCount(); ++i) {
+    for (int i = 0; i < m_rules.model()->columnCount(); ++i)
         m_grid->setColumnHidden(i, i < columns.size() && columns.at(i).hidden);
-        if (i < columns.size() && columns.at(i).widthTwips > 0)
-            m_grid->setColumnWidth(i, Twips::toPixels(columns.at(i).widthTwips));
-    }
+    fitGridColumns(m_grid, DeclarationList::Nombre);
     m_grid->setEnabled(m_rules.gridEnabled());
     setEnabled(m_rules.windowEnabled());
     const int row = m_rules.currentRow();
@@ -260,7 +280,9 @@ bool DeclarationListDialog::eventFilter(QObject *watched, QEvent *event)
 
 void DeclarationListDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1 && Ayuda().muestraAyudaVentana(*this, m_s.helpFile))
+    if (event->key() == Qt::Key_F1) {
+        Ayuda({}, m_s.messages).muestraAyudaVentana(*this, m_s.helpFile);
         return;
+    }
     QDialog::keyPressEvent(event);
 }

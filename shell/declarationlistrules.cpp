@@ -74,27 +74,24 @@ DeclarationListRules::Texts DeclarationListRules::texts() const
 
 QList<DeclarationListRules::GridColumn> DeclarationListRules::columns() const
 {
-    QList<GridColumn> columns{{QStringLiteral("RUC"), false, 1500},
-                              {QStringLiteral("Razón Social"), false, 2700},
-                              {QStringLiteral("Periodo"), false, 900},
-                              {QStringLiteral("Formulario"), false, 1150}};
+    QList<GridColumn> columns{{QStringLiteral("RUC"), false},
+                              {QStringLiteral("Razón Social"), false},
+                              {QStringLiteral("Periodo"), false},
+                              {QStringLiteral("Formulario"), false}};
     switch (source()) {
     case DeclarationList::Source::Saved:
-        columns.append({QString(), false, 500}); // the state pictures
+        columns.append({QString(), false}); // the state pictures
         break;
     case DeclarationList::Source::Sent: {
         const bool printList = m_window == Window::TipPrnR;
-        columns.append(
-            {printList ? QStringLiteral("N.Orden") : QStringLiteral("N. Orden"), false, 1000});
-        columns.append({QStringLiteral("Fecha Env."), false, 1100});
-        columns.append({QStringLiteral("Control"), false, 1200});
+        columns.append({printList ? QStringLiteral("N.Orden") : QStringLiteral("N. Orden"), false});
+        columns.append({QStringLiteral("Fecha Env."), false});
+        columns.append({QStringLiteral("Control"), false});
         // The copy number shows in the print list only.
-        columns.append(
-            {printList ? QStringLiteral("Corr") : QStringLiteral("Correl"), !printList, 500});
+        columns.append({printList ? QStringLiteral("Corr") : QStringLiteral("Correl"), !printList});
         break;
     }
     case DeclarationList::Source::SavedForPrint:
-        columns[DeclarationList::Nombre].widthTwips = 3300;
         break;
     }
     return columns;
@@ -159,8 +156,13 @@ void DeclarationListRules::reload(bool moveToRemembered)
 {
     loadRows();
     m_current = -1;
-    if (rowCount() == 0)
+    if (rowCount() == 0) {
+        // No row is current: the status bar no longer names a contributor
+        // (the one just deleted, in particular).
+        if (m_windowEnabled)
+            showContributor(QString(), QString());
         return;
+    }
     // After a refresh the first row is current; a reload at activation goes
     // back to the remembered row (the last one when the list got shorter).
     setCurrentRow(moveToRemembered ? qMin(m_lPosicionFila, rowCount() - 1) : 0);

@@ -44,11 +44,11 @@ class DeclarationListRules
         QStringList actions; // the action buttons, before "&Salir"
     };
 
+    // Widths are the window's: measured in the font it shows them in.
     struct GridColumn
     {
         QString caption;
         bool hidden = false;
-        int widthTwips = 0;
     };
 
     DeclarationListRules(Session &s, Window window, Launchers launchers);

@@ -1,5 +1,6 @@
 #include "frmubigeo.h"
 
+#include "ayuda.h"
 #include "modfuncionesgenerales.h"
 #include "session.h"
 #include "ubigeochoice.h"
@@ -7,6 +8,7 @@
 #include "windowhelpers.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,6 +29,7 @@ frmUbigeo::frmUbigeo(Session &s, QWidget *parent)
     buttons->addStretch();
     for (int i = 0; i < 2; ++i) {
         m_cmdAccion[i]->setAutoDefault(false);
+        pressOnEnter(m_cmdAccion[i]);
         connect(m_cmdAccion[i], &QPushButton::clicked, this, [this, i] { cmdAccionClick(i); });
         buttons->addWidget(m_cmdAccion[i]);
     }
@@ -69,4 +72,14 @@ void frmUbigeo::reject()
 {
     // Escape is "&Cancelar".
     cmdAccionClick(1);
+}
+
+void frmUbigeo::keyPressEvent(QKeyEvent *event)
+{
+    // The dialog has no topic of its own: F1 shows the contents.
+    if (event->key() == Qt::Key_F1) {
+        Ayuda({}, m_s.messages).muestraAyudaVentana(*this, m_s.helpFile);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

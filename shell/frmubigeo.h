@@ -28,6 +28,9 @@ class frmUbigeo : public QDialog
   public slots:
     void reject() override;
 
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
   private:
     void cmdAccionClick(int index);
 

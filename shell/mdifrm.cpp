@@ -8,13 +8,42 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+namespace {
+
+// The toolbar's print button: the theme's printer, else this one.
+QIcon printerIcon()
+{
+    const QIcon themed = QIcon::fromTheme(QStringLiteral("document-print"));
+    if (!themed.isNull())
+        return themed;
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    const QColor outline(0x40, 0x40, 0x40);
+    p.setPen(outline);
+    p.setBrush(Qt::white); // the sheet going in
+    p.drawRect(4, 0, 7, 6);
+    p.setBrush(QColor(0xA0, 0xA0, 0xA0)); // the body
+    p.drawRect(0, 5, 15, 6);
+    p.setBrush(Qt::white); // the printed sheet
+    p.drawRect(3, 10, 9, 5);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(5, 12, 10, 12);
+    p.fillRect(QRect(12, 7, 2, 1), QColor(0x00, 0xA0, 0x00)); // the lamp
+    return QIcon(pixmap);
+}
+
+} // namespace
 
 MDIFrm::MDIFrm(Session &session, const DialogFactory &factory, QWidget *parent)
     : QMainWindow(parent), m_session(session), m_objetos(session, factory, this),
@@ -22,6 +51,7 @@ MDIFrm::MDIFrm(Session &session, const DialogFactory &factory, QWidget *parent)
       m_imgFondo(new QLabel(m_picture2)), m_barra(new BarradeEstadoZEL(session.barraEstado, this))
 {
     setObjectName(QStringLiteral("MDIFrm"));
+    m_ayuda.setMessages(session.messages);
     setWindowTitle(QStringLiteral(
         "935 Declaración Pago Anual Impuesto a la Renta 3ra. Categoría 2001 - v 1.1"));
     // No minimize or maximize boxes; the close box stays.
@@ -123,7 +153,7 @@ void MDIFrm::createToolbar()
         {"Nueva", QStyle::SP_FileIcon},
         {"Modificar", QStyle::SP_FileDialogDetailedView},
         {"Eliminar", QStyle::SP_TrashIcon},
-        {"Imprimir", QStyle::SP_DialogSaveButton},
+        {"Imprimir", QStyle::SP_CustomBase},
         {"Salir", QStyle::SP_DialogCloseButton},
         {nullptr, QStyle::SP_CustomBase},
         {"Num. Orden", QStyle::SP_FileDialogInfoView},
@@ -135,9 +165,7 @@ void MDIFrm::createToolbar()
         QAction *action = nullptr;
         if (buttons[i].tip) {
             const QString tip = QString::fromUtf8(buttons[i].tip);
-            QIcon icon = style()->standardIcon(buttons[i].icon);
-            if (i == 3)
-                icon = QIcon::fromTheme(QStringLiteral("document-print"), icon);
+            QIcon icon = i == 3 ? printerIcon() : style()->standardIcon(buttons[i].icon);
             if (i == 9)
                 icon = style()->standardIcon(QStyle::SP_MessageBoxQuestion);
             action = m_tlbMenu->addAction(icon, tip);
@@ -334,6 +362,16 @@ void MDIFrm::closeEvent(QCloseEvent *event)
         m_closing = true;
         QCoreApplication::quit();
     }
+}
+
+void MDIFrm::keyPressEvent(QKeyEvent *event)
+{
+    // The main window has no topic of its own: F1 shows the contents.
+    if (event->key() == Qt::Key_F1) {
+        m_ayuda.muestraAyudaVentana(*this, m_session.helpFile);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 bool MDIFrm::nameStaysOverToolbar(int x) const

@@ -149,3 +149,25 @@ QString ReferenceLookup::formatIndice(const QVariant &factor)
                           (whole + fraction).count(u'0') != (whole + fraction).size();
     return (negative ? QStringLiteral("-") : QString()) + whole + u'.' + fraction;
 }
+
+QString ReferenceLookup::formatValor(const QVariant &valor)
+{
+    static const QRegularExpression decimal(QStringLiteral("^(-?)(\\d+)(\\.\\d+)?$"));
+    const QString text = valor.isNull() ? QString() : valor.toString().trimmed();
+    const QRegularExpressionMatch m = decimal.match(text);
+    if (!m.hasMatch())
+        return text;
+    const QString digits = m.captured(2);
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped.append(u',');
+        grouped.append(digits.at(i));
+    }
+    return m.captured(1) + grouped + m.captured(3);
+}
+
+bool ReferenceLookup::isNumber(Kind kind, int column)
+{
+    return column == 1 && (kind == Kind::PriceIndex || kind == Kind::Uit);
+}

@@ -40,4 +40,10 @@ class ReferenceLookup
     // Its "Número Indice" column: the index through "##.000", rounded half
     // away from zero at the third decimal.
     static QString formatIndice(const QVariant &factor);
+    // The UIT list's "Valor": the number as read, its whole part grouped by
+    // thousands with "," ("3,000", "2,900.5").
+    static QString formatValor(const QVariant &valor);
+    // Whether a column of a list holds numbers (shown right-aligned): the
+    // price index and the UIT value.
+    static bool isNumber(Kind kind, int column);
 };

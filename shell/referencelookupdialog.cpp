@@ -17,7 +17,8 @@
 namespace {
 
 // The price index list shows its month as "0#/####" and its index with
-// three decimals; the other lists show their values as read.
+// three decimals, the UIT list its values grouped by thousands; the other
+// lists show their values as read. Numbers stand right-aligned.
 class LookupDisplayModel : public QIdentityProxyModel
 {
   public:
@@ -27,6 +28,8 @@ class LookupDisplayModel : public QIdentityProxyModel
 
     QVariant data(const QModelIndex &index, int role) const override
     {
+        if (role == Qt::TextAlignmentRole && ReferenceLookup::isNumber(m_kind, index.column()))
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         if (role != Qt::DisplayRole)
             return QIdentityProxyModel::data(index, role);
         const QVariant value = QIdentityProxyModel::data(index, role);
@@ -34,7 +37,17 @@ class LookupDisplayModel : public QIdentityProxyModel
             return index.column() == 0 ? ReferenceLookup::formatMes(value)
                                        : ReferenceLookup::formatIndice(value);
         }
+        if (m_kind == ReferenceLookup::Kind::Uit && index.column() == 1)
+            return ReferenceLookup::formatValor(value);
         return value.isNull() ? QString() : value.toString();
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role == Qt::TextAlignmentRole && orientation == Qt::Horizontal &&
+            ReferenceLookup::isNumber(m_kind, section))
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return QIdentityProxyModel::headerData(section, orientation, role);
     }
 
   private:
@@ -51,6 +64,7 @@ ReferenceLookupDialog::ReferenceLookupDialog(Session &s, QWidget *parent)
     setUpReadOnlyGrid(m_grid);
     m_salir->setObjectName(QStringLiteral("CmdSalir"));
     m_salir->setAutoDefault(false);
+    pressOnEnter(m_salir);
     m_heading->hide();
     connect(m_salir, &QPushButton::clicked, this, [this] {
         m_model.clear();
@@ -97,7 +111,10 @@ void ReferenceLookupDialog::load()
     auto *display = new LookupDisplayModel(which, this);
     display->setSourceModel(&m_model);
     m_grid->setModel(display);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
+    // Every column whole in the window; the price index list shows its
+    // twelve months without scrolling.
+    growToFitGrid(this, m_grid, 1, which == ReferenceLookup::Kind::PriceIndex);
+    CentraFormulario(this, parentWidget() ? parentWidget()->window() : nullptr);
     m_grid->setEnabled(m_model.rowCount() > 0);
     if (m_model.rowCount() > 0)
         m_grid->setCurrentIndex(display->index(0, 0));
@@ -107,7 +124,9 @@ void ReferenceLookupDialog::load()
 
 void ReferenceLookupDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1 && Ayuda().muestraAyudaVentana(*this, m_s.helpFile))
+    if (event->key() == Qt::Key_F1) {
+        Ayuda({}, m_s.messages).muestraAyudaVentana(*this, m_s.helpFile);
         return;
+    }
     QDialog::keyPressEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "windowhelpers.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -7,6 +8,10 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QPalette>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QWidget>
 #include <cmath>
@@ -59,12 +64,133 @@ void paintGrey(QWidget *widget)
     widget->setPalette(palette);
 }
 
+QPalette familyPalette()
+{
+    const QColor grey = QColor::fromRgb(LightGreyRgb);
+    // The button and window colours give the bevel shades; base (grids,
+    // entry fields) stays white, text black.
+    QPalette palette(grey, grey);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, group == QPalette::Disabled ? grey : Qt::white);
+        palette.setColor(group, QPalette::AlternateBase, QColor(0xE8, 0xE8, 0xE8));
+        palette.setColor(group, QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+        palette.setColor(group, QPalette::ToolTipText, Qt::black);
+        palette.setColor(group, QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    return palette;
+}
+
+void useFamilyPalette()
+{
+    QApplication::setPalette(familyPalette());
+}
+
 void setUpReadOnlyGrid(QTableView *grid)
 {
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->setDefaultSectionSize(18);
+    // Tab goes on to the window's buttons rather than from cell to cell.
+    grid->setTabKeyNavigation(false);
+    grid->verticalHeader()->setDefaultSectionSize(qMax(18, grid->fontMetrics().height() + 4));
+    grid->verticalHeader()->setMinimumSectionSize(1);
+}
+
+QSize fitGridColumns(QTableView *grid, int stretchColumn, bool allRows)
+{
+    const QAbstractItemModel *model = grid->model();
+    if (!model)
+        return {};
+    QHeaderView *header = grid->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(1);
+    int fixed = 0;
+    int stretchMinimum = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        if (c == stretchColumn) {
+            header->setSectionResizeMode(c, QHeaderView::Stretch);
+            stretchMinimum = header->sectionSizeHint(c);
+            continue;
+        }
+        header->setSectionResizeMode(c, QHeaderView::Interactive);
+        grid->resizeColumnToContents(c);
+        fixed += grid->columnWidth(c);
+    }
+
+    const int frame = 2 * grid->frameWidth();
+    const int rowsHeight = grid->verticalHeader()->defaultSectionSize() * model->rowCount();
+    const int headerHeight = header->isHidden() ? 0 : header->sizeHint().height();
+    const int neededHeight = frame + headerHeight + rowsHeight;
+    const bool verticalBar = !allRows && neededHeight > grid->height();
+    const int scrollBar = verticalBar
+                              ? grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                           grid->verticalScrollBar())
+                              : 0;
+    const int vertical =
+        grid->verticalHeader()->isHidden() ? 0 : grid->verticalHeader()->sizeHint().width();
+    const int neededWidth = frame + vertical + fixed + stretchMinimum + scrollBar;
+    return {qMax(0, neededWidth - grid->width()),
+            allRows ? qMax(0, neededHeight - grid->height()) : 0};
+}
+
+namespace {
+
+// Lays out a window that is not shown yet, nested layouts included (each
+// after its parent's), so that its grid has its real size.
+void layOut(QWidget *window)
+{
+    if (window->layout())
+        window->layout()->activate();
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (child->layout())
+            child->layout()->activate();
+    }
+}
+
+} // namespace
+
+void growToFitGrid(QWidget *window, QTableView *grid, int stretchColumn, bool allRows)
+{
+    layOut(window);
+    const QSize lack = fitGridColumns(grid, stretchColumn, allRows);
+    if (lack.width() <= 0 && lack.height() <= 0)
+        return;
+    window->setFixedSize(window->size() + lack);
+    layOut(window);
+}
+
+namespace {
+
+class EnterPressesButton : public QObject
+{
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            auto *button = qobject_cast<QAbstractButton *>(watched);
+            if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                if (button->isEnabled())
+                    button->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void pressOnEnter(QAbstractButton *button)
+{
+    button->installEventFilter(new EnterPressesButton(button));
 }
 
 void UbicaVentana(QWidget *frmForma, int iLeft, int iTop, int iHeight, int iWidth)

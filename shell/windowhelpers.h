@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QList>
+#include <QSize>
 #include <QString>
 
+class QAbstractButton;
 class QComboBox;
+class QPalette;
 class QTableView;
 class QWidget;
 
@@ -18,10 +21,33 @@ int fromPixels(int pixels);
 // The light grey background (C0C0C0) of the family's windows.
 inline constexpr unsigned LightGreyRgb = 0xC0C0C0;
 void paintGrey(QWidget *widget);
+// The program's palette: the light grey for the face of every window and
+// button (the forms' C0C0C0 was also the desktop's button face, so windows
+// that used the system colour showed the same grey); grids and entry
+// fields stay white.
+QPalette familyPalette();
+// Makes familyPalette() the application's palette.
+void useFamilyPalette();
 
 // A grid the user only reads and picks from: whole rows, one at a time, no
-// editing, rows 18 pixels high.
+// editing, rows 18 pixels high (more when the font needs it); Tab leaves it
+// for the next control.
 void setUpReadOnlyGrid(QTableView *grid);
+
+// Sizes the visible columns of a read-only grid to their caption and their
+// widest cell in the fonts actually used; the column `stretchColumn` takes
+// whatever width is left (at least its caption's). Returns how much the grid
+// must grow to show every column whole without a horizontal scroll bar and,
+// with `allRows`, every row without a vertical one; (0, 0) when it fits.
+QSize fitGridColumns(QTableView *grid, int stretchColumn, bool allRows = false);
+// Makes a fixed-size window larger by what its grid lacks (fitGridColumns);
+// it never shrinks.
+void growToFitGrid(QWidget *window, QTableView *grid, int stretchColumn, bool allRows = false);
+
+// Enter (or the keypad's Enter) on the focused button presses it, as on
+// Windows. Buttons that are not their dialog's default need it: Enter
+// elsewhere in the dialog (in a grid) keeps its own meaning.
+void pressOnEnter(QAbstractButton *button);
 
 // Puts the window in normal state, then sets left, top, height and width.
 void UbicaVentana(QWidget *frmForma, int iLeft, int iTop, int iHeight, int iWidth);

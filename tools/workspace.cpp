@@ -26,8 +26,28 @@ QString resourceText(const QString &name)
 
 } // namespace
 
-QString schemaSql() { return resourceText(QStringLiteral("schema.sql")); }
-QString demoSql() { return resourceText(QStringLiteral("demo.sql")); }
+namespace {
+
+// An empty file only its owner may read and write: the settings file holds
+// the workgroup password, the database the declarations.
+bool createPrivateFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+} // namespace
+
+QString schemaSql()
+{
+    return resourceText(QStringLiteral("schema.sql"));
+}
+QString demoSql()
+{
+    return resourceText(QStringLiteral("demo.sql"));
+}
 
 bool createWorkspace(const WorkspaceOptions &options, Workspace *workspace, QString *error)
 {
@@ -42,21 +62,23 @@ bool createWorkspace(const WorkspaceOptions &options, Workspace *workspace, QStr
     w.programFolder = root.absoluteFilePath(QStringLiteral("program")) + u'/';
     w.databaseFile = w.programFolder + options.databaseName;
     w.settingsFile = w.windowsFolder + QStringLiteral("QV000.INI");
-    for (const QString &dir : {w.windowsFolder, w.programFolder, w.programFolder + "RPT",
-                               w.programFolder + "TMP"}) {
+    for (const QString &dir :
+         {w.windowsFolder, w.programFolder, w.programFolder + "RPT", w.programFolder + "TMP"}) {
         if (!QDir().mkpath(dir))
             return fail(QStringLiteral("cannot create %1").arg(dir));
     }
 
     if (!QFileInfo::exists(w.settingsFile)) {
+        if (!createPrivateFile(w.settingsFile))
+            return fail(QStringLiteral("cannot create %1").arg(w.settingsFile));
         IniFile ini(w.settingsFile);
         const QString s = QStringLiteral("Options");
-        if (!ini.setValue(s, QStringLiteral("SysPath"), w.programFolder)
-            || !ini.setValue(s, QStringLiteral("DBPath"), w.programFolder)
-            || !ini.setValue(s, QStringLiteral("DBName"), options.databaseName)
-            || !ini.setValue(s, QStringLiteral("SysUser"), options.sysUser)
-            || !ini.setValue(s, QStringLiteral("WorkgroupUser"), options.workgroupUser)
-            || !ini.setValue(s, QStringLiteral("WorkgroupPassword"), options.workgroupPassword))
+        if (!ini.setValue(s, QStringLiteral("SysPath"), w.programFolder) ||
+            !ini.setValue(s, QStringLiteral("DBPath"), w.programFolder) ||
+            !ini.setValue(s, QStringLiteral("DBName"), options.databaseName) ||
+            !ini.setValue(s, QStringLiteral("SysUser"), options.sysUser) ||
+            !ini.setValue(s, QStringLiteral("WorkgroupUser"), options.workgroupUser) ||
+            !ini.setValue(s, QStringLiteral("WorkgroupPassword"), options.workgroupPassword))
             return fail(QStringLiteral("cannot write %1").arg(w.settingsFile));
     }
 
@@ -74,7 +96,13 @@ bool createWorkspace(const WorkspaceOptions &options, Workspace *workspace, QStr
             return fail(QStringLiteral("the schema is missing from the program"));
         const QString partial = w.databaseFile + QStringLiteral(".new");
         QFile::remove(partial);
+        QFile::remove(partial + QStringLiteral("-wal"));
+        QFile::remove(partial + QStringLiteral("-shm"));
+        if (!createPrivateFile(partial))
+            return fail(QStringLiteral("cannot create %1").arg(partial));
         {
+            // The schema puts the file in WAL mode, for good: the logon
+            // leaves the journal mode alone.
             Database db;
             DbError e = db.openUnchecked(partial, true);
             if (!e.isError())

@@ -7,13 +7,13 @@
 // schema and the demo rows, and the folders RPT/ and TMP/.
 struct WorkspaceOptions
 {
-    QString root;                       // everything goes below this folder
+    QString root; // everything goes below this folder
     QString sysUser = QStringLiteral("ADMIN");
     QString workgroupUser = QStringLiteral("zeladmin");
     QString workgroupPassword = QStringLiteral("Qv2001zl");
     QString databaseName = QStringLiteral("QV935.db");
     bool demoData = true;
-    int iterations = 100000;            // PBKDF2 rounds of the account
+    int iterations = 100000; // PBKDF2 rounds of the account
 };
 
 struct Workspace
@@ -25,7 +25,8 @@ struct Workspace
 };
 
 // Creates what is missing below options.root; false with *error on failure.
-// An existing database is never overwritten.
+// An existing database is never overwritten. The settings file, the
+// workgroup file and the database are created readable by their owner only.
 bool createWorkspace(const WorkspaceOptions &options, Workspace *workspace,
                      QString *error = nullptr);
 

@@ -172,7 +172,7 @@ void Calcular128_131(BoxModel &m, int box)
     // A failed read is shown and leaves the box as it was, rather than
     // writing a total that misses months.
     if (!payments) {
-        showSqlError(m.session(), e);
+        m.reportSqlError(e);
         return;
     }
     m.setText(box, AmountFormat::loss(payments->total));
@@ -198,7 +198,7 @@ void Calcular103105(BoxModel &m, const QString &box)
     const std::optional<qint64> sum =
         readAnnexSum(m.session().gdbBase, storedDeclaration(m), from, to, &e);
     if (!sum) {
-        showSqlError(m.session(), e);
+        m.reportSqlError(e);
         return;
     }
     m.setText(target, target == 103 ? AmountFormat::plain(*sum) : AmountFormat::loss(*sum));

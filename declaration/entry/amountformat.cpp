@@ -1,6 +1,7 @@
 #include "amountformat.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -253,7 +254,7 @@ double AmountFormat::leadingNumber(const QString &text)
 
 qint64 AmountFormat::amount(const QString &text)
 {
-    return toWhole(leadingNumber(normalize(text)));
+    return std::clamp(toWhole(leadingNumber(normalize(text))), -MaxAmount, MaxAmount);
 }
 
 qint64 AmountFormat::magnitude(const QString &text)

@@ -42,7 +42,12 @@ class AmountFormat
     // character. No number at the start gives 0.
     static double leadingNumber(const QString &text);
 
-    // The amount of a box's text (normalise, then scan), as whole units.
+    // The largest amount a box can show: 15 digits.
+    static constexpr qint64 MaxAmount = 999'999'999'999'999;
+
+    // The amount of a box's text (normalise, then scan), as whole units,
+    // held to ±MaxAmount: a text of more digits (only a damaged row can hold
+    // one) reads as the largest amount, so that no sum of boxes overflows.
     static qint64 amount(const QString &text);
     // |amount|.
     static qint64 magnitude(const QString &text);

@@ -4,6 +4,7 @@
 #include "claseutil.h"
 #include "formview.h"
 #include "itemtext.h"
+#include "modfuncionesgenerales.h"
 #include "session.h"
 
 #include <QSqlQuery>
@@ -75,7 +76,29 @@ int partnerOf(int box)
 BoxModel::BoxModel(Session &session, Formulas formulas)
     : m_session(session), m_formulas(std::move(formulas))
 {
-    m_boxes.setChangeHandler([this](int box) { TxtValor_Change(box); });
+    m_boxes.setChangeHandler([this](int box) {
+        SqlErrorBatch batch(*this);
+        TxtValor_Change(box);
+    });
+}
+
+void BoxModel::reportSqlError(const DbError &e)
+{
+    if (m_batchDepth == 0) {
+        showSqlError(m_session, e);
+        return;
+    }
+    if (!m_heldError)
+        m_heldError = e;
+}
+
+BoxModel::SqlErrorBatch::~SqlErrorBatch()
+{
+    if (--m_model.m_batchDepth > 0 || !m_model.m_heldError)
+        return;
+    const DbError e = *m_model.m_heldError;
+    m_model.m_heldError.reset();
+    showSqlError(m_model.m_session, e);
 }
 
 qint64 BoxModel::amount(int box) const

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <optional>
 
 struct Session;
 class FormView;
@@ -94,6 +95,28 @@ class BoxModel
     // 352/353, 354/355, 452/453, 454/455, 481/483).
     void pTemCasillas(int box, int partner);
 
+    // A failed database read of a formula ("Error Número : ...", titled
+    // "Error al Ejecutar Sentencia SQL"). Inside a box change or a formula
+    // run it is held back and shown when the outermost one returns: the
+    // cascade of one keystroke can repeat a failing read many times, and
+    // shows it once. Of several failures the first is shown.
+    void reportSqlError(const DbError &e);
+
+    // Holds back reportSqlError's messages while it lives; the last batch to
+    // end shows the held message. Every box change and formula run is one;
+    // the form wraps its own sequences (a load) in one the same way.
+    class SqlErrorBatch
+    {
+      public:
+        explicit SqlErrorBatch(BoxModel &model) : m_model(model) { ++m_model.m_batchDepth; }
+        ~SqlErrorBatch();
+        SqlErrorBatch(const SqlErrorBatch &) = delete;
+        SqlErrorBatch &operator=(const SqlErrorBatch &) = delete;
+
+      private:
+        BoxModel &m_model;
+    };
+
     // Total reinvestment benefit of the declaration's working supplier rows
     // in the plain pattern; the empty text when no row matches. A failed
     // read also gives the empty text and fills *error.
@@ -127,11 +150,13 @@ class BoxModel
     void Calcular146() { run(m_formulas.Calcular146); }
     void Calcular128_131(int box)
     {
+        SqlErrorBatch batch(*this);
         if (m_formulas.Calcular128_131)
             m_formulas.Calcular128_131(*this, box);
     }
     void Calcular103105(const QString &box)
     {
+        SqlErrorBatch batch(*this);
         if (m_formulas.Calcular103105)
             m_formulas.Calcular103105(*this, box);
     }
@@ -139,6 +164,7 @@ class BoxModel
   private:
     void run(const Formulas::Formula &formula)
     {
+        SqlErrorBatch batch(*this);
         if (formula)
             formula(*this);
     }
@@ -158,4 +184,6 @@ class BoxModel
     FormState m_state;
     Formulas m_formulas;
     FormView *m_view = nullptr;
+    int m_batchDepth = 0;
+    std::optional<DbError> m_heldError;
 };

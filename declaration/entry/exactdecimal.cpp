@@ -1,5 +1,7 @@
 #include "exactdecimal.h"
 
+#include "amountformat.h"
+
 namespace {
 
 // Digits beyond these cannot change a four-decimal result and would only
@@ -7,7 +9,7 @@ namespace {
 constexpr int MaxIntegerDigits = 18;
 constexpr int MaxFractionDigits = 18;
 
-constexpr ExactDecimal::Wide Largest = ExactDecimal::Wide(999'999'999'999'999);
+constexpr ExactDecimal::Wide Largest = AmountFormat::MaxAmount;
 
 } // namespace
 

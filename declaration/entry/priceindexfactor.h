@@ -1,6 +1,9 @@
 #pragma once
 
+#include "exactdecimal.h"
+
 #include <QString>
+#include <optional>
 
 // The monthly update factor of the advance payments: the December price
 // index over the month's index, held with four decimals (nearest, ties to
@@ -26,4 +29,17 @@ class PriceIndexFactor
     // factor × payments to the nearest unit, halves away from zero
     // (1.001 × 500 = 500.5 gives 501).
     static qint64 adjust(qint64 factor, qint64 payments);
+
+    // The stored text of a factor (ACTA.FACTOR, HACTA.FACTOR): the exact
+    // decimal in its shortest form, "." as the separator, at most four
+    // decimals, no trailing zeros: 10350 is "1.035", 10006 "1.0006", 10000
+    // "1", 0 "0". The row control code weighs this text.
+    static QString toText(qint64 factor);
+    // A stored factor text back as the exact decimal (scale 0 to 4, trailing
+    // zeros dropped). Nothing when the text is no such number: digits with
+    // an optional "." and decimals, nothing around them, no sign, and no
+    // non-zero digit past the fourth decimal. "1.0240" reads as 1.024.
+    static std::optional<ExactDecimal> fromText(const QString &text);
+    // The same in ten-thousandths (1.024 is 10240).
+    static std::optional<qint64> tenThousandthsOf(const QString &text);
 };

@@ -159,7 +159,7 @@ void Calcular113(BoxModel &m)
         DbError error;
         const QString reinvested = m.SumaAcogimiento(&error);
         if (error.isError())
-            showSqlError(s, error);
+            m.reportSqlError(error);
         else
             m.setText(112, reinvested);
         // 152 and 153 with the rate just set and 112 as just written: the

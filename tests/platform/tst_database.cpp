@@ -1,40 +1,117 @@
 #include "database.h"
 #include "workgroup.h"
+#include "workspace.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The user a root test runs the logon as, so that file permissions bind.
+constexpr uid_t Nobody = 65534;
+
+// Gives `path` to the other user (root runs the test) or takes write access
+// from it (anyone else).
+void setWritable(const QString &path, bool writable)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const bool dir = QFileInfo(path).isDir();
+    if (geteuid() == 0) {
+        QVERIFY(::chown(name.constData(), writable ? Nobody : 0, writable ? Nobody : 0) == 0);
+        QVERIFY(::chmod(name.constData(), dir ? 0755 : 0644) == 0);
+    } else {
+        QVERIFY(::chmod(name.constData(), writable ? (dir ? 0755 : 0644) : (dir ? 0555 : 0444)) ==
+                0);
+    }
+}
+
+// Runs the logon in a child process as a user other than the file's owner
+// (root runs it as nobody) and returns its error number.
+int logonAsOtherUser(const QString &file, const QString &mdw)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        ::close(channel[0]);
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0))
+            _exit(1);
+        int number = -1;
+        {
+            Database db;
+            db.setBusyTimeout(100);
+            number = db.open(file, mdw, "zeladmin", "Qv2001zl").number;
+        }
+        if (write(channel[1], &number, sizeof number) != sizeof number)
+            _exit(1);
+        _exit(0);
+    }
+    ::close(channel[1]);
+    int number = -1;
+    if (pid < 0 || read(channel[0], &number, sizeof number) != sizeof number)
+        number = -1;
+    ::close(channel[0]);
+    int status = 0;
+    if (pid > 0)
+        waitpid(pid, &status, 0);
+    return number;
+}
+
+} // namespace
 
 // The logon and statement layer that stands in for the original engine.
 class TestDatabase : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void logonErrors_data();
     void logonErrors();
     void neverCreatesMissingFile();
     void lockedDatabaseIs3051();
+    void notOurDatabaseIsRefused_data();
+    void notOurDatabaseIsRefused();
+    void readOnlyDatabaseIsRefused_data();
+    void readOnlyDatabaseIsRefused();
+    void logonLeavesJournalModeAlone_data();
+    void logonLeavesJournalModeAlone();
     void valuesAreBound();
     void rowsInColumnOrder();
     void transactionRollsBack();
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_db, m_mdw;
 };
 
 void TestDatabase::init()
 {
+    // A program folder the other user of the read-only cases can reach.
     m_dir = std::make_unique<QTemporaryDir>();
-    m_db = m_dir->filePath("t.db");
-    m_mdw = m_dir->filePath("QV000.MDW");
+    QVERIFY(QFile::setPermissions(
+        m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                           QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    QVERIFY(QDir(m_dir->path()).mkdir("program"));
+    m_db = m_dir->filePath("program/t.db");
+    m_mdw = m_dir->filePath("program/QV000.MDW");
     Database db;
     QVERIFY(!db.openUnchecked(m_db, true).isError());
+    QVERIFY(!db.execScript(schemaSql()).isError());
     QVERIFY(!db.execScript("CREATE TABLE T (a TEXT, b INTEGER, cNumero TEXT);").isError());
-    QVERIFY(Workgroup::setAccount(m_mdw, "zeladmin", "Qv2001zl", 500));
+    db.close();
+    QVERIFY(Workgroup::setAccount(m_mdw, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
+    QVERIFY(QFile::setPermissions(m_mdw, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                             QFile::ReadGroup));
 }
 
 void TestDatabase::logonErrors_data()
@@ -44,13 +121,34 @@ void TestDatabase::logonErrors_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
     QTest::addColumn<int>("number");
-    QTest::addRow("good account") << "t.db" << "QV000.MDW" << "zeladmin" << "Qv2001zl" << 0;
-    QTest::addRow("user name without case") << "t.db" << "QV000.MDW" << "ZelAdmin" << "Qv2001zl" << 0;
-    QTest::addRow("missing database file") << "none.db" << "QV000.MDW" << "zeladmin" << "Qv2001zl" << 3024;
-    QTest::addRow("empty database name") << "" << "QV000.MDW" << "zeladmin" << "Qv2001zl" << 3024;
-    QTest::addRow("missing workgroup file") << "t.db" << "none.mdw" << "zeladmin" << "Qv2001zl" << 3028;
-    QTest::addRow("wrong password") << "t.db" << "QV000.MDW" << "zeladmin" << "qv2001zl" << 3029;
-    QTest::addRow("unknown user") << "t.db" << "QV000.MDW" << "other" << "Qv2001zl" << 3029;
+    QTest::addRow("good account") << "t.db"
+                                  << "QV000.MDW"
+                                  << "zeladmin"
+                                  << "Qv2001zl" << 0;
+    QTest::addRow("user name without case") << "t.db"
+                                            << "QV000.MDW"
+                                            << "ZelAdmin"
+                                            << "Qv2001zl" << 0;
+    QTest::addRow("missing database file") << "none.db"
+                                           << "QV000.MDW"
+                                           << "zeladmin"
+                                           << "Qv2001zl" << 3024;
+    QTest::addRow("empty database name") << ""
+                                         << "QV000.MDW"
+                                         << "zeladmin"
+                                         << "Qv2001zl" << 3024;
+    QTest::addRow("missing workgroup file") << "t.db"
+                                            << "none.mdw"
+                                            << "zeladmin"
+                                            << "Qv2001zl" << 3028;
+    QTest::addRow("wrong password") << "t.db"
+                                    << "QV000.MDW"
+                                    << "zeladmin"
+                                    << "qv2001zl" << 3029;
+    QTest::addRow("unknown user") << "t.db"
+                                  << "QV000.MDW"
+                                  << "other"
+                                  << "Qv2001zl" << 3029;
 }
 
 void TestDatabase::logonErrors()
@@ -61,8 +159,9 @@ void TestDatabase::logonErrors()
     QFETCH(QString, password);
     QFETCH(int, number);
     Database db;
-    const QString path = file.isEmpty() ? m_dir->path() + "/" : m_dir->filePath(file);
-    const DbError e = db.open(path, m_dir->filePath(workgroup), user, password);
+    const QString path =
+        file.isEmpty() ? m_dir->path() + "/program/" : m_dir->filePath("program/" + file);
+    const DbError e = db.open(path, m_dir->filePath("program/" + workgroup), user, password);
     QCOMPARE(e.number, number);
     QCOMPARE(db.isOpen(), number == 0);
 }
@@ -70,8 +169,8 @@ void TestDatabase::logonErrors()
 void TestDatabase::neverCreatesMissingFile()
 {
     Database db;
-    db.open(m_dir->filePath("none.db"), m_mdw, "zeladmin", "Qv2001zl");
-    QVERIFY(!QFile::exists(m_dir->filePath("none.db")));
+    db.open(m_dir->filePath("program/none.db"), m_mdw, "zeladmin", "Qv2001zl");
+    QVERIFY(!QFile::exists(m_dir->filePath("program/none.db")));
 }
 
 void TestDatabase::lockedDatabaseIs3051()
@@ -87,6 +186,128 @@ void TestDatabase::lockedDatabaseIs3051()
     QCOMPARE(e.number, 3051);
     QVERIFY(!db.isOpen());
     holder.exec("COMMIT");
+}
+
+// Files that are not the program's database: refused (26), never turned
+// into an empty database, and left as they were.
+void TestDatabase::notOurDatabaseIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("script");
+    QTest::addRow("empty file") << QByteArray() << QString();
+    QTest::addRow("not a database at all") << QByteArray(4096, 'x') << QString();
+    QTest::addRow("a database without our schema")
+        << QByteArray() << "CREATE TABLE Other (x TEXT);";
+    QTest::addRow("our tables but no schema version")
+        << QByteArray()
+        << "CREATE TABLE CAB (x);\nCREATE TABLE DET (x);\nCREATE TABLE CONT (x);\n"
+           "CREATE TABLE PARAM (x);\nCREATE TABLE SPOOL (x);";
+    QTest::addRow("a schema version but not our tables")
+        << QByteArray() << "CREATE TABLE CAB (x);\nPRAGMA user_version = 2;";
+}
+
+void TestDatabase::notOurDatabaseIsRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, script);
+    const QString file = m_dir->filePath("program/other.db");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    if (!script.isEmpty()) {
+        Database maker;
+        QVERIFY(!maker.openUnchecked(file, false).isError());
+        QVERIFY(!maker.execScript(script).isError());
+    }
+    const QByteArray before = [&] {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+
+    Database db;
+    const DbError e = db.open(file, m_mdw, "zeladmin", "Qv2001zl");
+
+    QCOMPARE(e.number, int(DbError::NotADatabase));
+    QVERIFY(!e.description.isEmpty());
+    QVERIFY(!db.isOpen());
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    QCOMPARE(QDir(m_dir->filePath("program")).entryList(QDir::Files, QDir::Name),
+             QStringList({"QV000.MDW", "other.db", "t.db"}));
+}
+
+// A user who may only read the database must not log on: he would leave
+// journal files of his own that keep every writer out.
+void TestDatabase::readOnlyDatabaseIsRefused_data()
+{
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<QString>("foreignSideFile");
+    QTest::addColumn<int>("number");
+    QTest::addRow("file and folder writable") << true << true << QString() << 0;
+    QTest::addRow("read-only file") << false << true << QString() << int(DbError::ReadOnly);
+    QTest::addRow("read-only folder") << true << false << QString() << int(DbError::ReadOnly);
+    QTest::addRow("shared-memory file of another user")
+        << true << true << "-shm" << int(DbError::ReadOnly);
+    QTest::addRow("journal of another user")
+        << true << true << "-journal" << int(DbError::ReadOnly);
+}
+
+void TestDatabase::readOnlyDatabaseIsRefused()
+{
+    QFETCH(bool, fileWritable);
+    QFETCH(bool, folderWritable);
+    QFETCH(QString, foreignSideFile);
+    QFETCH(int, number);
+    const QString folder = m_dir->filePath("program");
+    if (!foreignSideFile.isEmpty()) {
+        QFile side(m_db + foreignSideFile);
+        QVERIFY(side.open(QIODevice::WriteOnly));
+        side.close();
+        setWritable(side.fileName(), false);
+    }
+    setWritable(m_db, fileWritable);
+    setWritable(folder, folderWritable);
+    const QStringList before = QDir(folder).entryList(QDir::Files);
+
+    const int result = logonAsOtherUser(m_db, m_mdw);
+
+    setWritable(folder, true);
+    QCOMPARE(result, number);
+    // Nothing is left behind: no -wal, -shm or -journal of the refused user.
+    QCOMPARE(QDir(folder).entryList(QDir::Files), before);
+}
+
+// The journal mode is the creator's; the logon neither switches it nor
+// needs the file to itself, so it succeeds while another program writes.
+void TestDatabase::logonLeavesJournalModeAlone_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addRow("rollback journal") << "delete";
+    QTest::addRow("write-ahead log") << "wal";
+}
+
+void TestDatabase::logonLeavesJournalModeAlone()
+{
+    QFETCH(QString, mode);
+    Database writer;
+    QVERIFY(!writer.openUnchecked(m_db, false).isError());
+    QCOMPARE(writer.scalar("PRAGMA journal_mode = " + mode).toString(), mode);
+    QVERIFY(!writer.exec("BEGIN IMMEDIATE").isError());
+    QVERIFY(!writer.exec("INSERT INTO T (a) VALUES (?)", {"pending"}).isError());
+
+    Database db;
+    db.setBusyTimeout(100);
+    const DbError e = db.open(m_db, m_mdw, "zeladmin", "Qv2001zl");
+
+    QVERIFY2(!e.isError(), qPrintable(QString::number(e.number) + u' ' + e.description));
+    QCOMPARE(db.scalar("PRAGMA journal_mode").toString(), mode);
+    QVERIFY(!writer.exec("COMMIT").isError());
+    QCOMPARE(db.scalar("SELECT count(*) FROM T").toInt(), 1);
 }
 
 void TestDatabase::valuesAreBound()

@@ -5,15 +5,19 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 // Runs on its own Xvfb screen: real X11 windows.
 class TestHostWindows : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void findsOnlyVisibleExactTitle_data();
     void findsOnlyVisibleExactTitle();
+    void iconifiedHostCounts_data();
+    void iconifiedHostCounts();
     void noDisplayFindsNothing();
     void secondInstanceIsRefused();
 };
@@ -45,6 +49,40 @@ void TestHostWindows::findsOnlyVisibleExactTitle()
         window.winId(); // a real X11 window that is never mapped
     }
     QApplication::sync();
+    cWindows windows;
+    QCOMPARE(windows.CorreApp("Programa Zel"), found);
+}
+
+// A window manager keeps a minimised window unmapped with WM_STATE
+// IconicState; Windows counted a minimised window as visible, so the host
+// check does too. A withdrawn window (hidden) does not count. The screen
+// has no window manager: the test sets the state as one would.
+void TestHostWindows::iconifiedHostCounts_data()
+{
+    QTest::addColumn<long>("state");
+    QTest::addColumn<bool>("found");
+    QTest::addRow("iconified host") << long(IconicState) << true;
+    QTest::addRow("withdrawn host") << long(WithdrawnState) << false;
+    QTest::addRow("unmapped host in normal state") << long(NormalState) << false;
+}
+
+void TestHostWindows::iconifiedHostCounts()
+{
+    QFETCH(long, state);
+    QFETCH(bool, found);
+    QLabel window("host");
+    window.setWindowTitle("Programa Zel");
+    const Window id = Window(window.winId()); // created, never mapped
+    Display *dpy = XOpenDisplay(nullptr);
+    QVERIFY(dpy);
+    const Atom wmState = XInternAtom(dpy, "WM_STATE", False);
+    long data[2] = {state, long(None)};
+    XChangeProperty(dpy, id, wmState, wmState, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char *>(data), 2);
+    XSync(dpy, False);
+    XCloseDisplay(dpy);
+    QApplication::sync();
+
     cWindows windows;
     QCOMPARE(windows.CorreApp("Programa Zel"), found);
 }

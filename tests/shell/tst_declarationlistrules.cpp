@@ -22,6 +22,8 @@ class TestDeclarationListRules : public QObject
     void deleteAsksFirst();
     void deleteRemovesTheCurrentRow_data();
     void deleteRemovesTheCurrentRow();
+    void deletingTheLastRowEmptiesTheStatusBar_data();
+    void deletingTheLastRowEmptiesTheStatusBar();
     void failedDeleteShowsItsErrorAndKeepsTheRow_data();
     void failedDeleteShowsItsErrorAndKeepsTheRow();
     void emptyListActionsDoNothing_data();
@@ -240,6 +242,44 @@ void TestDeclarationListRules::deleteRemovesTheCurrentRow()
     for (const QString &table : tables)
         QCOMPARE(ListFixture::count(s.gdbBase, table, ruc, correl), 0);
     QVERIFY(!m_ws->busy.busy);
+}
+
+// CONTADOR sees one sent copy, and one saved declaration once the other is
+// gone: deleting it leaves no row, and the status bar names nobody.
+void TestDeclarationListRules::deletingTheLastRowEmptiesTheStatusBar_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("ruc");
+    QTest::addRow("saved list") << int(Window::ContAbrir) << ListFixture::demoSaved;
+    QTest::addRow("sent list") << int(Window::ContAbrirEnv) << QStringLiteral("10408159364");
+}
+
+void TestDeclarationListRules::deletingTheLastRowEmptiesTheStatusBar()
+{
+    QFETCH(int, window);
+    QFETCH(QString, ruc);
+    Session &s = m_ws->session();
+    s.gsUsuario = QStringLiteral("CONTADOR");
+    s.giOpcion = 3;
+    QVERIFY_DB(s.gdbBase.exec(QStringLiteral("DELETE FROM CAB WHERE doc_id_d = ?"),
+                              {QStringLiteral("20600145275")}));
+    DeclarationListRules rules(s, Window(window), {});
+    rules.setMode(3);
+    rules.load();
+    rules.activate();
+    QCOMPARE(rules.rowCount(), 1);
+    QCOMPARE(s.barraEstado.numdoc(), ruc);
+    QVERIFY(!s.barraEstado.razonsocial().isEmpty());
+
+    m_ws->messages.answers.enqueue(MessageSink::Answer::Yes);
+    rules.action(0);
+
+    QCOMPARE(rules.rowCount(), 0);
+    QCOMPARE(rules.currentRow(), -1);
+    QCOMPARE(s.barraEstado.numdoc(), QString());
+    QCOMPARE(s.barraEstado.razonsocial(), QString());
+    QCOMPARE(s.barraEstado.periodo_ejercicio(), s.gsPeriodo);
+    QCOMPARE(s.barraEstado.formulario(), s.gsFormulario);
 }
 
 void TestDeclarationListRules::failedDeleteShowsItsErrorAndKeepsTheRow_data()

@@ -9,11 +9,14 @@
 #include "recorderdialog.h"
 #include "testworkspace.h"
 #include "ubigeozel.h"
+#include "windowhelpers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -46,6 +49,14 @@ class TestListDialogs : public QObject
     void registryOpensTheRealWindows();
     void registerHandsOverToTheDeclarationForm();
     void previewHandsOverToTheReport();
+    void everyColumnShowsWhole_data();
+    void everyColumnShowsWhole();
+    void numbersStandRight_data();
+    void numbersStandRight();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void enterInTheGridPressesNoButton();
+    void windowsShareOneGrey();
 
   private:
     struct Launch
@@ -57,6 +68,7 @@ class TestListDialogs : public QObject
     };
     DeclarationListRules::Launchers recorder();
     void clickRow(QTableView *grid, int row, bool twice);
+    std::unique_ptr<QDialog> openWindow(const QString &which);
     int rowOf(DeclarationListDialog &dialog, const QString &ruc);
 
     std::unique_ptr<TestWorkspace> m_ws;
@@ -152,9 +164,14 @@ void TestListDialogs::printButtonWithAnnexes()
     FrmTipPrnR dialog(m_ws->session(), recorder());
     dialog.show();
     QCOMPARE(dialog.buttons().size(), 3);
-    // The saved declarations' columns: only four, the name wider.
+    // The saved declarations' columns: only four, the name takes the rest.
     QCOMPARE(dialog.grdContrib()->model()->columnCount(), 4);
-    QCOMPARE(dialog.grdContrib()->columnWidth(1), 220);
+    QApplication::processEvents();
+    int others = 0;
+    for (int c : {0, 2, 3})
+        others += dialog.grdContrib()->columnWidth(c);
+    QCOMPARE(dialog.grdContrib()->columnWidth(1),
+             dialog.grdContrib()->viewport()->width() - others);
     QTest::mouseClick(dialog.chkAnexo(), Qt::LeftButton);
 
     QTest::mouseClick(dialog.buttons().at(1), Qt::LeftButton);
@@ -232,6 +249,8 @@ void TestListDialogs::emptySentListDisablesTheGrid()
     QVERIFY(dialog.isVisible());
 }
 
+// The window has its size in twips, wider only where the columns of the
+// font in use need it (everyColumnShowsWhole).
 void TestListDialogs::printListSizeFollowsTheMode_data()
 {
     QTest::addColumn<bool>("historico");
@@ -247,8 +266,15 @@ void TestListDialogs::printListSizeFollowsTheMode()
     FrmTipPrnR dialog(m_ws->session(), recorder());
     dialog.setBHistorico(historico);
     dialog.show();
-    QCOMPARE(dialog.width(), width);
+    QVERIFY2(dialog.width() >= width, qPrintable(QString::number(dialog.width())));
     QCOMPARE(dialog.height(), 302);
+    // Only what the columns need is added: a wider window leaves the name
+    // column no more than its caption.
+    QApplication::processEvents();
+    QTableView *grid = dialog.grdContrib();
+    QVERIFY(dialog.width() == width ||
+            grid->columnWidth(DeclarationList::Nombre) ==
+                grid->horizontalHeader()->sectionSizeHint(DeclarationList::Nombre));
 }
 
 void TestListDialogs::parameterDialogModes_data()
@@ -465,6 +491,231 @@ void TestListDialogs::previewHandsOverToTheReport()
                                               {"sFormulario", "0935"},
                                               {"bHistorico", false},
                                               {"sCodReporte", "TQD001"}}));
+}
+
+std::unique_ptr<QDialog> TestListDialogs::openWindow(const QString &which)
+{
+    Session &s = m_ws->session();
+    std::unique_ptr<QDialog> d;
+    if (which == u"modify") {
+        auto list = std::make_unique<FrmContAbrir>(s, recorder());
+        list->setIOpcion(1);
+        d = std::move(list);
+    } else if (which == u"delete saved") {
+        auto list = std::make_unique<FrmContAbrir>(s, recorder());
+        list->setIOpcion(3);
+        d = std::move(list);
+    } else if (which == u"register" || which == u"delete sent") {
+        s.giOpcion = which == u"register" ? 1 : 3;
+        d = std::make_unique<FrmContAbrirEnv>(s, recorder());
+    } else if (which == u"print saved" || which == u"print sent") {
+        auto list = std::make_unique<FrmTipPrnR>(s, recorder());
+        list->setBHistorico(which == u"print sent");
+        d = std::move(list);
+    } else if (which == u"price index") {
+        d = std::make_unique<FrmConsFac>(s);
+    } else if (which == u"banks" || which == u"countries" || which == u"UIT") {
+        s.giOpcion = which == u"banks" ? 1 : which == u"countries" ? 2 : 3;
+        d = std::make_unique<FrmConsultas>(s);
+    } else if (which == u"location") {
+        s.gsZona = QStringLiteral("1");
+        s.gsUbigeo = QStringLiteral("220101");
+        d = std::make_unique<frmUbigeo>(s);
+    }
+    if (d) {
+        d->show();
+        QApplication::processEvents();
+    }
+    return d;
+}
+
+// The texts of each visible column fit it (its caption, and the cells of all
+// but the name or description column, which takes the width left and may
+// cut a long name); no column hides behind a horizontal scroll bar.
+void TestListDialogs::everyColumnShowsWhole_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<int>("stretch");
+    QTest::addColumn<bool>("allRows");
+    for (const char *list : {"modify", "register", "delete sent", "print saved", "print sent"})
+        QTest::addRow("%s", list) << QString::fromLatin1(list) << int(DeclarationList::Nombre)
+                                  << false;
+    QTest::addRow("price index: the twelve months") << "price index" << 1 << true;
+    for (const char *lookup : {"banks", "countries", "UIT"})
+        QTest::addRow("%s", lookup) << QString::fromLatin1(lookup) << 1 << false;
+}
+
+void TestListDialogs::everyColumnShowsWhole()
+{
+    QFETCH(QString, which);
+    QFETCH(int, stretch);
+    QFETCH(bool, allRows);
+    const std::unique_ptr<QDialog> dialog = openWindow(which);
+    QTableView *grid = dialog->findChild<QTableView *>();
+    QVERIFY(grid);
+    const QAbstractItemModel *model = grid->model();
+    QVERIFY(model->rowCount() > 0);
+    const QFontMetrics cells = grid->fontMetrics();
+    const QFontMetrics captions = grid->horizontalHeader()->fontMetrics();
+    QStringList cut;
+    int total = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        total += grid->columnWidth(c);
+        int need = captions.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString());
+        for (int r = 0; c != stretch && r < model->rowCount(); ++r)
+            need = qMax(need, cells.horizontalAdvance(model->index(r, c).data().toString()) +
+                                  model->index(r, c).data(Qt::DecorationRole).isValid() * 16);
+        if (grid->columnWidth(c) < need)
+            cut << QStringLiteral("column %1 is %2 wide for %3")
+                       .arg(c)
+                       .arg(grid->columnWidth(c))
+                       .arg(need);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; ")));
+    QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+    // The name or description column takes what the others leave.
+    QCOMPARE(total, grid->viewport()->width());
+    if (allRows) {
+        QCOMPARE(grid->verticalScrollBar()->maximum(), 0);
+        const int last = model->rowCount() - 1;
+        QVERIFY(grid->rowViewportPosition(last) + grid->rowHeight(last) <=
+                grid->viewport()->height());
+    }
+}
+
+void TestListDialogs::numbersStandRight_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("right");
+    QTest::addRow("UIT value grouped") << "UIT" << 0 << 1 << "3,100" << true;
+    QTest::addRow("UIT period is a code") << "UIT" << 0 << 0 << "20020101" << false;
+    QTest::addRow("price index") << "price index" << 0 << 1 << "100.000" << true;
+    QTest::addRow("month") << "price index" << 0 << 0 << "01/2001" << false;
+    QTest::addRow("bank code") << "banks" << 0 << 0 << "02" << false;
+    QTest::addRow("order number") << "register" << 2 << int(DeclarationList::Norden) << "2150348"
+                                  << true;
+    QTest::addRow("control number is a code")
+        << "register" << 2 << int(DeclarationList::Control) << " 4820017999 " << false;
+}
+
+void TestListDialogs::numbersStandRight()
+{
+    QFETCH(QString, which);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(bool, right);
+    const std::unique_ptr<QDialog> dialog = openWindow(which);
+    const QAbstractItemModel *model = dialog->findChild<QTableView *>()->model();
+    const QModelIndex index = model->index(row, column);
+    QCOMPARE(index.data().toString(), text);
+    const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+    QCOMPARE(bool(alignment & Qt::AlignRight), right);
+    const auto caption =
+        Qt::Alignment(model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+    QCOMPARE(bool(caption & Qt::AlignRight), right);
+}
+
+// Enter on a focused button presses it, in every list, lookup and the
+// location dialog.
+void TestListDialogs::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("launches");
+    QTest::addColumn<bool>("stillOpen");
+    QTest::addRow("saved list: &Salir") << "delete saved"
+                                        << "&Salir" << int(Qt::Key_Return) << 0 << false;
+    QTest::addRow("saved list: &Modificar") << "modify"
+                                            << "&Modificar" << int(Qt::Key_Return) << 1 << true;
+    QTest::addRow("sent list: &Salir, keypad Enter")
+        << "register"
+        << "&Salir" << int(Qt::Key_Enter) << 0 << false;
+    QTest::addRow("print list: &Imprimir") << "print sent"
+                                           << "&Imprimir" << int(Qt::Key_Return) << 1 << true;
+    QTest::addRow("price index: &Salir") << "price index"
+                                         << "&Salir" << int(Qt::Key_Return) << 0 << false;
+    QTest::addRow("parameter list: &Salir") << "countries"
+                                            << "&Salir" << int(Qt::Key_Enter) << 0 << false;
+    QTest::addRow("location: &Aceptar") << "location"
+                                        << "&Aceptar" << int(Qt::Key_Return) << 0 << false;
+    QTest::addRow("location: &Cancelar") << "location"
+                                         << "&Cancelar" << int(Qt::Key_Return) << 0 << false;
+}
+
+void TestListDialogs::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, launches);
+    QFETCH(bool, stillOpen);
+    const std::unique_ptr<QDialog> dialog = openWindow(which);
+    QPushButton *pushed = nullptr;
+    for (QPushButton *b : dialog->findChildren<QPushButton *>()) {
+        if (b->text() == button)
+            pushed = b;
+    }
+    QVERIFY(pushed);
+    pushed->setFocus();
+
+    QTest::keyClick(pushed, Qt::Key(key));
+
+    QCOMPARE(m_launches.size(), launches);
+    QCOMPARE(dialog->isVisible(), stillOpen);
+    if (which == u"location" && button == u"&Aceptar") {
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(m_ws->session().gsUbigeo, QStringLiteral("220101"));
+    }
+}
+
+// Enter in a list's grid keeps its meaning: the saved list's grid has none,
+// so no button is pressed. Tab takes the user to the buttons.
+void TestListDialogs::enterInTheGridPressesNoButton()
+{
+    const std::unique_ptr<QDialog> dialog = openWindow(QStringLiteral("modify"));
+    QTableView *grid = dialog->findChild<QTableView *>();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTest::keyClick(grid, Qt::Key_Enter);
+    QVERIFY(m_launches.isEmpty());
+    QVERIFY(dialog->isVisible());
+
+    // Tab leaves the grid for the buttons, where Enter presses one.
+    QApplication::setActiveWindow(dialog.get());
+    grid->setFocus();
+    QVERIFY(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_Tab);
+    auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("&Modificar"));
+    QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(m_launches.size(), 1);
+}
+
+// The family's grey is the face of every window and button, lists and
+// lookups included.
+void TestListDialogs::windowsShareOneGrey()
+{
+    const QPalette before = QApplication::palette();
+    useFamilyPalette();
+    for (const QString &which :
+         {QStringLiteral("modify"), QStringLiteral("banks"), QStringLiteral("location")}) {
+        const std::unique_ptr<QDialog> dialog = openWindow(which);
+        QCOMPARE(dialog->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(dialog->findChild<QPushButton *>()->palette().color(QPalette::Button),
+                 QColor(0xC0, 0xC0, 0xC0));
+        // Grids stay white.
+        if (QTableView *grid = dialog->findChild<QTableView *>())
+            QCOMPARE(grid->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+    QApplication::setPalette(before);
 }
 
 QTEST_MAIN(TestListDialogs)

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolBar>
 
@@ -74,6 +75,7 @@ class TestMDIFrm : public QObject
     void toolbarMouseMove();
     void backgroundMouseMoveClearsName();
     void helpContents();
+    void printButtonShowsAPrinter();
     void exitThroughMenu();
     void exitThroughCloseBox();
     void aboutBox();
@@ -350,11 +352,15 @@ void TestMDIFrm::helpContents()
 {
     QVERIFY(m_window->load());
     Session &s = m_ws->session();
-    // Without a page nothing opens.
+    // Without a page nothing opens; a short message says so.
     s.barraEstado.setRazonsocial("X");
     m_window->findChild<QAction *>("mnuContenido")->trigger();
     QVERIFY(m_opened.isEmpty());
     QCOMPARE(s.barraEstado.razonsocial(), QString());
+    QCOMPARE(m_ws->messages.shown.size(), 1);
+    QCOMPARE(m_ws->messages.shown[0].title, QStringLiteral("Ayuda"));
+    QCOMPARE(m_ws->messages.shown[0].text,
+             Ayuda::sinPagina(s.gsRutaSistema + "0935/help/index.html"));
 
     QVERIFY(QDir().mkpath(s.gsRutaSistema + "0935/help"));
     QFile page(s.gsRutaSistema + "0935/help/index.html");
@@ -364,6 +370,24 @@ void TestMDIFrm::helpContents()
     QCOMPARE(m_opened.size(), 1);
     QCOMPARE(QFileInfo(m_opened[0].toLocalFile()).canonicalFilePath(),
              QFileInfo(page).canonicalFilePath());
+
+    // F1 in the main window, which has no topic of its own: the contents.
+    QTest::keyClick(m_window.get(), Qt::Key_F1);
+    QCOMPARE(m_opened.size(), 2);
+    QCOMPARE(m_opened[1].fileName(), QStringLiteral("index.html"));
+    QCOMPARE(m_ws->messages.shown.size(), 1);
+}
+
+// The print button shows a printer, never the save icon it once borrowed.
+void TestMDIFrm::printButtonShowsAPrinter()
+{
+    const QIcon icon = m_window->toolbarButton(4)->icon();
+    QVERIFY(!icon.isNull());
+    const QImage shown = icon.pixmap(16, 16).toImage();
+    for (const QStyle::StandardPixmap other :
+         {QStyle::SP_DialogSaveButton, QStyle::SP_DriveFDIcon, QStyle::SP_FileIcon}) {
+        QVERIFY(shown != m_window->style()->standardIcon(other).pixmap(16, 16).toImage());
+    }
 }
 
 void TestMDIFrm::exitThroughMenu()

@@ -2,6 +2,7 @@
 #include "itemlist.h"
 #include "listcombo.h"
 #include "modcombo.h"
+#include "recordingmessagesink.h"
 #include "windowhelpers.h"
 
 #include <QAbstractItemView>
@@ -32,6 +33,7 @@ class TestWindowHelpers : public QObject
     void listComboFollowsList();
     void helpOfWindow_data();
     void helpOfWindow();
+    void helpThatCannotOpen();
 };
 
 void TestWindowHelpers::ubicaVentana()
@@ -182,43 +184,76 @@ void TestWindowHelpers::listComboFollowsList()
 void TestWindowHelpers::helpOfWindow_data()
 {
     QTest::addColumn<QVariant>("context");
-    QTest::addColumn<bool>("pageExists");
-    QTest::addColumn<bool>("handled");
-    QTest::addColumn<bool>("opened");
-    QTest::addRow("topic with its page") << QVariant(1019) << true << true << true;
-    QTest::addRow("topic without a page: the key is still taken")
-        << QVariant(1019) << false << true << false;
-    QTest::addRow("topic 0 leaves the key to the window") << QVariant(0) << true << false << false;
-    QTest::addRow("no topic set") << QVariant() << true << false << false;
+    QTest::addColumn<QString>("page");   // the page that exists, if any
+    QTest::addColumn<QString>("opened"); // the page opened, if any
+    QTest::addRow("topic with its page") << QVariant(1019) << "1019.html"
+                                         << "1019.html";
+    QTest::addRow("topic without a page: a message") << QVariant(1019) << ""
+                                                     << "";
+    QTest::addRow("topic 0 opens the contents") << QVariant(0) << "index.html"
+                                                << "index.html";
+    QTest::addRow("no topic set opens the contents") << QVariant() << "index.html"
+                                                     << "index.html";
+    QTest::addRow("no topic and no contents page: a message") << QVariant() << "1019.html"
+                                                              << "";
 }
 
+// F1 always shows something: the window's topic, else the contents, or a
+// short message that the page is missing.
 void TestWindowHelpers::helpOfWindow()
 {
     QFETCH(QVariant, context);
-    QFETCH(bool, pageExists);
-    QFETCH(bool, handled);
-    QFETCH(bool, opened);
+    QFETCH(QString, page);
+    QFETCH(QString, opened);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString helpFile = dir.filePath("0935/Qv935.hlp");
     QVERIFY(QDir().mkpath(dir.filePath("0935/help")));
-    if (pageExists) {
-        QFile page(dir.filePath("0935/help/1019.html"));
-        QVERIFY(page.open(QIODevice::WriteOnly));
+    if (!page.isEmpty()) {
+        QFile file(dir.filePath("0935/help/" + page));
+        QVERIFY(file.open(QIODevice::WriteOnly));
     }
     QList<QUrl> urls;
-    const Ayuda ayuda([&urls](const QUrl &url) {
-        urls << url;
-        return true;
-    });
+    RecordingMessageSink messages;
+    const Ayuda ayuda(
+        [&urls](const QUrl &url) {
+            urls << url;
+            return true;
+        },
+        &messages);
     QDialog window;
     if (context.isValid())
         window.setProperty("helpContextId", context);
 
-    QCOMPARE(ayuda.muestraAyudaVentana(window, helpFile), handled);
-    QCOMPARE(urls.size(), opened ? 1 : 0);
-    if (opened)
-        QCOMPARE(urls[0].fileName(), QStringLiteral("1019.html"));
+    QVERIFY(ayuda.muestraAyudaVentana(window, helpFile));
+
+    QCOMPARE(urls.size(), opened.isEmpty() ? 0 : 1);
+    if (!opened.isEmpty()) {
+        QCOMPARE(urls[0].fileName(), opened);
+        QVERIFY(messages.shown.isEmpty());
+    } else {
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].title, QStringLiteral("Ayuda"));
+        QCOMPARE(messages.shown[0].icon, MessageSink::Icon::Information);
+        const QString missing = Ayuda::pagina(helpFile, context.toInt() > 0 ? context.toInt() : 0);
+        QCOMPARE(messages.shown[0].text, Ayuda::sinPagina(missing));
+        QVERIFY(messages.shown[0].text.startsWith(
+            QStringLiteral("No se encuentra la ayuda de este tema:\n")));
+    }
+}
+
+// A page the desktop cannot open is told too.
+void TestWindowHelpers::helpThatCannotOpen()
+{
+    QTemporaryDir dir;
+    const QString helpFile = dir.filePath("0935/Qv935.hlp");
+    QVERIFY(QDir().mkpath(dir.filePath("0935/help")));
+    QFile file(dir.filePath("0935/help/index.html"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    RecordingMessageSink messages;
+    const Ayuda ayuda([](const QUrl &) { return false; }, &messages);
+    QVERIFY(!ayuda.muestraContenido(helpFile));
+    QCOMPARE(messages.lastText(), Ayuda::noSeAbre(Ayuda::pagina(helpFile, 0)));
 }
 
 QTEST_MAIN(TestWindowHelpers)

@@ -1,6 +1,7 @@
 #include "testworkspace.h"
 
 #include "modfuncionesgenerales.h"
+#include "workgroup.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@ QString templateDatabase(bool demoData)
         WorkspaceOptions options;
         options.root = dir.filePath(demoData ? QStringLiteral("demo") : QStringLiteral("empty"));
         options.demoData = demoData;
-        options.iterations = 1;
+        options.iterations = Workgroup::MinIterations;
         Workspace w;
         if (createWorkspace(options, &w))
             file = w.databaseFile;

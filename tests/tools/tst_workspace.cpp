@@ -1,8 +1,10 @@
 #include "claseutil.h"
 #include "testworkspace.h"
+#include "workgroup.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The demo workspace: what it creates, that it never overwrites a database,
@@ -11,8 +13,10 @@ class TestWorkspaceCreation : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void createsEverything();
+    void privateFilesAreTheOwners_data();
+    void privateFilesAreTheOwners();
     void keepsAnExistingDatabase();
     void demoRucsAreValid();
     void demoOrderNumberPasses();
@@ -30,9 +34,43 @@ void TestWorkspaceCreation::createsEverything()
     QCOMPARE(IniFile(w.settingsFile).value("Options", "SysPath"), w.programFolder);
     Session &s = ws.session();
     QVERIFY(s.gdbBase.isOpen());
-    QCOMPARE(s.gdbBase.scalar("PRAGMA user_version").toInt(), 1);
+    QCOMPARE(s.gdbBase.scalar("PRAGMA user_version").toInt(), Database::SchemaVersion);
+    // Created in WAL mode: readers never wait for a writer, and the logon
+    // need not switch it.
+    QCOMPARE(s.gdbBase.scalar("PRAGMA journal_mode").toString(), QString("wal"));
     QVERIFY(s.gdbBase.scalar("SELECT count(*) FROM PARAM").toInt() > 0);
     QCOMPARE(s.gdbBase.scalar("SELECT count(*) FROM SPOOL").toInt(), 0);
+}
+
+// The settings file holds the workgroup password: it, the workgroup file
+// and the database are readable by their owner only.
+void TestWorkspaceCreation::privateFilesAreTheOwners_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addRow("settings file") << "settings";
+    QTest::addRow("workgroup file") << "workgroup";
+    QTest::addRow("database") << "database";
+}
+
+void TestWorkspaceCreation::privateFilesAreTheOwners()
+{
+    QFETCH(QString, which);
+    QTemporaryDir dir;
+    WorkspaceOptions options;
+    options.root = dir.path();
+    options.iterations = Workgroup::MinIterations;
+    Workspace w;
+    QString why;
+    QVERIFY2(createWorkspace(options, &w, &why), qPrintable(why));
+    const QString file = which == u"settings"    ? w.settingsFile
+                         : which == u"workgroup" ? w.programFolder + "QV000.MDW"
+                                                 : w.databaseFile;
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions p = QFileInfo(file).permissions();
+    QVERIFY2(!(p & others), qPrintable(QString::number(int(p), 16)));
+    QVERIFY(p & QFile::ReadOwner);
+    QVERIFY(p & QFile::WriteOwner);
 }
 
 void TestWorkspaceCreation::keepsAnExistingDatabase()

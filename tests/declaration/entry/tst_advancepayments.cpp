@@ -4,6 +4,7 @@
 #include "session.h"
 #include "testworkspace.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -94,6 +95,13 @@ class tst_AdvancePayments : public QObject
     void sentCopyReadsHistoryTables();
     void typedTextIsReplaced();
     void failedReadLeavesBoxAlone();
+    void cascadeShowsAFailedReadOnce_data();
+    void cascadeShowsAFailedReadOnce();
+    void factorText_data();
+    void factorText();
+    void factorTextRefused_data();
+    void factorTextRefused();
+    void factorStoredAndReadExactly();
     void annexSums_data();
     void annexSums();
     void sentCopyAnnexSums();
@@ -272,6 +280,148 @@ void tst_AdvancePayments::failedReadLeavesBoxAlone()
     QCOMPARE(f.ws.messages.shown.size(), 1);
     QVERIFY(f.ws.messages.lastText().startsWith(QStringLiteral("Error Número : ")));
     QCOMPARE(f.ws.messages.shown.first().title, QStringLiteral("Error al Ejecutar Sentencia SQL"));
+}
+
+// One keystroke's cascade runs the failing reads of 103/105 (DET) and of
+// 128 (ACTA) again and again; the user sees the error once, when the
+// keystroke's change has run its course, and the boxes keep their texts.
+void tst_AdvancePayments::cascadeShowsAFailedReadOnce_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("sales run the income statement down to 100 and 101") << 461 << "5,000";
+    QTest::addRow("result before tax, box 100") << 100 << "700";
+    QTest::addRow("inflation result runs 128 and the balance") << 481 << "300";
+    QTest::addRow("payments box 128 typed") << 128 << "9";
+}
+
+void tst_AdvancePayments::cascadeShowsAFailedReadOnce()
+{
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    Form f;
+    // Both sums and 128 read while the tables are there.
+    f.m.setText(100, QStringLiteral("1"));
+    f.m.setText(481, QStringLiteral("1"));
+    QCOMPARE(f.m.text(103), QStringLiteral("0"));
+    QCOMPARE(f.m.text(105), QStringLiteral("(0)"));
+    QCOMPARE(f.m.text(128), QStringLiteral("(0)"));
+    QVERIFY(f.ws.messages.shown.isEmpty());
+    f.exec(QStringLiteral("DROP TABLE DET"));
+    f.exec(QStringLiteral("DROP TABLE ACTA"));
+
+    f.m.setText(box, text);
+
+    QCOMPARE(f.ws.messages.shown.size(), 1);
+    QVERIFY2(f.ws.messages.lastText().startsWith(QStringLiteral("Error Número : ")),
+             qPrintable(f.ws.messages.lastText()));
+    QCOMPARE(f.ws.messages.shown.first().title, QStringLiteral("Error al Ejecutar Sentencia SQL"));
+    QCOMPARE(f.m.text(103), QStringLiteral("0"));
+    QCOMPARE(f.m.text(105), QStringLiteral("(0)"));
+    QCOMPARE(f.m.text(128), box == 128 ? text : QStringLiteral("(0)"));
+
+    // The next keystroke is a cascade of its own: one more message.
+    f.m.setText(box, text + u'0');
+    QCOMPARE(f.ws.messages.shown.size(), 2);
+}
+
+void tst_AdvancePayments::factorText_data()
+{
+    QTest::addColumn<qint64>("factor");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("three decimals") << qint64(10350) << "1.035";
+    QTest::addRow("four decimals") << qint64(10006) << "1.0006";
+    QTest::addRow("one") << qint64(10000) << "1";
+    QTest::addRow("zero") << qint64(0) << "0";
+    QTest::addRow("below one") << qint64(9876) << "0.9876";
+    QTest::addRow("one decimal") << qint64(12000) << "1.2";
+    QTest::addRow("whole number above one") << qint64(30000) << "3";
+}
+
+void tst_AdvancePayments::factorText()
+{
+    QFETCH(qint64, factor);
+    QFETCH(QString, text);
+    QCOMPARE(PriceIndexFactor::toText(factor), text);
+    const std::optional<ExactDecimal> read = PriceIndexFactor::fromText(text);
+    QVERIFY(read);
+    QCOMPARE(qint64(read->mantissa() * ExactDecimal::pow10(4 - read->scale())), factor);
+    QVERIFY(read->scale() <= 4);
+    QCOMPARE(PriceIndexFactor::tenThousandthsOf(text), std::optional<qint64>(factor));
+}
+
+void tst_AdvancePayments::factorTextRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint64>("factor");
+    QTest::addRow("trailing zeros of a longer text") << "1.0240" << true << qint64(10240);
+    QTest::addRow("zeros past the fourth decimal") << "1.002400" << true << qint64(10024);
+    QTest::addRow("empty (a NULL column)") << "" << false << qint64(0);
+    QTest::addRow("fifth decimal") << "1.00061" << false << qint64(0);
+    QTest::addRow("comma as separator") << "1,035" << false << qint64(0);
+    QTest::addRow("blank around") << " 1.035" << false << qint64(0);
+    QTest::addRow("sign") << "-1.035" << false << qint64(0);
+    QTest::addRow("point without decimals") << "1." << false << qint64(0);
+    QTest::addRow("no whole part") << ".5" << false << qint64(0);
+    QTest::addRow("exponent of a double") << "1e-05" << false << qint64(0);
+    QTest::addRow("letters") << "n/d" << false << qint64(0);
+    QTest::addRow("too many digits") << "123456789012345" << false << qint64(0);
+}
+
+void tst_AdvancePayments::factorTextRefused()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(qint64, factor);
+    const std::optional<qint64> read = PriceIndexFactor::tenThousandthsOf(text);
+    QCOMPARE(read.has_value(), valid);
+    QCOMPARE(PriceIndexFactor::fromText(text).has_value(), valid);
+    if (valid)
+        QCOMPARE(*read, factor);
+}
+
+// The factor column holds the exact decimal: 7,500 × 1.0006 is 7,504.5 and
+// rounds to 7,505, where a binary 1.0006 gives 7,504.4999... and 7,504.
+void tst_AdvancePayments::factorStoredAndReadExactly()
+{
+    Form f;
+    f.exec(
+        QStringLiteral("INSERT INTO ACTA (DOC_ID_D, TIP_DOC_D, PERIODO, FORMULARIO, PER_PAG,"
+                       " saluti, compen, otrcre, pago_r, TIPO_ASIST, FACTOR)"
+                       " VALUES (?, 6, '2001', '0935', '200103', ' ', ' ', ' ', '7500', '4', ?)"),
+        {kRuc, PriceIndexFactor::toText(10006)});
+    f.exec(QStringLiteral("INSERT INTO HACTA (DOC_ID_D, TIP_DOC_D, PERIODO, FORMULARIO, CORREL,"
+                          " PER_PAG, saluti, compen, otrcre, pago_r, TIPO_ASIST, FACTOR)"
+                          " VALUES (?, 6, '2001', '0935', '01', '200103', ' ', ' ', ' ', '7500',"
+                          " '4', ?)"),
+           {kRuc, PriceIndexFactor::toText(10350)});
+    Database &db = f.m.session().gdbBase;
+    for (const auto &[table, text] :
+         {std::pair{QStringLiteral("ACTA"), QStringLiteral("1.0006")},
+          std::pair{QStringLiteral("HACTA"), QStringLiteral("1.035")}}) {
+        QSqlQuery q = db.select(
+            QStringLiteral("SELECT FACTOR, typeof(FACTOR) FROM %1 WHERE DOC_ID_D = ?").arg(table),
+            {kRuc});
+        QVERIFY(q.next());
+        QCOMPARE(q.value(1).toString(), QStringLiteral("text"));
+        QCOMPARE(q.value(0).toString(), text);
+    }
+    const QString stored =
+        db.scalar(QStringLiteral("SELECT FACTOR FROM ACTA WHERE DOC_ID_D = ?"), {kRuc}).toString();
+    const std::optional<qint64> factor = PriceIndexFactor::tenThousandthsOf(stored);
+    QVERIFY(factor);
+    QCOMPARE(PriceIndexFactor::adjust(*factor, 7500), qint64(7505));
+
+    // The demo declaration's factors read back as they were written.
+    QCOMPARE(db.scalar(QStringLiteral("SELECT FACTOR FROM ACTA WHERE DOC_ID_D = '20451872363'"
+                                      " AND PER_PAG = '200101'"))
+                 .toString(),
+             QStringLiteral("1.024"));
+    QCOMPARE(db.scalar(QStringLiteral("SELECT FACTOR FROM ACTA WHERE DOC_ID_D = '20451872363'"
+                                      " AND PER_PAG = '200112'"))
+                 .toString(),
+             QStringLiteral("1"));
 }
 
 void tst_AdvancePayments::annexSums_data()

@@ -51,6 +51,18 @@ void TestAmountFormat::reading_data()
                                                          << "-3" << qint64(-3) << -2.5;
     QTest::addRow("twelve digits exact") << "999,999,999,999"
                                          << "999999999999" << qint64(999999999999) << 999.0;
+    QTest::addRow("fifteen digits exact")
+        << "999999999999999"
+        << "999999999999999" << qint64(999999999999999) << 999999999999999.0;
+    QTest::addRow("twenty digits read as the largest amount")
+        << "99999999999999999999"
+        << "100000000000000000000" << qint64(999999999999999) << 1e20;
+    QTest::addRow("twenty digits negative read as the smallest amount")
+        << "-99999999999999999999"
+        << "-100000000000000000000" << qint64(-999999999999999) << -1e20;
+    QTest::addRow("past the 64-bit range in parentheses")
+        << "(9,223,372,036,854,775,808)"
+        << "-9223372036854780000" << qint64(-999999999999999) << 0.0;
     QTest::addRow("letters stay and count 0") << "abc"
                                               << "abc" << qint64(0) << 0.0;
     QTest::addRow("leading number before letters") << "12abc"

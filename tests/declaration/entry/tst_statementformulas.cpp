@@ -15,6 +15,8 @@ class TestStatementFormulas : public QObject
     void clearingLastAssetEmptiesTotal();
     void liabilitiesChangeRecomputesInOrder();
     void twelveDigitAssetsAreExact();
+    void overlongAmountsCannotWrapTheSums_data();
+    void overlongAmountsCannotWrapTheSums();
     void incomeChainEndsWithFinalOperands();
 };
 
@@ -150,6 +152,39 @@ void TestStatementFormulas::twelveDigitAssetsAreExact()
         f.model.setText(box, QStringLiteral("999,999,999,999"));
     // 23 assets less 3 deductions, each 999,999,999,999.
     QCOMPARE(f.model.text(330), QStringLiteral("19,999,999,999,980"));
+}
+
+// A stored or loaded text of more than 15 digits reads as the largest
+// amount, so totals stay on the right side of zero instead of wrapping.
+void TestStatementFormulas::overlongAmountsCannotWrapTheSums_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("expected");
+    const QString twenty = QStringLiteral("99999999999999999999");
+    QTest::addRow("two 20-digit assets") << QStringList{"300=" + twenty, "301=" + twenty}
+                                         << QStringList{"330=1,999,999,999,999,998"};
+    QTest::addRow("a 20-digit deduction")
+        << QStringList{"300=5", "303=-" + twenty} << QStringList{"330=(999,999,999,999,994)"};
+    QTest::addRow("the smallest 64-bit value in a loss box")
+        << QStringList{"463=1,000", "464=-9223372036854775808"}
+        << QStringList{"466=0", "467=(999,999,999,998,999)"};
+    QTest::addRow("ten 19-digit liabilities")
+        << QStringList{"331=9999999999999999999", "332=9999999999999999999",
+                       "333=9999999999999999999", "335=9999999999999999999",
+                       "336=9999999999999999999", "337=9999999999999999999",
+                       "338=9999999999999999999", "339=9999999999999999999",
+                       "340=9999999999999999999", "341=9999999999999999999"}
+        << QStringList{"342=9,999,999,999,999,990"};
+}
+
+void TestStatementFormulas::overlongAmountsCannotWrapTheSums()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, expected);
+    BoxFixture f;
+    f.enter(entries);
+    const QStringList wrong = expectedMismatches(f.model, expected);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u"; ")));
 }
 
 // Each formula reads all its operands before writing; the pair's second
