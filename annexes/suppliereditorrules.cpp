@@ -15,7 +15,6 @@ constexpr int Enter = 13;
 // (85) or domiciled (86) may show.
 constexpr int NotDomiciledFlag = 85;
 constexpr int DomiciledFlag = 86;
-const QString HomeCountry = QStringLiteral("9589");
 const QString Other = QStringLiteral("OTRO");
 // An amount box holds at most 12 digits while it is edited.
 constexpr int AmountDigits = 12;
@@ -247,15 +246,11 @@ void SupplierEditorRules::message(const QString &text, MessageSink::Icon icon)
 void SupplierEditorRules::load()
 {
     BusyScope busy(m_s.busy);
+    // The home country is no country of a supplier that is not domiciled.
     DbError e =
-        CargaComboParam(m_s, m_paises, QStringLiteral("976"), QStringLiteral("*"), 40, 1, false);
+        CargaComboPais(m_s, m_paises, QStringLiteral("976"), QStringLiteral("*"), 40, 1, false);
     if (e.isError())
         showSqlError(m_s, e);
-    // The home country is no country of a supplier that is not domiciled.
-    for (int i = m_paises.count() - 1; i >= 0; --i) {
-        if (ItemText::key(m_paises.item(i), ItemText::KeyWidth) == HomeCountry)
-            m_paises.removeRows(i, 1);
-    }
 
     // Assets of type 01 are bought from third parties only.
     if (codBien() == u"01") {

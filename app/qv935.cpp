@@ -1,14 +1,17 @@
 // Qv935: the annual income-tax declaration program (form 935).
 #include "assistantdialogs.h"
 #include "dialogfactory.h"
+#include "expenselosseditors.h"
 #include "frmvprevia.h"
 #include "hostwindows.h"
 #include "mdifrm.h"
 #include "qtmessagesink.h"
+#include "recorddialogs.h"
 #include "reinvestmentdialogs.h"
 #include "session.h"
 #include "singleinstance.h"
 #include "startup.h"
+#include "validationdialogs.h"
 #include "windowhelpers.h"
 
 #include <QApplication>
@@ -41,9 +44,12 @@ int main(int argc, char *argv[])
     // launchers open them by name.
     DialogFactory dialogs;
     registerShellDialogs(dialogs);
+    registerRecordDialogs(dialogs);
     registerAssistantDialogs(dialogs);
     registerReinvestmentDialogs(dialogs);
     registerReportDialogs(dialogs);
+    registerValidationDialogs(dialogs);
+    registerExpenseLossEditors(dialogs);
 
     MDIFrm window(session, dialogs);
     messages.setParent(&window);

@@ -90,3 +90,28 @@ QString ItemText::documentLengthType(const QString &item)
 {
     return mid(item, 73, 1);
 }
+
+QString ItemText::contributor(const QString &docId, const QString &name)
+{
+    return trim(docId.left(11)) + QString(7, u' ') + name;
+}
+
+QString ItemText::contributorRuc(const QString &item)
+{
+    return trim(item.left(11));
+}
+
+QString ItemText::contributorName(const QString &item)
+{
+    return mid(item, 16, 50);
+}
+
+QString ItemText::zone(const QString &funcion, const QString &argumento)
+{
+    return funcion.left(15) + QString(100, u' ') + argumento;
+}
+
+QString ItemText::zoneCode(const QString &item)
+{
+    return item.right(2);
+}

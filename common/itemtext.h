@@ -49,4 +49,19 @@ class ItemText
     static QString documentLength(const QString &item);     // 68-69
     static QString documentDataType(const QString &item);   // 71
     static QString documentLengthType(const QString &item); // 73
+
+    // Contributor item of a new declaration's list: the first 11 characters
+    // of the number with blanks removed, 7 blanks, the name.
+    static QString contributor(const QString &docId, const QString &name);
+    // The RUC of a contributor item: its first 11 characters, blanks removed.
+    static QString contributorRuc(const QString &item);
+    // Characters 16-65: for an 11-digit RUC the last 3 of the 7 blanks and
+    // the name's first 47 characters.
+    static QString contributorName(const QString &item);
+
+    // Zone item of the accountant's registration list: the first 15
+    // characters of the entry's text, 100 blanks, the department code.
+    static QString zone(const QString &funcion, const QString &argumento);
+    // The code of a zone item: its last 2 characters.
+    static QString zoneCode(const QString &item);
 };

@@ -50,29 +50,47 @@ DbError loadDocumentTypes(Session &s, ItemList &list, int iPosicion, bool blankF
     return {};
 }
 
-} // namespace
-
-DbError CargaComboParam(Session &s, ItemList &cboCombo, const QString &sNumParm,
-                        const QString &slike, int iLenFuncion, int iDesde, bool pbElementoBlanco)
+// One item per entry of a parameter list whose key matches the pattern,
+// leaving out the entry `excluded` (none when empty).
+DbError loadParameters(Session &s, ItemList &list, const QString &sNumParm, const QString &slike,
+                       int iLenFuncion, int iDesde, bool blankFirst, const QString &excluded)
 {
-    cboCombo.clear();
-    if (pbElementoBlanco)
-        cboCombo.addItem(ItemText::blank());
+    list.clear();
+    if (blankFirst)
+        list.addItem(ItemText::blank());
     DbError e;
     // The text part is cut in the query only to order by it; the item takes
     // it from Funcion in the one place that cuts texts.
     QSqlQuery q = s.gdbBase.select(
         QStringLiteral("SELECT Argumento, Funcion FROM PARAM WHERE Numero = ? "
-                       "AND Argumento LIKE ? ESCAPE '\\' "
+                       "AND Argumento LIKE ? ESCAPE '\\' AND Argumento IS NOT ? "
                        "ORDER BY substr(ifnull(Funcion, ''), ?, ?) COLLATE NOCASE, Argumento"),
-        {sNumParm, likePattern(slike), iDesde, qMax(0, iLenFuncion)}, &e);
+        {sNumParm, likePattern(slike), excluded.isEmpty() ? QVariant() : QVariant(excluded), iDesde,
+         qMax(0, iLenFuncion)},
+        &e);
     if (e.isError())
         return e;
     while (q.next()) {
         const QString text = ItemText::mid(q.value(1).toString(), iDesde, iLenFuncion);
-        cboCombo.addItem(ItemText::parameter(q.value(0).toString(), text));
+        list.addItem(ItemText::parameter(q.value(0).toString(), text));
     }
     return {};
+}
+
+} // namespace
+
+DbError CargaComboParam(Session &s, ItemList &cboCombo, const QString &sNumParm,
+                        const QString &slike, int iLenFuncion, int iDesde, bool pbElementoBlanco)
+{
+    return loadParameters(s, cboCombo, sNumParm, slike, iLenFuncion, iDesde, pbElementoBlanco, {});
+}
+
+DbError CargaComboPais(Session &s, ItemList &cboCombo, const QString &sNumParm,
+                       const QString &slike, int iLenFuncion, int iDesde, bool pbElementoBlanco)
+{
+    // The home country is never a non-domiciled beneficiary's country.
+    return loadParameters(s, cboCombo, sNumParm, slike, iLenFuncion, iDesde, pbElementoBlanco,
+                          QStringLiteral("9589"));
 }
 
 DbError CargaComboTipDoc(Session &s, ItemList &cboCombo, int iPosicion, bool pbElementoBlanco)

@@ -19,6 +19,11 @@ struct Session;
 DbError CargaComboParam(Session &s, ItemList &cboCombo, const QString &sNumParm,
                         const QString &slike, int iLenFuncion, int iDesde, bool pbElementoBlanco);
 
+// The country list of the non-domiciled expense and supplier editors: as
+// CargaComboParam, without the entry "9589" (the home country).
+DbError CargaComboPais(Session &s, ItemList &cboCombo, const QString &sNumParm,
+                       const QString &slike, int iLenFuncion, int iDesde, bool pbElementoBlanco);
+
 // One document-type item per entry of list 044 with "1" at character
 // iPosicion of Funcion, ordered by characters 56-57: with the long name
 // (1-30), or the short name (32-42) for the abbreviated list.

@@ -42,6 +42,30 @@ struct Session
     QString gsTasa;    // current income-tax rate as text
     QString gsMensaje; // text of the current validation finding
     int giHayError = 0; // 1 once a validation check has recorded a finding
+    // The findings file of the full validation: the program folder and
+    // "Mens.txt".
+    QString gsArchMens;
+    // "A" once the findings dialog was closed during a validation run.
+    QString gsAceptado;
+    // State of the declaration on the form: 0 loaded, 1 saved complete, 2
+    // validated, 3 saved incomplete or left.
+    int giEstadoDecl = 0;
+
+    // The row the buttons of the expense and loss grids hand to their
+    // editor just before opening it: the declaration's RUC, the mode ("0"
+    // new row, "1" change the row) and up to eight values of the grid's
+    // current row. Only those buttons write them, only the editors read them.
+    QString gsRucAnexo;
+    QString gsAccionAnexo;
+    QString gsDatoAnexo1;
+    QString gsDatoAnexo2;
+    QString gsDatoAnexo3;
+    QString gsDatoAnexo4;
+    QString gsDatoAnexo5;
+    QString gsDatoAnexo6;
+    QString gsDatoAnexo7;
+    QString gsDatoAnexo8;
+
     // December price index of the year (list 975, entry "200112") in
     // ten-thousandths; 0 when that row is missing. Loaded by the declaration
     // form, read by the advance-payment total of box 128.

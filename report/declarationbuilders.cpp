@@ -1,16 +1,16 @@
 #include "declarationbuilders.h"
 
-#include "reportform.h"
+#include "hoja1.h"
+#include "hoja2.h"
 
 ReportBuilders declarationBuilders()
 {
     ReportBuilders b;
-    // Sheet 1: title block, assets and liabilities. Until it is drawn, its
-    // entry still opens the report as sheet 1 does ("Cabecera", 4), so that
-    // a print registers and writes its spool file.
-    b.pHoja1 = [](ReportForm &f) { f.pImpritext({QStringLiteral("Cabecera"), 4}); };
+    // Sheet 1: title block, assets and liabilities; it opens the report
+    // ("Cabecera", 4).
+    b.pHoja1 = pHoja1;
     // Sheet 2: equity and income statement.
-    b.pHoja2 = {};
+    b.pHoja2 = pHoja2;
     // Sheet 3: tax determination, credits, debt and payment.
     b.pHoja3 = {};
     // Sheet 4: identification and complementary information.

@@ -261,3 +261,13 @@ void EnviaTab(const QString &sTecla)
         return;
     QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
 }
+
+void EnviaTab(const QString &sTecla, QWidget *window)
+{
+    if (sTecla != u"TAB")
+        return;
+    QWidget *target = window ? window->focusWidget() : QApplication::focusWidget();
+    if (!target)
+        return;
+    QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+}

@@ -83,3 +83,7 @@ void FijaAnchoCombo(const QWidget *frmForma, QComboBox *cboCombo, int iLargo);
 // control, so that the focus moves on once the current key event has
 // ended. Any other text does nothing.
 void EnviaTab(const QString &sTecla);
+// The same for the control that has (or last had) the focus in `window`:
+// a message box closing over the window has not given the focus back yet
+// when the rules that showed it move on.
+void EnviaTab(const QString &sTecla, QWidget *window);

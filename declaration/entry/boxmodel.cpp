@@ -159,13 +159,6 @@ void BoxModel::setFocus(int box)
         m_view->focusBox(box);
 }
 
-void BoxModel::setFocusControl(const QString &name)
-{
-    m_state.focusControl = name;
-    if (m_view)
-        m_view->focusControl(name);
-}
-
 void BoxModel::setFormaPago(const QString &formapago)
 {
     m_state.FormaDePagoZEL1.formapago = formapago;
@@ -178,6 +171,45 @@ void BoxModel::setImporte(const QString &importe)
     m_state.FormaDePagoZEL1.importe = importe;
     if (m_view)
         m_view->paymentControlChanged();
+}
+
+void BoxModel::setBanco(const QString &banco)
+{
+    m_state.FormaDePagoZEL1.banco = banco;
+    if (m_view)
+        m_view->paymentControlChanged();
+}
+
+void BoxModel::setNumcheque(const QString &numcheque)
+{
+    m_state.FormaDePagoZEL1.numcheque = numcheque;
+    if (m_view)
+        m_view->paymentControlChanged();
+}
+
+void BoxModel::setFocus(const QString &control)
+{
+    m_state.focusControl = control;
+    if (m_view)
+        m_view->focusControl(control);
+}
+
+void BoxModel::nextControl()
+{
+    if (m_view)
+        m_view->nextControl();
+}
+
+void BoxModel::processEvents()
+{
+    if (m_view)
+        m_view->processEvents();
+}
+
+void BoxModel::clearClipboard()
+{
+    if (m_view)
+        m_view->clearClipboard();
 }
 
 MessageSink::Answer BoxModel::message(const QString &text, MessageSink::Icon icon,

@@ -2,6 +2,7 @@
 
 #include "boxstore.h"
 #include "dberror.h"
+#include "formcontrols.h"
 #include "formstate.h"
 #include "formulas.h"
 #include "messagesink.h"
@@ -44,6 +45,10 @@ class BoxModel
     const Formulas &formulas() const { return m_formulas; }
     void setFormulas(Formulas formulas) { m_formulas = std::move(formulas); }
     void setView(FormView *view) { m_view = view; }
+    // The form's controls other than the boxes (text fields, answers,
+    // frames, lists, buttons), by the form's names.
+    FormControls &controls() { return m_controls; }
+    const FormControls &controls() const { return m_controls; }
 
     // Readings of box n (the amount-text rules of AmountFormat).
     QString text(int box) const { return m_boxes.text(box); }
@@ -67,10 +72,16 @@ class BoxModel
     void setTab(TabControl control, int index);
     void setTabVisible(TabControl control, int index, bool visible);
     void setFocus(int box);
-    // Gives the focus to a control outside the box array.
-    void setFocusControl(const QString &name);
     void setFormaPago(const QString &formapago);
     void setImporte(const QString &importe);
+    void setBanco(const QString &banco);
+    void setNumcheque(const QString &numcheque);
+    // A control other than a box receives the focus.
+    void setFocus(const QString &control);
+    // Enter as Tab, pending events, the clipboard emptied: told to the view.
+    void nextControl();
+    void processEvents();
+    void clearClipboard();
 
     // A message box titled with the form's caption. Without a message sink
     // it answers with the default button.
@@ -181,6 +192,7 @@ class BoxModel
 
     Session &m_session;
     BoxStore m_boxes;
+    FormControls m_controls;
     FormState m_state;
     Formulas m_formulas;
     FormView *m_view = nullptr;

@@ -13,6 +13,9 @@ constexpr quint32 LightGrey = 0xC0C0C0; // closed or locked box
 constexpr quint32 Cyan = 0xFFFF00;      // box filled from an annex (103, 105, 112, 128)
 constexpr quint32 HelpBlue = 0xC00000;  // formula help text
 constexpr quint32 Black = 0x000000;
+constexpr quint32 ButtonFace = 0xC0C0C0;  // the system's button face (box 151, txtPais)
+constexpr quint32 ButtonText = 0x000000;  // the system's button text (box 500)
+constexpr quint32 WindowColor = 0xFFFFFF; // the system's window colour (box 150)
 constexpr quint32 toRgb(quint32 bgr)
 {
     return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "controlstate.h"
-
-#include <QHash>
 #include <QString>
 #include <array>
 
@@ -102,21 +99,27 @@ struct FormState
     // Box that last received the focus from a rule; -1 none.
     int focusBox = -1;
 
-    // ---- Identification and complementary controls (outside the box array) ----
-
-    // "S" when the contributor picked for a new declaration has no saved
-    // declaration of the period and form, "N" when it has one.
+    // The form as a whole: its mode, what its load set up and what the
+    // rules ask of the window beyond the boxes. The non-box controls
+    // themselves are BoxModel::controls().
+    QString sRazon;      // contributor's name of a stored declaration
+    QString sNumControl; // control number of a sent copy
+    // "S" when the contributor chosen for a new declaration has no saved
+    // declaration, "N" when it has one and was refused; empty before.
     QString sNuevaDecl;
-    // The form's other controls by their names ("TxtBaseLegal", "Frame12",
-    // "OptTipoCont(1)", "Label1(28)", "MkePeriodo", "CmbRuc", ...). The
-    // identification rules write them and announce each change; the
-    // validations read them.
-    QHash<QString, ControlState> controls;
-    // A control's state; a control never written reads as enabled, visible
-    // and empty.
-    ControlState control(const QString &name) const { return controls.value(name); }
-    // Control that last received the focus from a rule; empty none.
+    // Boxes 113 and 140 exactly as stored in the loaded declaration.
+    QString sCasilla113;
+    QString sCasilla140;
+    // False when a new declaration finds no December price index.
+    bool bIndiceOk = true;
+    int iTabActual = 0; // tab last handled by the tab handlers
+    // RUC whose header a save of this form has written; empty until then.
+    QString sRucGrabado;
+    // Control (by name) that last received the focus from a rule.
     QString focusControl;
+    // The button that Enter presses when no other control takes it.
+    QString defaultButton;
+    int helpContextId = 0; // the help topic F1 opens
 
   private:
     static std::array<std::array<bool, 8>, 4> allVisible()

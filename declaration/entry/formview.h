@@ -24,9 +24,16 @@ class FormView
     }
     // The box receives the focus (the widget runs its focus events).
     virtual void focusBox(int box) { Q_UNUSED(box); }
-    // A control outside the box array receives the focus (by its name in
-    // FormState::controls, or "cmdCancelar").
-    virtual void focusControl(const QString &name) { Q_UNUSED(name); }
     // formapago or importe of the payment control changed.
     virtual void paymentControlChanged() {}
+
+    // A control other than a box receives the focus (by its form name).
+    virtual void focusControl(const QString &name) { Q_UNUSED(name); }
+    // Enter as Tab: the focus moves to the next control once the current
+    // key has been handled.
+    virtual void nextControl() {}
+    // Pending window events are let run.
+    virtual void processEvents() {}
+    // The clipboard's text is emptied, so nothing can be pasted.
+    virtual void clearClipboard() {}
 };

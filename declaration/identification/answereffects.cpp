@@ -66,41 +66,37 @@ Effects zoneClosed()
 QList<AnswerEffects> build()
 {
     QList<AnswerEffects> t;
-    t.append({Question::Rectifica, 0, true, {}});
-    t.append({Question::Rectifica, 1, true, one(Act::RemindRectifying)});
+    t.append({QStringLiteral("OptRectifica"), 0, true, {}});
+    t.append({QStringLiteral("OptRectifica"), 1, true, one(Act::RemindRectifying)});
 
-    t.append({Question::Domiciliado, 0, false,
-              one(Act::HideAmazonPage) + each(Act::Disable, kRegimeFrames) +
-                  each(Act::SelectNo, kRegimeQuestions) +
+    t.append({QStringLiteral("OptDomiciliado"), 0, false,
+              each(Act::Disable, kRegimeFrames) + each(Act::SelectNo, kRegimeQuestions) +
                   each(Act::DisableButtons, kRegimeQuestions) + each(Act::Disable, kRegimeLabels) +
                   each(Act::Deselect, kRegimeQuestions)});
-    t.append({Question::Domiciliado, 1, false,
-              one(Act::SetTasa100) + each(Act::Enable, kRegimeFrames) +
-                  each(Act::Enable, kRegimeLabels) + each(Act::EnableButtons, kRegimeQuestions) +
-                  one(Act::ShowAmazonPageIfRegular)});
+    t.append({QStringLiteral("OptDomiciliado"), 1, false,
+              each(Act::Enable, kRegimeFrames) + each(Act::Enable, kRegimeLabels) +
+                  each(Act::EnableButtons, kRegimeQuestions)});
 
-    t.append({Question::TipoCont, 0, true,
+    t.append({QStringLiteral("OptTipoCont"), 0, true,
               each(Act::Disable, {"Label1(28)", "Label1(15)"}) +
                   disableAndClear({"TxtBaseLegal", "TxtNumOrdenF2119"}) +
-                  one(Act::Empty113UnderAgreement) + one(Act::ShowAmazonPageIfRegular)});
-    t.append({Question::TipoCont, 1, true,
-              each(Act::Enable, {"Label1(28)", "TxtBaseLegal", "Label1(15)", "TxtNumOrdenF2119"}) +
-                  one(Act::HideAmazonPage)});
+                  one(Act::Empty113UnderAgreement)});
+    t.append({QStringLiteral("OptTipoCont"), 1, true,
+              each(Act::Enable, {"Label1(28)", "TxtBaseLegal", "Label1(15)", "TxtNumOrdenF2119"})});
 
-    t.append({Question::ConvEstab, 0, true,
-              disableAndClear({"TxtNumOrdenF2305"}) + one(Act::Disable, "Label1(5)") +
-                  one(Act::ShowAmazonPageIfRegular)});
-    t.append({Question::ConvEstab, 1, true,
-              one(Act::SetTasa100) + each(Act::Enable, {"TxtNumOrdenF2305", "Label1(5)"}) +
-                  one(Act::HideAmazonPage) + one(Act::Empty113UnlessExonerated)});
+    t.append({QStringLiteral("OptConvEstab"), 0, true,
+              disableAndClear({"TxtNumOrdenF2305"}) + one(Act::Disable, "Label1(5)")});
+    t.append({QStringLiteral("OptConvEstab"), 1, true,
+              each(Act::Enable, {"TxtNumOrdenF2305", "Label1(5)"}) +
+                  one(Act::Empty113UnlessExonerated)});
 
-    t.append({Question::Agraria, 0, true,
+    t.append({QStringLiteral("OptAgraria"), 0, true,
               one(Act::Disable, "Label1(9)") + one(Act::Disable, "MkePeriodo") +
-                  one(Act::ResetDate, "MkePeriodo") + one(Act::ShowAmazonPageIfRegular)});
-    t.append({Question::Agraria, 1, true,
-              each(Act::Enable, {"Label1(9)", "MkePeriodo"}) + one(Act::HideAmazonPage)});
+                  one(Act::ResetDate, "MkePeriodo")});
+    t.append(
+        {QStringLiteral("OptAgraria"), 1, true, each(Act::Enable, {"Label1(9)", "MkePeriodo"})});
 
-    t.append({Question::LeyAmazonia, 0, true,
+    t.append({QStringLiteral("OptLeyAmazonia"), 0, true,
               each(Act::Enable, {"Frame21", "Label1(17)"}) +
                   one(Act::EnableButtons, "OptUbicAmazonia") + one(Act::EmptyLocation) +
                   each(Act::Disable, {"Frame20", "Frame28", "Frame22", "Frame23", "Label1(13)"}) +
@@ -111,30 +107,32 @@ QList<AnswerEffects> build()
                   disableAndClear({"TxtOfReg", "TxtFicha", "TxtFolio", "TxtAsiento"}) +
                   each(Act::Disable, {"Label1(24)", "Label1(23)"}) +
                   disableAndClear({"TxtActFijAmazonia"})});
-    t.append({Question::LeyAmazonia, 1, true,
+    t.append({QStringLiteral("OptLeyAmazonia"), 1, true,
               each(Act::Disable, {"Frame21", "Label1(17)"}) +
                   one(Act::Deselect, "OptUbicAmazonia") +
                   one(Act::DisableButtons, "OptUbicAmazonia") + amazonRegimeOpened()});
 
     t.append(
-        {Question::UbicAmazonia, 0, true,
+        {QStringLiteral("OptUbicAmazonia"), 0, true,
          one(Act::EnableButtons, "OptLeyAmazonia") + each(Act::Enable, {"Label1(12)", "Frame19"})});
-    t.append({Question::UbicAmazonia, 1, true,
+    t.append({QStringLiteral("OptUbicAmazonia"), 1, true,
               one(Act::Deselect, "OptLeyAmazonia") + one(Act::DisableButtons, "OptLeyAmazonia") +
                   each(Act::Disable, {"Label1(12)", "Frame19"}) + amazonRegimeOpened()});
 
-    t.append({Question::DomFiscal, 0, true,
+    t.append({QStringLiteral("OptDomFiscal"), 0, true,
               one(Act::EmptyLocation) + each(Act::Disable, {"Frame22", "Frame23", "Label1(13)"}) +
                   zoneClosed() + each(Act::Disable, kRegistryLabels) +
                   disableAndClear(kRegistryBoxes)});
-    t.append({Question::DomFiscal, 1, true,
+    t.append({QStringLiteral("OptDomFiscal"), 1, true,
               each(Act::Enable, {"Frame22", "Frame23", "Label1(13)"}) +
                   one(Act::Deselect, "OptZona") + one(Act::EnableButtons, "OptZona") +
                   one(Act::Disable, "CmdZona1") + each(Act::Enable, kRegistryLabels) +
                   each(Act::Enable, kRegistryBoxes)});
 
-    t.append({Question::Zona, 0, false, one(Act::SwitchZone) + one(Act::Enable, "CmdZona1")});
-    t.append({Question::Zona, 1, false, one(Act::SwitchZone) + one(Act::Enable, "CmdZona1")});
+    t.append(
+        {QStringLiteral("OptZona"), 0, false, one(Act::SwitchZone) + one(Act::Enable, "CmdZona1")});
+    t.append(
+        {QStringLiteral("OptZona"), 1, false, one(Act::SwitchZone) + one(Act::Enable, "CmdZona1")});
     return t;
 }
 
@@ -146,11 +144,11 @@ const QList<AnswerEffects> &AnswerEffectsTable::all()
     return table;
 }
 
-const AnswerEffects &AnswerEffectsTable::of(Question question, int index)
+const AnswerEffects *AnswerEffectsTable::of(const QString &option, int index)
 {
     for (const AnswerEffects &a : all()) {
-        if (a.question == question && a.index == index)
-            return a;
+        if (a.option == option && a.index == index)
+            return &a;
     }
-    Q_UNREACHABLE();
+    return nullptr;
 }

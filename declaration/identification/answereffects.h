@@ -1,12 +1,12 @@
 #pragma once
 
-#include "questions.h"
-
 #include <QList>
 #include <QString>
 
 // One thing an identification answer does to the rest of the form, on a
-// control or on another question named by `target`.
+// control or on another question named by `target` (its option pair's name,
+// "OptZona"). The rate and the Amazonía sub-tab are the answer's own
+// handling, run before these.
 struct AnswerEffect
 {
     enum class Act
@@ -18,11 +18,6 @@ struct AnswerEffect
         Deselect,       // leaves both buttons of the question unselected; runs nothing
         EnableButtons,  // both buttons of the question
         DisableButtons, // both buttons of the question
-        HideAmazonPage, // tab 2 of SSTab2
-        // Shows tab 2 of SSTab2 when the regular answers hold: "Domiciliado",
-        // and "No" in the exoneration, agreement and agrarian questions.
-        ShowAmazonPageIfRegular,
-        SetTasa100, // the rate text "100", before the tax is recomputed
         // Box 113 is typed by hand under a stability agreement, so it is
         // emptied, unless the form is loading: on exoneration "No" while the
         // agreement holds, and on agreement "Si" while not exonerated.
@@ -44,7 +39,7 @@ struct AnswerEffect
 // the tax formulas run.
 struct AnswerEffects
 {
-    Question question;
+    QString option;    // the option pair, "OptTipoCont"
     int index;         // the button clicked
     bool marksChanged; // sets AlgunCambio
     QList<AnswerEffect> effects;
@@ -55,5 +50,6 @@ class AnswerEffectsTable
   public:
     // The eighteen answers, in the order of the questions and buttons.
     static const QList<AnswerEffects> &all();
-    static const AnswerEffects &of(Question question, int index);
+    // The effects of a button; null for a name that is no option pair.
+    static const AnswerEffects *of(const QString &option, int index);
 };

@@ -1,72 +1,38 @@
 #pragma once
 
 #include "answereffects.h"
-#include "questions.h"
 
-#include <QObject>
+#include <QString>
 #include <functional>
 
 class BoxModel;
-class FormControls;
-class ItemList;
 
-// The identification answers: the click handling of the nine option pairs
-// (flag, effects on the rest of the form, rate and tax formulas), the
-// agrarian date, the location code of the fiscal domicile and the
-// accountant's registration zone. Option buttons only forward their clicks
-// here; a selection made by code runs the same handling.
-class IdentificationAnswers : public QObject
+// What the identification answers do to the rest of the form once the
+// answer's own handling (flag, rate, Amazonía sub-tab) has run: the effects
+// table of each answer, and the agrarian date box with its check.
+class IdentificationAnswers
 {
-    Q_OBJECT
-
   public:
-    // Shows the location dialog modally with its caption; the code chosen
-    // there comes back in the session's gsUbigeo.
-    using LocationDialog = std::function<void(const QString &caption)>;
+    // Selecting a button of another question runs that question's whole
+    // handling, as a click does; deselecting runs nothing.
+    struct Selection
+    {
+        std::function<void(const QString &option, int index)> select;
+        std::function<void(const QString &option)> deselect;
+    };
 
-    IdentificationAnswers(BoxModel &model, FormControls &controls, QObject *parent = nullptr);
+    IdentificationAnswers(BoxModel &model, Selection selection);
 
-    void setLocationDialog(LocationDialog dialog) { m_locationDialog = std::move(dialog); }
+    // The effects of a button of an option pair ("OptZona", 1); the flag
+    // held before the click decides whether the zone changed.
+    void applyEffects(const QString &option, int index, const QString &previousFlag);
 
-    // A button of a question is selected, by the user or by code: the
-    // question's whole handling runs, also when it was selected already.
-    void click(Question question, int index);
-    // Neither button stays selected; nothing else runs.
-    void deselect(Question question);
-
-    // The answers the form shows before anything is chosen: "No" to the
-    // rectifying, exoneration, agreement and agrarian questions,
-    // "Domiciliado", and the four Amazon questions unanswered. No handling
-    // runs and the flags stay empty.
-    void applyDesignAnswers();
-    // Loading a declaration: selects in each question the button its flag
-    // ("0" or "1") names, in the fixed load order; a flag that is neither
-    // selects nothing. The rectifying "No" of a declaration whose agrarian
-    // question shows no answer also closes the agrarian date.
-    void restoreAnswers();
-
-    // The location button: the dialog for the chosen zone; afterwards
-    // TxtUbigeo shows the code it left in gsUbigeo.
-    void CmdZona1_Click();
-    // The form is activated again: TxtUbigeo shows gsUbigeo.
-    void Form_Activate();
-
-    // Whether the answers that let the Amazonía page show hold:
-    // "Domiciliado" and "No" to exoneration, agreement and agrarian promotion.
-    bool regularAnswers() const;
-
-  signals:
-    // The buttons of a question show a new selection.
-    void selectionChanged(Question question);
+    // The text of the agrarian date changed (typed or set by code).
+    void MkePeriodo_Change();
 
   private:
-    void apply(const AnswerEffect &effect, int index, const QString &oldFlag);
-    void setButtonsEnabled(const QString &control, bool enabled);
-    void setSelection(Question question, int selected);
-    void MkePeriodo_Change();
-    void TxtUbigeo_Change();
+    void apply(const AnswerEffect &effect, int index, const QString &previousFlag);
 
     BoxModel &m_model;
-    FormControls &m_controls;
-    LocationDialog m_locationDialog;
+    Selection m_selection;
 };

@@ -2,18 +2,17 @@
 
 #include <QString>
 
-class FormControls;
-
-// The controls of the identification tab and of the complementary data
-// (accountant, legal representative, partners) with their design states.
+// Names of the identification and complementary controls the rules reach
+// by row or kind.
 class IdentificationControls
 {
   public:
     // Text of an untouched masked date box.
     static inline const QString EmptyDate = QStringLiteral("__/__/____");
 
-    // Registers every control in its design state.
-    static void addTo(FormControls &controls);
+    // Text and date boxes: an answer that opens one also whitens it, one
+    // that closes it greys it.
+    static bool isTextBox(const QString &name);
 
     // The partners' controls of row r (1 to 5).
     static QString partnerType(int row);   // "cboTipoSocio240" .. "cboTipoSocio244"

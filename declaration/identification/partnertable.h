@@ -1,49 +1,38 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 class BoxModel;
-class FormControls;
 class ItemList;
 
 // The table of the five principal partners (boxes 240 to 274 and 510 to
-// 519) and the legal representative's document type (boxes 225, 226): what
-// each pick-list choice forces on the rest of its row, the two date columns
-// with their checks, and the scroll bar that shows the columns in groups.
+// 519): what a partner type or document type forces on the rest of its
+// row once the choice has written its box, the two date columns with their
+// checks, and the column groups that the scroll bar shows.
 class PartnerTable
 {
   public:
-    // The pick list of a control by its name.
-    using Lists = std::function<ItemList &(const QString &name)>;
-    // Fills a country list again, exactly as the form's load filled it.
-    using CountryFiller = std::function<void(ItemList &list)>;
+    explicit PartnerTable(BoxModel &model);
 
-    PartnerTable(BoxModel &model, FormControls &controls, Lists lists);
-
-    void setCountryFiller(CountryFiller filler) { m_fillCountries = std::move(filler); }
-
-    // An item chosen in a list of row r (1 to 5), by the user or by code.
+    // Row r (1 to 5): after its partner type's code went into box 239 + r.
     void partnerTypeChosen(int row);
+    // Row r: after its document type's code went into box 244 + r.
     void documentTypeChosen(int row);
-    void countryChosen(int row);
-    void legalRepDocumentTypeChosen();
     // The text of a partner's date box changed (birth: MaskEdBox1-5,
     // joining: MaskEdBox6-10).
     void dateChanged(int maskBox);
-    // HScrollSocios moved to a value: the column groups are placed for it.
-    // The declaration is not marked changed.
-    void HScrollSocios_Change(int value);
+    // HScrollSocios moved: the column groups in view for its value. Never
+    // a change of the declaration.
+    void HScrollSocios_Change();
 
     // Left edges (twips) of the five column groups for a scroll value; a
-    // group out of view is hidden (-1). Values other than 1 to 4 give none.
+    // group out of view is -1. False for a value other than 1 to 4.
     static bool groupPlaces(int value, int (&left)[5]);
 
   private:
+    ItemList &list(const QString &name);
+    void refillCountries(int row);
     void emptyCountry(int row);
 
     BoxModel &m_model;
-    FormControls &m_controls;
-    Lists m_lists;
-    CountryFiller m_fillCountries;
 };

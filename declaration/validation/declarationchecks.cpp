@@ -14,7 +14,7 @@ bool maskedDateWithin(const QString &t, const QString &lowest, const QString &hi
 {
     if (t.contains(u'_'))
         return false;
-    const QString s = t.mid(6, 4) + t.mid(3, 2) + t.mid(0, 2);
+    const QString s = DeclarationChecks::dateKey(t);
     if (!(AmountFormat::leadingNumber(s) > 0))
         return false;
     if (s < lowest || s > highest)
@@ -146,4 +146,24 @@ bool DeclarationChecks::ValidaPer(const QString &maskText, const QDate &today)
 {
     return maskedDateWithin(maskText, QStringLiteral("18500101"),
                             today.toString(QStringLiteral("yyyyMMdd")));
+}
+
+bool DeclarationChecks::isCalendarDate(const QString &maskText)
+{
+    return QDate::fromString(maskText, QStringLiteral("dd/MM/yyyy")).isValid();
+}
+
+bool DeclarationChecks::agrarianDateAccepted(const QString &maskText)
+{
+    return ValidaPeriodo(maskText) && isCalendarDate(maskText);
+}
+
+bool DeclarationChecks::partnerDateAccepted(const QString &maskText, const QDate &today)
+{
+    return ValidaPer(maskText, today) && isCalendarDate(maskText);
+}
+
+QString DeclarationChecks::dateKey(const QString &maskText)
+{
+    return maskText.mid(6, 4) + maskText.mid(3, 2) + maskText.mid(0, 2);
 }

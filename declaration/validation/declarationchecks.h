@@ -61,6 +61,21 @@ class DeclarationChecks
     // both included; the day is not tested either.
     static bool ValidaPer(const QString &maskText, const QDate &today);
 
+    // A masked date box with nothing typed.
+    static inline const QString NoDate = QStringLiteral("__/__/____");
+    // The text is a real calendar date read as day/month/year: 31/02/2001
+    // is not.
+    static bool isCalendarDate(const QString &maskText);
+    // The agrarian filing date as the save, the identification gate and the
+    // validations accept it: ValidaPeriodo and a real calendar date.
+    static bool agrarianDateAccepted(const QString &maskText);
+    // A partner's date likewise: ValidaPer and a real calendar date.
+    static bool partnerDateAccepted(const QString &maskText, const QDate &today);
+    // The "yyyymmdd" key of a masked date (characters 7-10, 4-5, 1-2), so
+    // that dates compare as texts; an untouched box gives "________",
+    // which sorts after every date.
+    static QString dateKey(const QString &maskText);
+
     static QString parFinding(int a, int b);
     static QString bothFilledFinding(int b, int c);
     static QString neitherFilledFinding(int a, int b, int c);

@@ -6,7 +6,6 @@
 #include <optional>
 
 class BoxModel;
-struct FormState;
 
 // The identification check (ValidaContForm1): before any tab but the
 // identification one opens, the identification answers must be complete.
@@ -33,7 +32,7 @@ class IdentificationGate
     // which the remaining checks do not apply.
     struct Step
     {
-        std::function<bool(const FormState &)> when;
+        std::function<bool(const BoxModel &)> when;
         std::optional<Refusal> refusal; // none: the tab may be left when `when` holds
     };
     static const QList<Step> &steps();
@@ -41,7 +40,7 @@ class IdentificationGate
     explicit IdentificationGate(BoxModel &model) : m_model(model) {}
 
     // The first check that fails; none when the tab may be left.
-    static std::optional<Refusal> firstRefusal(const FormState &state);
+    static std::optional<Refusal> firstRefusal(const BoxModel &model);
 
     // True when the identification tab may be left. Otherwise SSTab1 is back
     // on the identification tab, SSTab2 on the refusal's sub-tab, the

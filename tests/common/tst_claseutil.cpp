@@ -54,6 +54,16 @@ void TestClaseUtil::justification_data()
     QTest::addRow("longer text whole, right") << true << "ABCDEF" << 4 << "ABCDEF";
     QTest::addRow("longer text whole, left") << false << "ABCDEF" << 4 << "ABCDEF";
     QTest::addRow("width below 1") << false << "AB" << 0 << "AB";
+    QTest::addRow("negative width") << true << "AB" << -3 << "AB";
+    QTest::addRow("exactly the width, right") << true << "4820017356" << 10 << "4820017356";
+    QTest::addRow("exactly the width, left") << false << "RUC" << 3 << "RUC";
+    QTest::addRow("empty gives blanks, left") << false << "" << 4 << "    ";
+    QTest::addRow("blanks of the text are kept, right") << true << " 7 " << 5 << "   7 ";
+    QTest::addRow("blanks of the text are kept, left") << false << " 7 " << 5 << " 7   ";
+    QTest::addRow("accented letters count once") << false << "PERÚ" << 6 << "PERÚ  ";
+    QTest::addRow("negative amount to 17") << true << "(1,234)" << 17 << "          (1,234)";
+    QTest::addRow("country of 27 to 25 comes back whole")
+        << false << "REPUBLICA DEMOCRATICA CONGO" << 25 << "REPUBLICA DEMOCRATICA CONGO";
 }
 
 void TestClaseUtil::justification()

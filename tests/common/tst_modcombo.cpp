@@ -40,6 +40,8 @@ class TestModCombo : public QObject
     void parameterLists();
     void parameterItemWithBlankText();
     void keyPatternIsEscaped();
+    void countryListLeavesOutTheHomeCountry_data();
+    void countryListLeavesOutTheHomeCountry();
     void documentTypeLists_data();
     void documentTypeLists();
     void documentItemPositions();
@@ -227,6 +229,30 @@ void TestModCombo::ubicaCombo_data()
     QTest::addRow("no match keeps no selection") << "99" << 2 << -1 << false << -1;
     QTest::addRow("no match keeps the chosen item") << "99" << 2 << 2 << false << 2;
     QTest::addRow("case differs: no match") << "06  -  reg" << 10 << 4 << false << 4;
+}
+
+void TestModCombo::countryListLeavesOutTheHomeCountry_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("blank");
+    QTest::addColumn<QStringList>("items");
+    QTest::addRow("keys 95*, the home country left out") << "95*" << false << QStringList{};
+    QTest::addRow("keys 96*, blank first")
+        << "96*" << true
+        << QStringList{Blank, param("9628", pad("REINO UNIDO DE GRAN BRETANA E IRLANDA", 40))};
+    QTest::addRow("asked for by its key") << "9589" << false << QStringList{};
+}
+
+void TestModCombo::countryListLeavesOutTheHomeCountry()
+{
+    QFETCH(QString, pattern);
+    QFETCH(bool, blank);
+    ItemList items;
+    QVERIFY_DB(CargaComboPais(m_ws->session(), items, "976", pattern, 40, 1, blank));
+    QTEST(items.items(), "items");
+    // The same list through the general filler keeps it.
+    QVERIFY_DB(CargaComboParam(m_ws->session(), items, "976", "*", 40, 1, false));
+    QVERIFY(items.items().contains(param("9589", pad("PERU", 40))));
 }
 
 void TestModCombo::ubicaCombo()

@@ -25,7 +25,7 @@ class tst_frmVPrevia : public QObject
     void printFromTheWindow();
     void printAtOnceShowsNoWindow();
     void launcherPrintsThroughTheRegistry();
-    void emptyTableStillWritesItsSpoolFile();
+    void tableOfBuildersWritesTheSpoolFile();
     void widerWindowCentresThePage();
 };
 
@@ -180,7 +180,7 @@ void tst_frmVPrevia::launcherPrintsThroughTheRegistry()
     QCOMPARE(ws.messages.lastText(), ReportForm::finishedText());
 }
 
-void tst_frmVPrevia::emptyTableStillWritesItsSpoolFile()
+void tst_frmVPrevia::tableOfBuildersWritesTheSpoolFile()
 {
     TestWorkspace ws;
     frmVPrevia w(ws.session(), declarationBuilders());
@@ -196,9 +196,14 @@ void tst_frmVPrevia::emptyTableStillWritesItsSpoolFile()
     QCOMPARE(ws.messages.lastText(), ReportForm::finishedText());
     QFile spool(QDir(ws.session().gsRutaRpt).filePath(QStringLiteral("00000001.PRN")));
     QVERIFY(spool.open(QIODevice::ReadOnly));
-    QCOMPARE(spool.readAll(),
-             QByteArray("<!nHojas!>4<!/nHojas!>\r\n<!Color!> &H00FFFFC0&<!/Color!>"
-                        "\r\n<!Orientacion!> V<!/Orientacion!>\r\npNuevaHoja\r\n"));
+    const QByteArray written = spool.readAll();
+    // The header, then sheet 1 from its first text on, and sheet 2 after
+    // its page break.
+    QVERIFY(written.startsWith("<!nHojas!>4<!/nHojas!>\r\n<!Color!> &H00FFFFC0&<!/Color!>"
+                               "\r\n<!Orientacion!> V<!/Orientacion!>\r\n"
+                               "pPos|300|350|KESTA|TRUE|16|0|\r\n"));
+    QVERIFY(written.contains("\r\npNuevaHoja\r\npPos|2600|350|PATRIMONIO|False|8|1|\r\n"));
+    QVERIFY(written.endsWith("\r\n"));
 }
 
 void tst_frmVPrevia::widerWindowCentresThePage()

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // Records what the box rules do to the form, one line per call:
-// "tab SSTab1 5", "visible SSTab4 2 1", "focus 352", "payment".
+// "tab SSTab1 5", "visible SSTab4 2 1", "focus 352", "payment",
+// "focus TxtTelefono", "next", "events", "clipboard".
 class RecordingFormView : public FormView
 {
   public:
@@ -35,6 +36,13 @@ class RecordingFormView : public FormView
     }
     void focusBox(int box) override { events.append(QStringLiteral("focus %1").arg(box)); }
     void paymentControlChanged() override { events.append(QStringLiteral("payment")); }
+    void focusControl(const QString &name) override
+    {
+        events.append(QStringLiteral("focus ") + name);
+    }
+    void nextControl() override { events.append(QStringLiteral("next")); }
+    void processEvents() override { events.append(QStringLiteral("events")); }
+    void clearClipboard() override { events.append(QStringLiteral("clipboard")); }
 
     QStringList events;
 };

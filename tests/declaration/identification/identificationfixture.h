@@ -2,7 +2,7 @@
 
 #include "boxmodel.h"
 #include "claseutil.h"
-#include "identification.h"
+#include "declarationform.h"
 #include "identificationcontrols.h"
 #include "itemlist.h"
 #include "recordingformview.h"
@@ -13,7 +13,6 @@
 #include <QDate>
 #include <QStringList>
 #include <QTest>
-#include <memory>
 
 // Records the formulas the answers run, by name, in order.
 struct FormulaLog
@@ -33,27 +32,38 @@ struct FormulaLog
     }
 };
 
-// A declaration form's identification on a fresh demo workspace: the box
-// model with the given formulas, the identification rules, recorders for
-// messages and for what the rules do to the form. The utility object's clock
-// stands on 15/03/2002.
+// The declaration form's rules without its window on a fresh demo
+// workspace, with recorders for messages and for what the rules do to the
+// window. The utility object's clock stands on 15/03/2002.
 struct IdentificationFixture
 {
+    using Control = FormControls::Control;
+
     static QDate today() { return QDate(2002, 3, 15); }
 
-    explicit IdentificationFixture(Formulas formulas = Formulas::standard())
-        : model(ws.session(), std::move(formulas)), id(model)
+    IdentificationFixture() : form(ws.session()), model(form.model())
     {
         ws.session().goUtil->setToday([] { return today(); });
         ws.session().busy = &ws.busy;
         model.setView(&view);
     }
 
+    // A new declaration, as the menu opens it: the lists filled, nothing
+    // chosen.
+    void openNew()
+    {
+        session().giOpcion = 0;
+        state().iAccion = 0;
+        form.Form_Load();
+    }
+
     Session &session() { return ws.session(); }
     FormState &state() { return model.state(); }
-    FormControls &controls() { return id.controls(); }
-    const ControlState control(const QString &name) { return model.state().control(name); }
-    QString text(const QString &name) { return id.controls().text(name); }
+    FormControls &controls() { return form.controls(); }
+    Identification &rules() { return form.identification(); }
+    const Control &control(const QString &name) { return form.controls().control(name); }
+    QString text(const QString &name) { return form.controls().text(name); }
+    ItemList &list(const QString &name) { return *form.controls().list(name); }
     RecordingMessageSink &messages() { return ws.messages; }
     QStringList messageTexts() const
     {
@@ -63,10 +73,23 @@ struct IdentificationFixture
         return texts;
     }
 
+    static DeclarationForm::Question question(const QString &option)
+    {
+        DeclarationForm::Question q{};
+        if (!DeclarationForm::questionOf(option, &q))
+            qFatal("no question %s", qPrintable(option));
+        return q;
+    }
+    // A click on a button of an option pair ("OptZona", 1).
+    void click(const QString &option, int index) { form.Opt_Click(question(option), index); }
+    void deselect(const QString &option) { form.setAnswer(question(option), -1); }
+    OptionPair &pair(const QString &option) { return form.pair(question(option)); }
+    QString &flag(const QString &option) { return form.flag(question(option)); }
+
     // The index of the first item of a list whose leading characters are `code`.
     int itemIndex(const QString &listName, const QString &code)
     {
-        ItemList &l = id.list(listName);
+        ItemList &l = list(listName);
         for (int i = 0; i < l.count(); ++i) {
             if (l.item(i).startsWith(code))
                 return i;
@@ -78,11 +101,11 @@ struct IdentificationFixture
     {
         const int index = itemIndex(listName, code);
         QVERIFY2(index >= 0, qPrintable(listName + u' ' + code));
-        id.list(listName).setCurrentIndex(index);
+        list(listName).setCurrentIndex(index);
     }
 
     TestWorkspace ws;
     RecordingFormView view;
-    BoxModel model;
-    Identification id;
+    DeclarationForm form;
+    BoxModel &model;
 };

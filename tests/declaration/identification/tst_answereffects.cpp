@@ -1,9 +1,6 @@
 #include "identificationfixture.h"
-#include "questions.h"
 
 #include <QTest>
-
-Q_DECLARE_METATYPE(Question)
 
 namespace {
 
@@ -18,14 +15,6 @@ QStringList with(const QStringList &controls, const QString &suffix)
     for (const QString &c : controls)
         list << c + u' ' + suffix;
     return list;
-}
-
-Question questionOf(const QString &control)
-{
-    const QuestionInfo *q = Questions::find(control);
-    if (!q)
-        qFatal("no question %s", qPrintable(control));
-    return q->question;
 }
 
 } // namespace
@@ -56,7 +45,6 @@ class tst_AnswerEffects : public QObject
     void agrarianNoResetsDate();
     void rectifyingReminder();
     void clickOnSelectedButtonRunsAgain();
-    void designAnswers();
 };
 
 void tst_AnswerEffects::effects_data()
@@ -179,15 +167,14 @@ void tst_AnswerEffects::effects()
     QFETCH(int, index);
     QFETCH(QStringList, expected);
     FormulaLog log;
-    IdentificationFixture f(log.formulas());
+    IdentificationFixture f;
+    f.model.setFormulas(log.formulas());
     FormState &s = f.state();
+    FormControls &c = f.controls();
 
-    // Prime every expectation's opposite, directly in the form state so that
-    // no rule runs.
-    const auto ctl = [&](const QString &name) -> ControlState & { return s.controls[name]; };
-    const auto textual = [&](const QString &name) {
-        const auto kind = f.controls().kind(name);
-        return kind == FormControls::Kind::Text || kind == FormControls::Kind::Date;
+    // Prime every expectation's opposite, so that each effect shows.
+    const auto textual = [](const QString &name) {
+        return IdentificationControls::isTextBox(name);
     };
     for (const QString &e : expected) {
         const QStringList w = e.split(u' ');
@@ -196,30 +183,29 @@ void tst_AnswerEffects::effects()
         if (name == u"tasa") {
             f.session().gsTasa = QStringLiteral("kept");
         } else if (what == u"on") {
-            ctl(name).enabled = false;
+            c.setEnabled(name, false);
             if (textual(name))
-                ctl(name).backColor = BoxColor::LightGrey;
+                c.setBackColor(name, BoxColor::LightGrey);
         } else if (what == u"off" || what == u"kept-off") {
-            ctl(name).enabled = what == u"off";
+            c.setEnabled(name, what == u"off");
+            if (textual(name))
+                c.setBackColor(name, BoxColor::White);
         } else if (what == u"empty" || what == u"kept") {
-            if (name == u"ubigeo") {
-                f.session().gsUbigeo = QStringLiteral("160101");
-                ctl(QStringLiteral("TxtUbigeo")).text = QStringLiteral("160101");
-            } else if (name == u"113") {
+            if (name == u"ubigeo")
+                c.setText(QStringLiteral("TxtUbigeo"), QStringLiteral("160101"));
+            else if (name == u"113")
                 f.model.setText(113, QStringLiteral("500"));
-            } else if (name == u"date") {
-                ctl(QStringLiteral("MkePeriodo")).text = QStringLiteral("15/06/2001");
-            } else {
-                ctl(name).text = QStringLiteral("ABC");
-            }
+            else if (name == u"date")
+                c.setText(QStringLiteral("MkePeriodo"), QStringLiteral("15/06/2001"));
+            else
+                c.setText(name, QStringLiteral("ABC"));
         } else if (what == u"reset") {
-            ctl(QStringLiteral("MkePeriodo")).text = QStringLiteral("15/06/2001");
+            c.setText(QStringLiteral("MkePeriodo"), QStringLiteral("15/06/2001"));
         } else if (what == u"none") {
-            (s.*Questions::info(questionOf(name)).pair).selected = 0;
+            f.pair(name).selected = 0;
         } else if (what == u"buttons on" || what == u"buttons off") {
-            const Question q = questionOf(name);
-            ctl(Questions::button(q, 0)).enabled = what == u"buttons off";
-            ctl(Questions::button(q, 1)).enabled = what == u"buttons off";
+            c.setEnabled(name + QStringLiteral("(0)"), what == u"buttons off");
+            c.setEnabled(name + QStringLiteral("(1)"), what == u"buttons off");
         } else if (name == u"amazon") {
             s.tabVisible[size_t(TabControl::SSTab2)][2] = what == u"hidden";
             // The regular answers, so that the page may show.
@@ -232,11 +218,12 @@ void tst_AnswerEffects::effects()
     s.AlgunCambio = false;
     s.sExonerado.clear();
     s.sConvenio.clear();
+    f.messages().shown.clear();
 
-    f.id.answers().click(questionOf(control), index);
+    f.click(control, index);
 
     const QString button = control + u'(' + QString::number(index) + u')';
-    QCOMPARE((s.*Questions::find(control)->pair).selected, index);
+    QCOMPARE(f.pair(control).selected, index);
     for (const QString &e : expected) {
         const QStringList w = e.split(u' ');
         const QString name = w.first();
@@ -270,12 +257,11 @@ void tst_AnswerEffects::effects()
             QVERIFY2(f.text(name) == (what == u"empty" ? QString() : QStringLiteral("ABC")),
                      qPrintable(why));
         } else if (what == u"none") {
-            QVERIFY2(!(s.*Questions::info(questionOf(name)).pair).answered(), qPrintable(why));
+            QVERIFY2(!f.pair(name).answered(), qPrintable(why));
         } else if (what == u"buttons on" || what == u"buttons off") {
-            const Question q = questionOf(name);
             const bool on = what == u"buttons on";
-            QVERIFY2(f.control(Questions::button(q, 0)).enabled == on, qPrintable(why));
-            QVERIFY2(f.control(Questions::button(q, 1)).enabled == on, qPrintable(why));
+            QVERIFY2(f.control(name + QStringLiteral("(0)")).enabled == on, qPrintable(why));
+            QVERIFY2(f.control(name + QStringLiteral("(1)")).enabled == on, qPrintable(why));
         } else if (name == u"amazon") {
             QVERIFY2(s.amazonTabVisible() == (what == u"shown"), qPrintable(why));
         } else if (name == u"changed") {
@@ -301,9 +287,10 @@ void tst_AnswerEffects::flagFollowsButton_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("index");
-    for (const QuestionInfo &q : Questions::all()) {
-        QTest::addRow("%s %s", qPrintable(q.control), qPrintable(q.caption0)) << q.control << 0;
-        QTest::addRow("%s %s", qPrintable(q.control), qPrintable(q.caption1)) << q.control << 1;
+    for (DeclarationForm::Question q : DeclarationForm::questions()) {
+        const QString name = DeclarationForm::optionName(q);
+        QTest::addRow("%s(0)", qPrintable(name)) << name << 0;
+        QTest::addRow("%s(1)", qPrintable(name)) << name << 1;
     }
 }
 
@@ -312,13 +299,13 @@ void tst_AnswerEffects::flagFollowsButton()
     QFETCH(QString, control);
     QFETCH(int, index);
     FormulaLog log;
-    IdentificationFixture f(log.formulas());
-    const QuestionInfo &q = *Questions::find(control);
-    f.state().*q.flag = QString::number(1 - index);
+    IdentificationFixture f;
+    f.model.setFormulas(log.formulas());
+    f.flag(control) = QString::number(1 - index);
 
-    f.id.answers().click(q.question, index);
+    f.click(control, index);
 
-    QCOMPARE(f.state().*q.flag, QString::number(index));
+    QCOMPARE(f.flag(control), QString::number(index));
 }
 
 void tst_AnswerEffects::formulasAfterAnswer_data()
@@ -349,9 +336,10 @@ void tst_AnswerEffects::formulasAfterAnswer()
     QFETCH(int, index);
     QFETCH(QStringList, formulas);
     FormulaLog log;
-    IdentificationFixture f(log.formulas());
+    IdentificationFixture f;
+    f.model.setFormulas(log.formulas());
 
-    f.id.answers().click(questionOf(control), index);
+    f.click(control, index);
 
     QCOMPARE(log.calls, formulas);
 }
@@ -359,18 +347,18 @@ void tst_AnswerEffects::formulasAfterAnswer()
 void tst_AnswerEffects::amazonPageBackOnlyAfterAllThreeNo()
 {
     FormulaLog log;
-    IdentificationFixture f(log.formulas());
-    IdentificationAnswers &a = f.id.answers();
-    a.click(Question::Domiciliado, 0);
+    IdentificationFixture f;
+    f.model.setFormulas(log.formulas());
+    f.click(QStringLiteral("OptDomiciliado"), 0);
     QVERIFY(!f.state().amazonTabVisible());
 
-    a.click(Question::Domiciliado, 1);
+    f.click(QStringLiteral("OptDomiciliado"), 1);
     QVERIFY(!f.state().amazonTabVisible());
-    a.click(Question::TipoCont, 0);
+    f.click(QStringLiteral("OptTipoCont"), 0);
     QVERIFY(!f.state().amazonTabVisible());
-    a.click(Question::ConvEstab, 0);
+    f.click(QStringLiteral("OptConvEstab"), 0);
     QVERIFY(!f.state().amazonTabVisible());
-    a.click(Question::Agraria, 0);
+    f.click(QStringLiteral("OptAgraria"), 0);
     QVERIFY(f.state().amazonTabVisible());
     QVERIFY(f.view.events.contains(QStringLiteral("visible SSTab2 2 1")));
 }
@@ -379,11 +367,11 @@ void tst_AnswerEffects::notDomiciledKeepsRateDomiciledSetsHundred()
 {
     IdentificationFixture f;
     f.session().gsTasa = QStringLiteral("30");
-    f.id.answers().click(Question::Domiciliado, 0);
+    f.click(QStringLiteral("OptDomiciliado"), 0);
     QCOMPARE(f.session().gsTasa, QStringLiteral("30"));
 
-    f.id.answers().click(Question::Domiciliado, 1);
-    f.id.answers().click(Question::TipoCont, 1);
+    f.click(QStringLiteral("OptDomiciliado"), 1);
+    f.click(QStringLiteral("OptTipoCont"), 1);
     QCOMPARE(f.session().gsTasa, QStringLiteral("100"));
     QCOMPARE(f.model.text(113), QStringLiteral("0"));
 }
@@ -419,12 +407,13 @@ void tst_AnswerEffects::box113EmptiedUnderAgreement()
     QFETCH(bool, loading);
     QFETCH(bool, emptied);
     FormulaLog log;
-    IdentificationFixture f(log.formulas());
-    (f.state().*Questions::find(other)->pair).selected = otherIndex;
+    IdentificationFixture f;
+    f.model.setFormulas(log.formulas());
+    f.pair(other).selected = otherIndex;
     f.model.setText(113, QStringLiteral("1,200"));
     f.state().bCargando = loading;
 
-    f.id.answers().click(questionOf(control), index);
+    f.click(control, index);
 
     QCOMPARE(f.model.text(113), emptied ? QString() : QStringLiteral("1,200"));
 }
@@ -432,18 +421,18 @@ void tst_AnswerEffects::box113EmptiedUnderAgreement()
 void tst_AnswerEffects::zoneSwitchEmptiesLocation()
 {
     FormulaLog log;
-    IdentificationFixture f(log.formulas());
-    IdentificationAnswers &a = f.id.answers();
+    IdentificationFixture f;
+    f.model.setFormulas(log.formulas());
     f.controls().setText(QStringLiteral("TxtUbigeo"), QStringLiteral("160101"));
     QCOMPARE(f.session().gsUbigeo, QStringLiteral("160101"));
 
-    a.click(Question::Zona, 0); // a first choice keeps the code
+    f.click(QStringLiteral("OptZona"), 0); // a first choice keeps the code
     QCOMPARE(f.session().gsUbigeo, QStringLiteral("160101"));
     QCOMPARE(f.text(QStringLiteral("TxtUbigeo")), QStringLiteral("160101"));
-    a.click(Question::Zona, 0); // the same zone again keeps it too
+    f.click(QStringLiteral("OptZona"), 0); // the same zone again keeps it too
     QCOMPARE(f.session().gsUbigeo, QStringLiteral("160101"));
 
-    a.click(Question::Zona, 1);
+    f.click(QStringLiteral("OptZona"), 1);
     QCOMPARE(f.session().gsUbigeo, QString());
     QCOMPARE(f.text(QStringLiteral("TxtUbigeo")), QString());
 }
@@ -451,45 +440,46 @@ void tst_AnswerEffects::zoneSwitchEmptiesLocation()
 void tst_AnswerEffects::locationButtonFollowsZone()
 {
     FormulaLog log;
-    IdentificationFixture f(log.formulas());
-    IdentificationAnswers &a = f.id.answers();
+    IdentificationFixture f;
+    f.model.setFormulas(log.formulas());
     QStringList captions;
-    a.setLocationDialog([&](const QString &caption) {
+    f.form.hooks().abreUbigeo = [&](const QString &caption) {
         captions << caption;
         f.session().gsUbigeo = QStringLiteral("170101");
-    });
+    };
     QVERIFY(!f.control(QStringLiteral("CmdZona1")).enabled);
 
-    a.click(Question::LeyAmazonia, 1);
-    a.click(Question::DomFiscal, 1);
+    f.click(QStringLiteral("OptLeyAmazonia"), 1);
+    f.click(QStringLiteral("OptDomFiscal"), 1);
     QVERIFY(!f.control(QStringLiteral("CmdZona1")).enabled);
-    a.click(Question::Zona, 1);
+    f.click(QStringLiteral("OptZona"), 1);
     QVERIFY(f.control(QStringLiteral("CmdZona1")).enabled);
 
-    a.CmdZona1_Click();
+    f.form.CmdZona1_Click();
+    f.form.Form_Activate(); // the form is active again once the dialog closes
     QCOMPARE(captions, QStringList{"Ubigeo Zona 2"});
     QCOMPARE(f.session().gsZona, QStringLiteral("2"));
     QCOMPARE(f.text(QStringLiteral("TxtUbigeo")), QStringLiteral("170101"));
 
     // Every answer that deselects the zones closes the button again.
-    a.click(Question::DomFiscal, 1);
+    f.click(QStringLiteral("OptDomFiscal"), 1);
     QVERIFY(!f.control(QStringLiteral("CmdZona1")).enabled);
-    a.click(Question::Zona, 0);
+    f.click(QStringLiteral("OptZona"), 0);
     QVERIFY(f.control(QStringLiteral("CmdZona1")).enabled);
-    a.click(Question::DomFiscal, 0);
+    f.click(QStringLiteral("OptDomFiscal"), 0);
     QVERIFY(!f.control(QStringLiteral("CmdZona1")).enabled);
 }
 
 void tst_AnswerEffects::locatedInAmazonNoKeepsRegime()
 {
     FormulaLog log;
-    IdentificationFixture f(log.formulas());
-    IdentificationAnswers &a = f.id.answers();
-    a.click(Question::UbicAmazonia, 1);
+    IdentificationFixture f;
+    f.model.setFormulas(log.formulas());
+    f.click(QStringLiteral("OptUbicAmazonia"), 1);
     f.controls().setText(QStringLiteral("TxtFicha"), QStringLiteral("11002233"));
     QVERIFY(!f.control(QStringLiteral("OptLeyAmazonia(0)")).enabled);
 
-    a.click(Question::UbicAmazonia, 0);
+    f.click(QStringLiteral("OptUbicAmazonia"), 0);
 
     for (const char *frame : {"Frame20", "Frame28", "Frame22", "Frame23"})
         QVERIFY2(f.control(QString::fromLatin1(frame)).enabled, frame);
@@ -518,7 +508,8 @@ void tst_AnswerEffects::agrarianDate()
     QFETCH(QString, date);
     QFETCH(bool, accepted);
     FormulaLog log;
-    IdentificationFixture f(log.formulas());
+    IdentificationFixture f;
+    f.model.setFormulas(log.formulas());
     f.state().OptAgraria.selected = agrarian;
     f.state().AlgunCambio = false;
     f.state().tab[size_t(TabControl::SSTab1)] = 2;
@@ -541,17 +532,17 @@ void tst_AnswerEffects::agrarianDate()
 void tst_AnswerEffects::agrarianNoResetsDate()
 {
     FormulaLog log;
-    IdentificationFixture f(log.formulas());
-    IdentificationAnswers &a = f.id.answers();
-    a.click(Question::Agraria, 1);
+    IdentificationFixture f;
+    f.model.setFormulas(log.formulas());
+    f.click(QStringLiteral("OptAgraria"), 1);
     f.controls().setText(QStringLiteral("MkePeriodo"), QStringLiteral("15/06/2001"));
 
-    a.click(Question::Agraria, 0);
+    f.click(QStringLiteral("OptAgraria"), 0);
     QCOMPARE(f.text(QStringLiteral("MkePeriodo")), QStringLiteral("__/__/____"));
     QVERIFY(!f.control(QStringLiteral("MkePeriodo")).enabled);
     QCOMPARE(f.control(QStringLiteral("MkePeriodo")).backColor, BoxColor::LightGrey);
 
-    a.click(Question::Agraria, 1);
+    f.click(QStringLiteral("OptAgraria"), 1);
     QCOMPARE(f.text(QStringLiteral("MkePeriodo")), QStringLiteral("__/__/____"));
     QVERIFY(f.control(QStringLiteral("MkePeriodo")).enabled);
     QCOMPARE(f.control(QStringLiteral("MkePeriodo")).backColor, BoxColor::White);
@@ -560,53 +551,31 @@ void tst_AnswerEffects::agrarianNoResetsDate()
 void tst_AnswerEffects::rectifyingReminder()
 {
     FormulaLog log;
-    IdentificationFixture f(log.formulas());
+    IdentificationFixture f;
+    f.model.setFormulas(log.formulas());
     f.state().bCargando = true;
-    f.id.answers().click(Question::Rectifica, 1);
+    f.click(QStringLiteral("OptRectifica"), 1);
     QVERIFY(f.messages().shown.isEmpty());
     QVERIFY(log.calls.isEmpty());
 
     f.state().bCargando = false;
-    f.id.answers().click(Question::Rectifica, 1);
+    f.click(QStringLiteral("OptRectifica"), 1);
     QCOMPARE(f.messages().shown.size(), 1);
 }
 
 void tst_AnswerEffects::clickOnSelectedButtonRunsAgain()
 {
     FormulaLog log;
-    IdentificationFixture f(log.formulas());
-    f.id.answers().click(Question::TipoCont, 1);
-    f.controls().disable(QStringLiteral("TxtBaseLegal"));
+    IdentificationFixture f;
+    f.model.setFormulas(log.formulas());
+    f.click(QStringLiteral("OptTipoCont"), 1);
+    f.controls().close(QStringLiteral("TxtBaseLegal"));
     log.calls.clear();
 
-    f.id.answers().click(Question::TipoCont, 1);
+    f.click(QStringLiteral("OptTipoCont"), 1);
 
     QVERIFY(f.control(QStringLiteral("TxtBaseLegal")).enabled);
     QCOMPARE(log.calls, (QStringList{"113", "152", "153"}));
-}
-
-void tst_AnswerEffects::designAnswers()
-{
-    FormulaLog log;
-    IdentificationFixture f(log.formulas());
-    const FormState &s = f.state();
-    QVERIFY(s.OptRectifica.is(0));
-    QVERIFY(s.OptTipoCont.is(0));
-    QVERIFY(s.OptConvEstab.is(0));
-    QVERIFY(s.OptAgraria.is(0));
-    QVERIFY(s.OptDomiciliado.is(1));
-    QVERIFY(!s.OptLeyAmazonia.answered());
-    QVERIFY(!s.OptUbicAmazonia.answered());
-    QVERIFY(!s.OptDomFiscal.answered());
-    QVERIFY(!s.OptZona.answered());
-    for (const QuestionInfo &q : Questions::all())
-        QVERIFY(s.*q.flag == QString());
-    QVERIFY(log.calls.isEmpty());
-    // The order-number and legal-basis boxes start closed and grey.
-    for (const char *box : {"TxtBaseLegal", "TxtNumOrdenF2119", "TxtNumOrdenF2305", "TxtUbigeo"}) {
-        QVERIFY2(!f.control(QString::fromLatin1(box)).enabled, box);
-        QCOMPARE(f.control(QString::fromLatin1(box)).backColor, BoxColor::LightGrey);
-    }
 }
 
 QTEST_GUILESS_MAIN(tst_AnswerEffects)

@@ -2,15 +2,6 @@
 
 #include <QTest>
 
-namespace {
-
-Question questionOf(const QString &control)
-{
-    return Questions::find(control)->question;
-}
-
-} // namespace
-
 // The tax rate and box 113 as the answers leave them, with the real tax
 // formulas on a taxable income of 10,000 (box 100, no other amounts).
 class tst_AnswerRates : public QObject
@@ -21,7 +12,6 @@ class tst_AnswerRates : public QObject
     void rateAndTax_data();
     void rateAndTax();
     void accountantZone();
-    void locationCodeFollowsItsBox();
 };
 
 void tst_AnswerRates::rateAndTax_data()
@@ -73,12 +63,11 @@ void tst_AnswerRates::rateAndTax()
     QFETCH(bool, typed);
     IdentificationFixture f;
     f.state().sRuc = QStringLiteral("20493721659");
-    f.model.setTabVisible(TabControl::SSTab2, 2, false);
     f.model.setText(100, QStringLiteral("10000"));
 
     for (const QString &a : answers) {
         const QStringList kv = a.split(u'=');
-        f.id.answers().click(questionOf(kv[0]), kv[1].toInt());
+        f.click(kv[0], kv[1].toInt());
     }
 
     QCOMPARE(f.session().gsTasa, tasa);
@@ -91,32 +80,16 @@ void tst_AnswerRates::rateAndTax()
 void tst_AnswerRates::accountantZone()
 {
     IdentificationFixture f;
-    QVERIFY(!f.id.pCargaZona().isError());
-    ItemList &zones = f.id.list(QStringLiteral("CmbZona"));
+    f.openNew();
+    ItemList &zones = f.list(QStringLiteral("CmbZona"));
     QCOMPARE(zones.count(), 25);
-    QCOMPARE(zones.item(0),
-             QStringLiteral("AMAZONAS       ") + QString(100, u' ') + QStringLiteral("01"));
     f.state().AlgunCambio = false;
 
     f.choose(QStringLiteral("CmbZona"), QStringLiteral("LIMA"));
+
     QCOMPARE(f.model.text(209), QStringLiteral("15"));
     QVERIFY(f.state().AlgunCambio);
-
-    // A stored zone selects the item ending with its code.
-    zones.setCurrentIndex(-1);
-    f.model.setText(209, QStringLiteral("22"));
-    f.id.restoreLists();
-    QVERIFY(zones.currentText().startsWith(u"SAN MARTIN"));
-}
-
-void tst_AnswerRates::locationCodeFollowsItsBox()
-{
-    IdentificationFixture f;
-    f.controls().setText(QStringLiteral("TxtUbigeo"), QStringLiteral(" 160101 "));
-    QCOMPARE(f.session().gsUbigeo, QStringLiteral("160101"));
-    f.session().gsUbigeo = QStringLiteral("250101");
-    f.id.answers().Form_Activate();
-    QCOMPARE(f.text(QStringLiteral("TxtUbigeo")), QStringLiteral("250101"));
+    QVERIFY(f.rules().keyPress(QStringLiteral("CmbZona"), 13).moveOn);
 }
 
 QTEST_GUILESS_MAIN(tst_AnswerRates)

@@ -7,15 +7,11 @@ namespace {
 
 using IC = IdentificationControls;
 
-// A partners' table with its lists filled from the demo reference lists.
+// A new declaration's partners' table, its lists filled from the demo
+// reference lists.
 struct Partners : IdentificationFixture
 {
-    Partners()
-    {
-        const DbError e = id.cargaListas();
-        if (e.isError())
-            qFatal("lists: %s", qPrintable(e.description));
-    }
+    Partners() { openNew(); }
 
     // Row r as a non-domiciled natural person with a national identity
     // document, its number, birth date and country.
@@ -30,7 +26,6 @@ struct Partners : IdentificationFixture
         messages().shown.clear();
     }
 
-    ItemList &list(const QString &name) { return id.list(name); }
     QString selectedCode(const QString &name, int length)
     {
         return list(name).currentText().left(length);
@@ -378,22 +373,25 @@ void tst_PartnerTable::scroll()
     QFETCH(int, value);
     QFETCH(QList<int>, left);
     Partners f;
+    // A value off the bar's range places nothing; the value then set moves it.
+    f.controls().setValue(QStringLiteral("HScrollSocios"), 0);
+    for (int g = 1; g <= 5; ++g)
+        QVERIFY(f.control(IC::columnGroup(g)).visible);
     f.state().AlgunCambio = false;
 
-    f.id.partners().HScrollSocios_Change(value);
+    f.controls().setValue(QStringLiteral("HScrollSocios"), value);
 
     QCOMPARE(f.control(QStringLiteral("HScrollSocios")).value, value);
     for (int g = 0; g < 5; ++g) {
-        const ControlState group = f.control(IC::columnGroup(g + 1));
-        QCOMPARE(group.visible, left[g] >= 0);
-        if (left[g] >= 0)
-            QCOMPARE(group.left, left[g]);
+        QCOMPARE(f.control(IC::columnGroup(g + 1)).visible, left[g] >= 0);
+        int places[5];
+        QVERIFY(PartnerTable::groupPlaces(value, places));
+        QCOMPARE(places[g], left[g]);
     }
     QVERIFY(!f.state().AlgunCambio);
 
     // Back to 1, whatever came before, gives the first places again.
-    f.id.partners().HScrollSocios_Change(1);
-    QCOMPARE(f.control(IC::columnGroup(1)).left, 0);
+    f.controls().setValue(QStringLiteral("HScrollSocios"), 1);
     QVERIFY(f.control(IC::columnGroup(1)).visible);
     QVERIFY(!f.control(IC::columnGroup(5)).visible);
 }

@@ -85,7 +85,7 @@ void tst_TextFields::keys()
     IdentificationFixture f;
     f.state().AlgunCambio = false;
 
-    const Identification::Key result = f.id.keyPress(control, key);
+    const Identification::Key result = f.rules().keyPress(control, key);
 
     QCOMPARE(result.key, typed);
     QCOMPARE(result.moveOn, moveOn);
@@ -160,9 +160,9 @@ void tst_TextFields::rightButton()
 void tst_TextFields::partnerNamesTakeThirtyOnFocus()
 {
     IdentificationFixture f;
-    f.id.gotFocus(QStringLiteral("TxtAccion(13)"));
+    f.rules().gotFocus(QStringLiteral("TxtAccion(13)"));
     QCOMPARE(f.control(QStringLiteral("TxtAccion(13)")).maxLength, 30);
-    f.id.gotFocus(QStringLiteral("TxtNombreA"));
+    f.rules().gotFocus(QStringLiteral("TxtNombreA"));
     QCOMPARE(f.control(QStringLiteral("TxtNombreA")).maxLength, 15);
 }
 
@@ -215,10 +215,10 @@ void tst_TextFields::otherControlsEnter()
     QFETCH(bool, changed);
     IdentificationFixture f;
     f.state().AlgunCambio = false;
-    const Identification::Key result = f.id.keyPress(control, 13);
+    const Identification::Key result = f.rules().keyPress(control, 13);
     QVERIFY(result.moveOn);
     QCOMPARE(f.state().AlgunCambio, changed);
-    QVERIFY(!f.id.keyPress(control, int('5')).moveOn);
+    QVERIFY(!f.rules().keyPress(control, int('5')).moveOn);
 }
 
 QTEST_GUILESS_MAIN(tst_TextFields)

@@ -35,6 +35,9 @@ class tst_DeclarationChecks : public QObject
     void validaPeriodo();
     void validaPer_data();
     void validaPer();
+    void datesAccepted_data();
+    void datesAccepted();
+    void dateKeySortsUntouchedLast();
 };
 
 void tst_DeclarationChecks::validaPar_data()
@@ -274,6 +277,43 @@ void tst_DeclarationChecks::validaPer()
     QFETCH(QString, mask);
     QFETCH(bool, ok);
     QCOMPARE(DeclarationChecks::ValidaPer(mask, QDate(2002, 3, 14)), ok);
+}
+
+// The dates the save, the gate and the validations accept: within range
+// and a day that exists.
+void tst_DeclarationChecks::datesAccepted_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<bool>("calendar");
+    QTest::addColumn<bool>("agrarian");
+    QTest::addColumn<bool>("partner");
+
+    QTest::addRow("15/12/2001") << "15/12/2001" << true << true << true;
+    QTest::addRow("31/02/2001: in range, no such day") << "31/02/2001" << false << false << false;
+    QTest::addRow("29/02/2000: a leap day") << "29/02/2000" << true << false << true;
+    QTest::addRow("99/12/2001") << "99/12/2001" << false << false << false;
+    QTest::addRow("01/01/2002: after the agrarian year") << "01/01/2002" << true << false << true;
+    QTest::addRow("15/03/2002: after today") << "15/03/2002" << true << false << false;
+    QTest::addRow("untouched") << "__/__/____" << false << false << false;
+}
+
+void tst_DeclarationChecks::datesAccepted()
+{
+    QFETCH(QString, mask);
+    QFETCH(bool, calendar);
+    QFETCH(bool, agrarian);
+    QFETCH(bool, partner);
+    QCOMPARE(DeclarationChecks::isCalendarDate(mask), calendar);
+    QCOMPARE(DeclarationChecks::agrarianDateAccepted(mask), agrarian);
+    QCOMPARE(DeclarationChecks::partnerDateAccepted(mask, QDate(2002, 3, 14)), partner);
+}
+
+void tst_DeclarationChecks::dateKeySortsUntouchedLast()
+{
+    QCOMPARE(DeclarationChecks::dateKey(QStringLiteral("15/08/1962")), QStringLiteral("19620815"));
+    QCOMPARE(DeclarationChecks::dateKey(DeclarationChecks::NoDate), QStringLiteral("________"));
+    QVERIFY(DeclarationChecks::dateKey(QStringLiteral("31/12/2001")) <
+            DeclarationChecks::dateKey(DeclarationChecks::NoDate));
 }
 
 QTEST_GUILESS_MAIN(tst_DeclarationChecks)

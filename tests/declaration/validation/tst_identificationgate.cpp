@@ -1,9 +1,7 @@
 #include "boxmodel.h"
-#include "claseutil.h"
-#include "identification.h"
+#include "declarationform.h"
 #include "identificationgate.h"
 #include "itemlist.h"
-#include "questions.h"
 #include "recordingformview.h"
 #include "session.h"
 #include "testworkspace.h"
@@ -22,42 +20,48 @@ const QString kYaExiste = QStringLiteral("La declaración que desea registrar ya
 // unanswered; "Control:text" types a text.
 struct Gate
 {
-    Gate() : model(ws.session()), id(model)
+    Gate() : form(ws.session()), model(form.model())
     {
         ws.session().busy = &ws.busy;
         model.setView(&view);
-        // As the set-up of a new declaration leaves it: the Amazonía page
-        // hidden until an answer shows it.
-        model.setTabVisible(TabControl::SSTab2, 2, false);
-        ItemList &contributors = id.list(QStringLiteral("CmbRuc"));
-        contributors.addItem(
-            QStringLiteral("20102938471       TEXTILES SAN MARTIN DE PORRES S.A."));
-        contributors.addItem(QStringLiteral("20451872363       CONSTRUCTORA LOS ANDES S.A.C."));
+        ws.session().giOpcion = 0;
+        form.state().iAccion = 0;
+        form.Form_Load();
+    }
+
+    void pick(const char *ruc)
+    {
+        ItemList &contributors = *form.controls().list(QStringLiteral("CmbRuc"));
+        for (int i = 0; i < contributors.count(); ++i) {
+            if (contributors.item(i).startsWith(QString::fromLatin1(ruc)))
+                contributors.setCurrentIndex(i);
+        }
     }
 
     void apply(const QString &step)
     {
         if (step == u"ruc") {
-            id.list(QStringLiteral("CmbRuc")).setCurrentIndex(0);
+            pick("20102938471");
         } else if (step == u"declared") {
-            id.list(QStringLiteral("CmbRuc")).setCurrentIndex(1);
+            pick("20451872363");
         } else if (step.startsWith(u"Opt")) {
             const QStringList kv = step.split(u'=');
-            const Question q = Questions::find(kv[0])->question;
+            DeclarationForm::Question q{};
+            QVERIFY(DeclarationForm::questionOf(kv[0], &q));
             if (kv[1] == u"-")
-                id.answers().deselect(q);
+                form.setAnswer(q, -1);
             else
-                id.answers().click(q, kv[1].toInt());
+                form.Opt_Click(q, kv[1].toInt());
         } else {
             const qsizetype colon = step.indexOf(u':');
-            id.controls().setText(step.left(colon), step.mid(colon + 1));
+            form.controls().setText(step.left(colon), step.mid(colon + 1));
         }
     }
 
     TestWorkspace ws;
     RecordingFormView view;
-    BoxModel model;
-    Identification id;
+    DeclarationForm form;
+    BoxModel &model;
 };
 
 const QStringList kBase = {"ruc", "TxtTelefono:4445566"};
@@ -210,7 +214,7 @@ void tst_IdentificationGate::firstRefusal()
         g.apply(step);
 
     const std::optional<IdentificationGate::Refusal> refusal =
-        IdentificationGate::firstRefusal(g.model.state());
+        IdentificationGate::firstRefusal(g.model);
 
     if (row == 0) {
         QVERIFY2(!refusal, refusal ? qPrintable(refusal->message) : "");
@@ -235,7 +239,7 @@ void tst_IdentificationGate::refusalMovesUserBack()
     IdentificationGate gate(g.model);
     QVERIFY(!gate.ValidaContForm1());
 
-    QCOMPARE(g.view.events, (QStringList{"tab SSTab1 0", "tab SSTab2 1"}));
+    QCOMPARE(g.view.events, (QStringList{"tab SSTab1 0", "tab SSTab2 1", "focus TxtBaseLegal"}));
     QCOMPARE(g.ws.messages.shown.size(), 1);
     QCOMPARE(g.ws.messages.shown[0].text, QStringLiteral("Ingrese la base legal."));
     QCOMPARE(g.ws.messages.shown[0].title, BoxModel::Caption);
@@ -256,7 +260,7 @@ void tst_IdentificationGate::refusalKeepsSubTabAsItWas()
     IdentificationGate gate(g.model);
     QVERIFY(!gate.ValidaContForm1());
 
-    QCOMPARE(g.view.events, QStringList{"tab SSTab1 0"});
+    QCOMPARE(g.view.events, (QStringList{"tab SSTab1 0", "focus cmdCancelar"}));
     QCOMPARE(g.model.state().currentTab(TabControl::SSTab2), 2);
     QCOMPARE(g.model.state().focusControl, QStringLiteral("cmdCancelar"));
 }
@@ -268,23 +272,25 @@ void tst_IdentificationGate::tabChangePagesFollowGate()
     const auto pagesVisible = [&] {
         int shown = 0;
         for (const char *page : {"frame1(1)", "frame1(2)", "frame1(4)", "frame1(5)"})
-            shown += g.model.state().control(QString::fromLatin1(page)).visible;
+            shown += g.form.controls().isVisible(QString::fromLatin1(page));
         return shown;
     };
     QCOMPARE(pagesVisible(), 0);
 
     g.ws.messages.shown.clear();
-    QVERIFY(!g.id.SSTab1_Click(2));
+    g.form.SSTab_Click(TabControl::SSTab1, 2);
+    QCOMPARE(g.model.state().currentTab(TabControl::SSTab1), 0);
     QCOMPARE(pagesVisible(), 0);
     QCOMPARE(g.ws.messages.shown.size(), 1);
     QCOMPARE(g.ws.messages.shown[0].text, kYaExiste);
 
-    QVERIFY(g.id.SSTab1_Click(0));
+    g.form.SSTab_Click(TabControl::SSTab1, 0);
     QCOMPARE(pagesVisible(), 4);
 
     g.apply(QStringLiteral("ruc"));
     g.ws.messages.shown.clear();
-    QVERIFY(g.id.SSTab1_Click(5));
+    g.form.SSTab_Click(TabControl::SSTab1, 5);
+    QCOMPARE(g.model.state().currentTab(TabControl::SSTab1), 5);
     QCOMPARE(pagesVisible(), 4);
     QVERIFY(g.ws.messages.shown.isEmpty());
 }
@@ -294,7 +300,7 @@ void tst_IdentificationGate::openedDeclarationNeedsNoContributor()
     Gate g;
     g.model.state().iAccion = 1;
     g.model.state().sNuevaDecl = QStringLiteral("N");
-    QVERIFY(!IdentificationGate::firstRefusal(g.model.state()));
+    QVERIFY(!IdentificationGate::firstRefusal(g.model));
 }
 
 QTEST_GUILESS_MAIN(tst_IdentificationGate)

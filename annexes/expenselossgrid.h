@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QIdentityProxyModel>
+#include <functional>
+
+class QTableView;
+
+// What the grids of expenses and losses show of their query model: each
+// cell's text through the list's display rule, amounts right-aligned where
+// asked, and record selectors (a mark on the current row, no numbers).
+class ExpenseLossGridModel : public QIdentityProxyModel
+{
+    Q_OBJECT
+
+  public:
+    using Display = std::function<QString(int column, const QVariant &value)>;
+
+    ExpenseLossGridModel(Display display, QList<int> rightAligned, QObject *parent = nullptr);
+
+    void setCurrentRow(int row);
+
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  private:
+    Display m_display;
+    QList<int> m_rightAligned;
+    int m_current = -1;
+};
+
+// Sets up a grid of the declaration form: whole rows highlighted, one at a
+// time, no typing into cells, record selectors shown, column headings of
+// `headingLines` lines (long captions wrap).
+void setUpExpenseLossGrid(QTableView *grid, int headingLines);

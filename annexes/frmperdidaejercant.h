@@ -1,0 +1,56 @@
+#pragma once
+
+#include "perdidaeditor.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class SupplierLineEdit;
+class QPushButton;
+struct Session;
+
+// The editor of one prior-year tax loss. It takes its mode and row from the
+// session's hand-over values when it is created, writes F935PTCEA itself on
+// "&Aceptar" and returns nothing; the declaration form re-reads the grid
+// when it closes. It closes only through its two buttons.
+class frmPerdidaEjercAnt : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    explicit frmPerdidaEjercAnt(Session &s, QWidget *parent = nullptr);
+
+    PerdidaEditor &rules() { return m_rules; }
+    // The masked year box ("####", prompt "_").
+    QLineEdit *MkeAnho() const { return m_MkeAnho; }
+    SupplierLineEdit *txtImporte() const { return m_txtImporte; }
+    // cmdAccion: 0 "&Aceptar", 1 "&Salir".
+    QPushButton *cmdAccion(int index) const { return m_cmdAccion[index]; }
+
+    void setVisible(bool visible) override;
+
+  public slots:
+    // Escape does not close the editor; "&Salir" does.
+    void reject() override;
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void activate();
+    void yearLeft();
+    void cmdAccionClick(int index);
+
+    Session &m_s;
+    PerdidaEditor m_rules;
+    QLineEdit *m_MkeAnho;
+    SupplierLineEdit *m_txtImporte;
+    QPushButton *m_cmdAccion[2];
+    bool m_activated = false;
+    bool m_closing = false;
+    // A year check queued when the year box was left, dropped when
+    // "&Aceptar" runs its own checks first.
+    bool m_yearCheckPending = false;
+};

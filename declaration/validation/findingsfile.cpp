@@ -1,0 +1,65 @@
+#include "findingsfile.h"
+
+bool FindingsFile::open(const QString &path)
+{
+    m_error.clear();
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        m_error = m_file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void FindingsFile::write(const QString &finding)
+{
+    if (!m_file.isOpen() || !m_error.isEmpty())
+        return;
+    const QByteArray line = finding.toUtf8() + "\r\n";
+    if (m_file.write(line) != line.size())
+        m_error = m_file.errorString();
+}
+
+bool FindingsFile::close()
+{
+    if (m_file.isOpen()) {
+        if (!m_file.flush() && m_error.isEmpty())
+            m_error = m_file.errorString();
+        m_file.close();
+        if (m_file.error() != QFileDevice::NoError && m_error.isEmpty())
+            m_error = m_file.errorString();
+    }
+    return m_error.isEmpty();
+}
+
+bool FindingsFile::readText(const QString &path, QString *text, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    *text = QString::fromUtf8(bytes);
+    return true;
+}
+
+bool FindingsFile::readLines(const QString &path, QStringList *lines, QString *error)
+{
+    QString text;
+    if (!readText(path, &text, error))
+        return false;
+    lines->clear();
+    // Lines end with CR LF; a last line without its end still counts.
+    QStringList parts = text.split(QStringLiteral("\r\n"));
+    if (!parts.isEmpty() && parts.last().isEmpty())
+        parts.removeLast();
+    *lines = parts;
+    return true;
+}

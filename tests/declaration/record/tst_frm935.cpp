@@ -1,0 +1,374 @@
+#include "boxedit.h"
+#include "dialogfactory.h"
+#include "fieldedit.h"
+#include "formadepagozel.h"
+#include "formbuilder.h"
+#include "frm935.h"
+#include "modobjetos.h"
+#include "recorddialogs.h"
+#include "testworkspace.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The declaration form on screen (offscreen), opened in a mode and shown.
+struct Shown
+{
+    enum class Mode
+    {
+        New,
+        Saved,
+        Sent
+    };
+
+    explicit Shown(Mode mode)
+        : session(workspace.session()), objetos(session, factory), form(session, objetos)
+    {
+        FormState &s = form.rules().state();
+        if (mode == Mode::New) {
+            session.giOpcion = 0;
+            form.setIAccion(0);
+        } else {
+            session.giOpcion = 1;
+            form.setIAccion(1);
+            const bool sent = mode == Mode::Sent;
+            form.setSRuc(sent ? QStringLiteral("20336518297") : QStringLiteral("20451872363"));
+            form.setSRazon(QStringLiteral("RAZON"));
+            form.setBHistorico(sent);
+            if (sent)
+                s.sCorrel = QStringLiteral("01");
+        }
+        form.show();
+        form.activateWindow();
+    }
+
+    // Waits for the window to be active and for its activation (which puts
+    // the focus on the telephone) to have run.
+    bool active()
+    {
+        if (!QTest::qWaitForWindowActive(&form))
+            return false;
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    BoxEdit *box(int n) { return form.builder().boxEdit(n); }
+    QString text(int n) { return form.rules().model().text(n); }
+    // Gives a box the focus as a user's click or Tab does.
+    void enter(int n)
+    {
+        BoxEdit *edit = box(n);
+        form.builder().form().model().setFocus(n);
+        QTRY_VERIFY(edit->hasFocus());
+    }
+
+    TestWorkspace workspace;
+    Session &session;
+    DialogFactory factory;
+    ModObjetos objetos;
+    Frm935 form;
+};
+
+} // namespace
+
+class TestFrm935 : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void launcherOpensTheForm();
+    void savedDeclarationOnScreen();
+    void typingThroughTheBox();
+    void typingLimitIsNotACut();
+    void unchangedTextIsNotWrittenBack();
+    void pastePathsAreClosed();
+    void windowActivationIsNoEntry();
+    void exclusivePairThroughTheWidget_data();
+    void exclusivePairThroughTheWidget();
+    void enterJumpsToTheSecondPage();
+    void tabsMovedByTheRulesAreNoClicks();
+    void sentCopyOnScreen();
+    void dateFieldShowsItsMask();
+    void validarRunsTheValidation();
+};
+
+void TestFrm935::launcherOpensTheForm()
+{
+    TestWorkspace workspace;
+    Session &session = workspace.session();
+    DialogFactory factory;
+    registerRecordDialogs(factory);
+    ModObjetos objetos(session, factory);
+    QString seen;
+    // The form lets pending events run while it loads: the check waits for
+    // it on screen.
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&seen, &poll] {
+        auto *form = qobject_cast<Frm935 *>(QApplication::activeModalWidget());
+        if (!form || !form->isVisible())
+            return;
+        poll.stop();
+        seen = form->rules().model().text(330);
+        QTest::mouseClick(form->button(QStringLiteral("cmdCancelar")), Qt::LeftButton);
+    });
+    poll.start();
+    objetos.AbreDeclaracion(
+        1, {QStringLiteral("20451872363"), QStringLiteral("CONSTRUCTORA LOS ANDES S.A.C."), false});
+    QCOMPARE(seen, QStringLiteral("1,830,000"));
+    QVERIFY(workspace.messages.shown.isEmpty());
+}
+
+void TestFrm935::savedDeclarationOnScreen()
+{
+    Shown f(Shown::Mode::Saved);
+    QVERIFY(f.form.loaded());
+    QCOMPARE(f.box(300)->text(), QStringLiteral("125,000"));
+    QCOMPARE(f.box(303)->text(), QStringLiteral("(15,000)"));
+    QVERIFY(f.box(330)->isReadOnly());
+    QCOMPARE(f.box(330)->text(), QStringLiteral("1,830,000"));
+    QCOMPARE(f.form.findChild<FieldEdit *>(QStringLiteral("TxtTelefono"))->text(),
+             QStringLiteral("4215678"));
+    QCOMPARE(f.form.findChild<FieldEdit *>(QStringLiteral("TxtAccion(10)"))->text(),
+             QStringLiteral("GARCIA PEREZ JUAN CARLOS"));
+    QCOMPARE(f.form.paymentControl()->formapago(), QStringLiteral("E"));
+    QCOMPARE(f.form.paymentControl()->importe(), QStringLiteral("16,519"));
+    QVERIFY(!f.form.findChild<QWidget *>(QStringLiteral("fraNOrden"))->isVisibleTo(&f.form));
+    QVERIFY(!f.form.AlgunCambio());
+    // The whole form fits a 1280 x 800 screen.
+    QVERIFY(f.form.frameGeometry().width() <= 1280);
+    QVERIFY(f.form.frameGeometry().height() <= 800);
+}
+
+void TestFrm935::typingThroughTheBox()
+{
+    Shown f(Shown::Mode::Saved);
+    QVERIFY(f.active());
+    f.form.setAlgunCambio(false);
+    f.enter(300);
+    // Entering shows the editing form.
+    QCOMPARE(f.box(300)->text(), QStringLiteral("125000"));
+    f.box(300)->end(false);
+    QTest::keyClicks(f.box(300), QStringLiteral("9a-"));
+    QCOMPARE(f.text(300), QStringLiteral("1250009"));
+    QVERIFY(f.form.AlgunCambio());
+    // Leaving shows the display form, and the total follows.
+    f.enter(301);
+    QCOMPARE(f.box(300)->text(), QStringLiteral("1,250,009"));
+    QCOMPARE(f.text(330), QStringLiteral("2,955,009"));
+    // Enter moves on to the next box.
+    QTest::keyClick(f.box(301), Qt::Key_Return);
+    QTRY_VERIFY(f.box(401)->hasFocus());
+}
+
+void TestFrm935::typingLimitIsNotACut()
+{
+    Shown f(Shown::Mode::Saved);
+    QVERIFY(f.active());
+    f.enter(302);
+    QTest::keyClicks(f.box(302), QStringLiteral("12345678901234"));
+    QCOMPARE(f.text(302), QStringLiteral("123456789012"));
+    // A text set by the rules is shown whole, past the typing limit.
+    f.form.rules().model().setText(302, QStringLiteral("98765432109876543210"));
+    QCOMPARE(f.box(302)->text(), QStringLiteral("98765432109876543210"));
+    // The refund choice takes one character.
+    f.form.rules().model().boxes().setMaxLength(137, 1);
+    QCOMPARE(f.box(137)->maxLength(), 32767);
+}
+
+void TestFrm935::unchangedTextIsNotWrittenBack()
+{
+    Shown f(Shown::Mode::Saved);
+    QVERIFY(f.active());
+    f.enter(302);
+    QTest::keyClicks(f.box(302), QStringLiteral("4567"));
+    f.box(302)->setCursorPosition(2);
+    QVERIFY(f.box(302)->isUndoAvailable());
+    // A write of the same text changes nothing on screen.
+    f.form.rules().model().setText(302, QStringLiteral("4567"));
+    QCOMPARE(f.box(302)->cursorPosition(), 2);
+    QVERIFY(f.box(302)->isUndoAvailable());
+}
+
+void TestFrm935::pastePathsAreClosed()
+{
+    Shown f(Shown::Mode::Saved);
+    QVERIFY(f.active());
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    f.enter(302);
+    BoxEdit *edit = f.box(302);
+
+    clipboard->setText(QStringLiteral("555"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.text(302), QString());
+
+    // Shift+Insert pastes nothing and empties the clipboard.
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(f.text(302), QString());
+    QCOMPARE(clipboard->text(), QString());
+
+    // The right button empties the clipboard and opens no menu.
+    clipboard->setText(QStringLiteral("555"));
+    QTest::mouseClick(edit, Qt::RightButton);
+    QCOMPARE(clipboard->text(), QString());
+    QCOMPARE(edit->contextMenuPolicy(), Qt::PreventContextMenu);
+
+    // The middle button pastes no selection.
+    clipboard->setText(QStringLiteral("555"));
+    if (clipboard->supportsSelection())
+        clipboard->setText(QStringLiteral("555"), QClipboard::Selection);
+    QTest::mouseClick(edit, Qt::MiddleButton);
+    QCOMPARE(f.text(302), QString());
+
+    // Nothing can be dropped.
+    QVERIFY(!edit->acceptDrops());
+    QMimeData mime;
+    mime.setText(QStringLiteral("555"));
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &drop);
+    QCOMPARE(f.text(302), QString());
+    QVERIFY(!edit->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+void TestFrm935::windowActivationIsNoEntry()
+{
+    Shown f(Shown::Mode::Saved);
+    QVERIFY(f.active());
+    f.enter(300);
+    QCOMPARE(f.text(300), QStringLiteral("125000"));
+    // A message box over the form takes and gives back the focus with this
+    // reason: the box stays in its editing form.
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(f.box(300), &out);
+    QCOMPARE(f.text(300), QStringLiteral("125000"));
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    f.form.rules().model().setText(301, QStringLiteral("1,000"));
+    QApplication::sendEvent(f.box(301), &in);
+    QCOMPARE(f.text(301), QStringLiteral("1,000"));
+    // A user's move does reformat.
+    QFocusEvent tabOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(f.box(300), &tabOut);
+    QCOMPARE(f.text(300), QStringLiteral("125,000"));
+}
+
+void TestFrm935::exclusivePairThroughTheWidget_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addRow("keep the box typed in") << true;
+    QTest::addRow("keep the partner") << false;
+}
+
+void TestFrm935::exclusivePairThroughTheWidget()
+{
+    QFETCH(bool, yes);
+    Shown f(Shown::Mode::Saved);
+    QVERIFY(f.active());
+    BoxModel &m = f.form.rules().model();
+    m.setText(352, QString());
+    m.setText(353, QStringLiteral("(500)"));
+    f.enter(352);
+    f.workspace.messages.answers.enqueue(yes ? MessageSink::Answer::Yes : MessageSink::Answer::No);
+    QTest::keyClicks(f.box(352), QStringLiteral("7"));
+    QCOMPARE(f.workspace.messages.lastText(),
+             QStringLiteral("Las casillas 352 y 353 son excluyentes.\nDesea registrar "
+                            "información en la casilla 352?."));
+    if (yes) {
+        QCOMPARE(f.text(352), QStringLiteral("7"));
+        QCOMPARE(f.text(353), QString());
+        QVERIFY(f.box(352)->hasFocus());
+    } else {
+        QCOMPARE(f.text(352), QString());
+        QTRY_VERIFY(f.box(353)->hasFocus());
+        // Entering 353 gave it its editing form.
+        QCOMPARE(f.text(353), QStringLiteral("500"));
+    }
+    // One question for one key.
+    QCOMPARE(f.workspace.messages.shown.size(), 1);
+}
+
+void TestFrm935::enterJumpsToTheSecondPage()
+{
+    Shown f(Shown::Mode::Saved);
+    QVERIFY(f.active());
+    f.enter(415);
+    QTest::keyClick(f.box(415), Qt::Key_Return);
+    QTRY_VERIFY(f.box(316)->hasFocus());
+    QVERIFY(f.form.findChild<QWidget *>(QStringLiteral("Frame34"))->isVisible());
+    QVERIFY(!f.form.findChild<QWidget *>(QStringLiteral("Frame26"))->isVisible());
+    f.enter(429);
+    QTest::keyClick(f.box(429), Qt::Key_Return);
+    QTRY_VERIFY(f.box(300)->hasFocus());
+    QVERIFY(f.form.findChild<QWidget *>(QStringLiteral("Frame26"))->isVisible());
+}
+
+void TestFrm935::tabsMovedByTheRulesAreNoClicks()
+{
+    Shown f(Shown::Mode::Saved);
+    QVERIFY(f.active());
+    QSignalSpy clicks(&f.form, &Frm935::tabClicked);
+    f.form.rules().model().setTab(TabControl::SSTab1, 5);
+    QCOMPARE(f.form.tabControl(TabControl::SSTab1)->currentIndex(), 5);
+    QCOMPARE(clicks.count(), 0);
+    // A focus move to a box on another page turns to that page, again
+    // without a click.
+    f.form.rules().model().setFocus(461);
+    QCOMPARE(f.form.tabControl(TabControl::SSTab1)->currentIndex(), 1);
+    QCOMPARE(f.form.tabControl(TabControl::SSTab3)->currentIndex(), 2);
+    QCOMPARE(clicks.count(), 0);
+    QTabBar *bar = f.form.tabControl(TabControl::SSTab1)->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.first().at(1).toInt(), 2);
+    QCOMPARE(f.form.rules().state().currentTab(TabControl::SSTab1), 2);
+}
+
+void TestFrm935::sentCopyOnScreen()
+{
+    Shown f(Shown::Mode::Sent);
+    QVERIFY(f.box(300)->isReadOnly());
+    QVERIFY(!f.box(103)->isReadOnly());
+    QVERIFY(f.box(112)->isReadOnly());
+    QVERIFY(!f.form.button(QStringLiteral("CmdValidar"))->isEnabled());
+    QVERIFY(f.form.button(QStringLiteral("CmdGrabar"))->isEnabled());
+    QVERIFY(f.form.findChild<QWidget *>(QStringLiteral("fraNOrden"))->isVisibleTo(&f.form));
+    QVERIFY(!f.form.paymentControl()->isEnabled());
+    QCOMPARE(f.form.paymentControl()->numcheque(), QStringLiteral("00451278"));
+}
+
+void TestFrm935::dateFieldShowsItsMask()
+{
+    Shown f(Shown::Mode::Saved);
+    auto *birth = f.form.findChild<FieldEdit *>(QStringLiteral("MaskEdBox1"));
+    QCOMPARE(birth->fieldText(), QStringLiteral("15/08/1962"));
+    auto *other = f.form.findChild<FieldEdit *>(QStringLiteral("MaskEdBox3"));
+    QCOMPARE(other->fieldText(), QStringLiteral("__/__/____"));
+    f.form.rules().controls().setText(QStringLiteral("MaskEdBox3"), QStringLiteral("12/__/2001"));
+    QCOMPARE(other->fieldText(), QStringLiteral("12/__/2001"));
+}
+
+void TestFrm935::validarRunsTheValidation()
+{
+    Shown f(Shown::Mode::Saved);
+    QVERIFY(f.active());
+    f.session.giEstadoDecl = 0;
+    QTest::mouseClick(f.form.button(QStringLiteral("CmdValidar")), Qt::LeftButton);
+    QVERIFY(!f.workspace.messages.shown.isEmpty());
+    for (const auto &m : std::as_const(f.workspace.messages.shown))
+        QVERIFY(m.text != ModObjetos::notAvailableText(QStringLiteral("Validar")));
+    // "&Grabar" is not there yet and says so.
+    QTest::mouseClick(f.form.button(QStringLiteral("CmdGrabar")), Qt::LeftButton);
+    QCOMPARE(f.workspace.messages.lastText(),
+             ModObjetos::notAvailableText(QStringLiteral("Grabar")));
+}
+
+QTEST_MAIN(TestFrm935)
+#include "tst_frm935.moc"

@@ -1,0 +1,405 @@
+#include "findingsfile.h"
+#include "findingsprinter.h"
+#include "findingsprintout.h"
+#include "recordingmessagesink.h"
+#include "reportprinter.h"
+#include "session.h"
+#include "testworkspace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(PrintCommand)
+
+namespace {
+
+const QDateTime kNow(QDate(2002, 3, 15), QTime(10, 20, 30));
+
+PrintCommand text(int x, int y, const QString &t, bool bold)
+{
+    return FindingsPrintout::ImprimeTexto(x, y, t, bold, 8);
+}
+
+QList<PrintCommand> header()
+{
+    return {text(400, 300, "15/03/2002", true),
+            text(4500, 300, "INCONSISTENCIAS DETECTADAS ", true), text(400, 570, "10:20:30", true),
+            text(3500, 570, "DECLARACION PAGO ANUAL IMPUESTO A LA RENTA 3RA. CAT. 2001", true)};
+}
+
+QList<PrintCommand> frame(int bottom)
+{
+    return FindingsPrintout::DibujaRecuadro(300, 720, 10000, bottom);
+}
+
+QString describe(const PrintCommand &c)
+{
+    switch (c.kind) {
+    case PrintCommand::Kind::Text:
+        return QStringLiteral("text %1,%2 %3%4 \"%5\"")
+            .arg(c.x)
+            .arg(c.y)
+            .arg(c.size)
+            .arg(c.bold ? QStringLiteral(" bold") : QString())
+            .arg(c.text);
+    case PrintCommand::Kind::Line:
+        return QStringLiteral("line %1,%2 %3,%4").arg(c.x).arg(c.y).arg(c.x2).arg(c.y2);
+    case PrintCommand::Kind::NewPage:
+        return QStringLiteral("new page");
+    }
+    return QString();
+}
+
+QStringList describe(const QList<PrintCommand> &commands)
+{
+    QStringList lines;
+    for (const PrintCommand &c : commands)
+        lines.append(describe(c));
+    return lines;
+}
+
+// Runs a poppler tool on a PDF file and returns its standard output.
+QString poppler(const QString &tool, const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return QStringLiteral("<%1 missing: install poppler-utils>").arg(tool);
+    QProcess p;
+    p.start(program, arguments);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pageCount(const QString &pdf)
+{
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    const QRegularExpressionMatch m = pages.match(poppler(QStringLiteral("pdfinfo"), {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QStringList findings(int count)
+{
+    QStringList lines;
+    for (int n = 1; n <= count; ++n)
+        lines.append(QStringLiteral("Hallazgo número %1").arg(n));
+    return lines;
+}
+
+void writeFindings(const QString &path, const QStringList &lines)
+{
+    FindingsFile file;
+    QVERIFY(file.open(path));
+    for (const QString &line : lines)
+        file.write(line);
+    QVERIFY(file.close());
+}
+
+} // namespace
+
+class tst_FindingsPrintout : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void threeFindings();
+    void noFindings();
+    void pagesOfFortyFindings_data();
+    void pagesOfFortyFindings();
+    void frameSidesInOrder();
+    void failureMessages_data();
+    void failureMessages();
+    void findingsFileRoundTrip();
+    void pdfPrintout_data();
+    void pdfPrintout();
+    void pdfPlacesTextInTwips();
+    void noPrinterPrintsIntoReportFolder();
+    void missingFindingsFile();
+    void unwritablePdf();
+};
+
+void tst_FindingsPrintout::initTestCase()
+{
+    // No printer of the machine running the tests is ever used.
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+}
+
+void tst_FindingsPrintout::threeFindings()
+{
+    const QList<PrintCommand> commands =
+        FindingsPrintout::layout({"Primero", "Segundo", "Tercero"}, kNow);
+    QList<PrintCommand> expected = header();
+    expected << text(400, 1000, " 1. Primero", false) << text(400, 1270, " 2. Segundo", false)
+             << text(400, 1540, " 3. Tercero", false)
+             << text(500, 1810, " Inconsistencias Detectadas :  3", false) << frame(2080);
+    QCOMPARE(describe(commands), describe(expected));
+}
+
+void tst_FindingsPrintout::noFindings()
+{
+    QList<PrintCommand> expected = header();
+    expected << text(500, 1000, " Inconsistencias Detectadas :  0", false) << frame(1270);
+    QCOMPARE(describe(FindingsPrintout::layout({}, kNow)), describe(expected));
+}
+
+void tst_FindingsPrintout::pagesOfFortyFindings_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("lastOnPage");
+
+    QTest::addRow("39 findings") << 39 << 1 << 39;
+    QTest::addRow("40 findings: the count goes to a new page") << 40 << 2 << 0;
+    QTest::addRow("41 findings") << 41 << 2 << 1;
+    QTest::addRow("85 findings") << 85 << 3 << 5;
+}
+
+void tst_FindingsPrintout::pagesOfFortyFindings()
+{
+    QFETCH(int, count);
+    QFETCH(int, pages);
+    QFETCH(int, lastOnPage);
+
+    const QList<PrintCommand> commands = FindingsPrintout::layout(findings(count), kNow);
+    int page = 1;
+    int onPage = 0;
+    int number = 0;
+    int headers = 0;
+    for (const PrintCommand &c : commands) {
+        if (c.kind == PrintCommand::Kind::NewPage) {
+            QCOMPARE(onPage, FindingsPrintout::FindingsPerPage);
+            ++page;
+            onPage = 0;
+        } else if (c.kind == PrintCommand::Kind::Text && c.text.startsWith(u' ') && c.x == 400) {
+            // Every finding once, in order, numbered from 1 across pages.
+            ++number;
+            ++onPage;
+            QCOMPARE(c.text, QStringLiteral(" %1. Hallazgo número %1").arg(number));
+            QCOMPARE(c.y, 1000 + 270 * (onPage - 1));
+        } else if (c.text == u"INCONSISTENCIAS DETECTADAS ") {
+            ++headers;
+        }
+    }
+    QCOMPARE(number, count);
+    QCOMPARE(page, pages);
+    QCOMPARE(headers, pages);
+    QCOMPARE(onPage, lastOnPage);
+    // The count line and the frame close the last page.
+    const QList<PrintCommand> tail = commands.mid(commands.size() - 5);
+    QCOMPARE(describe(tail.first()),
+             describe(text(500, 1000 + 270 * lastOnPage,
+                           QStringLiteral(" Inconsistencias Detectadas :  %1").arg(count), false)));
+    QCOMPARE(describe(tail.mid(1)), describe(frame(1270 + 270 * lastOnPage)));
+}
+
+void tst_FindingsPrintout::frameSidesInOrder()
+{
+    QCOMPARE(describe(FindingsPrintout::DibujaRecuadro(1, 2, 3, 4)),
+             (QStringList{"line 1,2 1,4", "line 3,2 3,4", "line 1,2 3,2", "line 1,4 3,4"}));
+}
+
+void tst_FindingsPrintout::failureMessages_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("message");
+
+    QTest::addRow("nothing to print") << 380 << ""
+                                      << "No Existe Información a Imprimir.Verifique.";
+    QTest::addRow("no printer") << 482 << ""
+                                << "No existe una impresora seleccionada.Verifique.";
+    QTest::addRow("cancelled") << 20545 << ""
+                               << "La Impresión ha sido Cancelada.";
+    QTest::addRow("any other") << 57 << "Error de E/S"
+                               << "Error Técnico : ( 57) Error de E/S";
+}
+
+void tst_FindingsPrintout::failureMessages()
+{
+    QFETCH(int, number);
+    QFETCH(QString, description);
+    QFETCH(QString, message);
+    QCOMPARE(FindingsPrintout::failureMessage(number, description), message);
+}
+
+void tst_FindingsPrintout::findingsFileRoundTrip()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Mens.txt"));
+    const QStringList lines{"Identificación-Datos Generales : teléfono", "Señale", ""};
+    writeFindings(path, lines);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(
+        f.readAll(),
+        QStringLiteral("Identificación-Datos Generales : teléfono\r\nSeñale\r\n\r\n").toUtf8());
+    QStringList read;
+    QString error;
+    QVERIFY(FindingsFile::readLines(path, &read, &error));
+    QCOMPARE(read, lines);
+}
+
+void tst_FindingsPrintout::pdfPrintout_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("pages");
+
+    QTest::addRow("no findings") << 0 << 1;
+    QTest::addRow("three findings") << 3 << 1;
+    QTest::addRow("forty-one findings") << 41 << 2;
+}
+
+void tst_FindingsPrintout::pdfPrintout()
+{
+    QFETCH(int, count);
+    QFETCH(int, pages);
+
+    TestWorkspace ws;
+    Session &s = ws.session();
+    s.gsArchMens = s.gsRutaSistema + QStringLiteral("Mens.txt");
+    QStringList lines = findings(count);
+    if (count > 0)
+        lines[0] = QStringLiteral("Identificación-Régimen de la Amazonía y Frontera : Señale si "
+                                  "esta ubicado en la amazonía");
+    writeFindings(s.gsArchMens, lines);
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, s.gsRutaRpt);
+    printer.setPdfName(QStringLiteral("prueba.pdf"));
+    const QString pdf = printer.pdfPath();
+
+    QVERIFY(ImprimeInconsistencias(s, printer, kNow));
+    QCOMPARE(ws.messages.shown.size(), 0);
+    QCOMPARE(ws.busy.changes, (QList<bool>{true, false}));
+    QCOMPARE(pageCount(pdf), pages);
+
+    const QString all =
+        poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QStringList pageTexts = all.split(u'\f');
+    for (int p = 0; p < pages; ++p) {
+        QVERIFY2(pageTexts.value(p).contains(QStringLiteral("INCONSISTENCIAS DETECTADAS")),
+                 qPrintable(all));
+        QVERIFY(pageTexts.value(p).contains(
+            QStringLiteral("DECLARACION PAGO ANUAL IMPUESTO A LA RENTA 3RA. CAT. 2001")));
+        QVERIFY(pageTexts.value(p).contains(QStringLiteral("15/03/2002")));
+        QVERIFY(pageTexts.value(p).contains(QStringLiteral("10:20:30")));
+    }
+    if (count > 0)
+        QVERIFY2(all.contains(QStringLiteral(" 1. Identificación-Régimen de la Amazonía y "
+                                             "Frontera : Señale si esta ubicado en la amazonía")),
+                 qPrintable(all));
+    for (int n = 2; n <= count; ++n)
+        QVERIFY2(all.contains(QStringLiteral(" %1. Hallazgo número %1").arg(n)), qPrintable(all));
+    if (count > 40)
+        QVERIFY(pageTexts.value(1).contains(QStringLiteral("41. Hallazgo número 41")));
+    // The text extraction spaces monospaced text by its own estimate: the
+    // blanks of the count line are checked on the commands, not here.
+    QVERIFY2(pageTexts.value(pages - 1).contains(QRegularExpression(
+                 QStringLiteral("Inconsistencias Detectadas :\\s+%1\\s").arg(count))),
+             qPrintable(all));
+
+    const QString fonts = poppler(QStringLiteral("pdffonts"), {pdf});
+    QVERIFY2(fonts.contains(QStringLiteral("LiberationMono-Bold")), qPrintable(fonts));
+    QVERIFY2(fonts.contains(QRegularExpression(QStringLiteral("LiberationMono\\s"))),
+             qPrintable(fonts));
+}
+
+void tst_FindingsPrintout::pdfPlacesTextInTwips()
+{
+    TestWorkspace ws;
+    Session &s = ws.session();
+    s.gsArchMens = s.gsRutaSistema + QStringLiteral("Mens.txt");
+    writeFindings(s.gsArchMens, {"Primero", "Segundo"});
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, s.gsRutaRpt);
+    printer.setPdfName(QStringLiteral("posiciones.pdf"));
+    const QString pdf = printer.pdfPath();
+    QVERIFY(ImprimeInconsistencias(s, printer, kNow));
+
+    // Word boxes in points (20 twips); the top of a text stands at its y.
+    const QString html =
+        poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const auto wordBox = [&html](const QString &word) {
+        const QRegularExpression re(QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                                                   "xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">") +
+                                    QRegularExpression::escape(word) + u'<');
+        const QRegularExpressionMatch m = re.match(html);
+        return m.hasMatch() ? QPointF(m.captured(1).toDouble() * 20, m.captured(2).toDouble() * 20)
+                            : QPointF(-1, -1);
+    };
+    const auto near = [](QPointF actual, QPointF expected) {
+        return qAbs(actual.x() - expected.x()) <= 40 && qAbs(actual.y() - expected.y()) <= 40;
+    };
+    // " 1. Primero": the digit stands one character (8 points x 0.6) after x.
+    const QPointF one = wordBox(QStringLiteral("1."));
+    QVERIFY2(near(one, QPointF(400 + 96, 1000)), qPrintable(html));
+    const QPointF two = wordBox(QStringLiteral("2."));
+    QVERIFY2(near(two, QPointF(400 + 96, 1270)), qPrintable(html));
+    const QPointF title = wordBox(QStringLiteral("INCONSISTENCIAS"));
+    QVERIFY2(near(title, QPointF(4500, 300)), qPrintable(html));
+    const QPointF count = wordBox(QStringLiteral("Inconsistencias"));
+    QVERIFY2(near(count, QPointF(500 + 96, 1540)), qPrintable(html));
+}
+
+void tst_FindingsPrintout::noPrinterPrintsIntoReportFolder()
+{
+    TestWorkspace ws;
+    Session &s = ws.session();
+    s.gsArchMens = s.gsRutaSistema + QStringLiteral("Mens.txt");
+    writeFindings(s.gsArchMens, {"Primero"});
+    QVERIFY(ImprimeInconsistencias(s, kNow));
+    const QString expected =
+        QDir(s.gsRutaRpt).filePath(QStringLiteral("Inconsistencias-20020315-102030.pdf"));
+    QCOMPARE(pageCount(expected), 1);
+
+    // A second printout in the same second keeps the first.
+    QCOMPARE(findingsPdfName(s.gsRutaRpt, kNow),
+             QStringLiteral("Inconsistencias-20020315-102030-2.pdf"));
+    QVERIFY(ImprimeInconsistencias(s, kNow));
+    QCOMPARE(
+        pageCount(
+            QDir(s.gsRutaRpt).filePath(QStringLiteral("Inconsistencias-20020315-102030-2.pdf"))),
+        1);
+}
+
+void tst_FindingsPrintout::missingFindingsFile()
+{
+    TestWorkspace ws;
+    Session &s = ws.session();
+    s.gsArchMens = s.gsRutaSistema + QStringLiteral("Mens.txt");
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, s.gsRutaRpt);
+    printer.setPdfName(QStringLiteral("nada.pdf"));
+    const QString pdf = printer.pdfPath();
+    QVERIFY(!ImprimeInconsistencias(s, printer, kNow));
+    QCOMPARE(ws.messages.shown.size(), 1);
+    QCOMPARE(ws.messages.shown.first().text,
+             QStringLiteral("No Existe Información a Imprimir.Verifique."));
+    QCOMPARE(ws.messages.shown.first().title, QStringLiteral("Impresión"));
+    QCOMPARE(ws.messages.shown.first().icon, MessageSink::Icon::Critical);
+    QVERIFY(!ws.busy.busy);
+    QVERIFY(!QFile::exists(pdf));
+}
+
+void tst_FindingsPrintout::unwritablePdf()
+{
+    TestWorkspace ws;
+    Session &s = ws.session();
+    s.gsArchMens = s.gsRutaSistema + QStringLiteral("Mens.txt");
+    writeFindings(s.gsArchMens, {"Primero"});
+    // A folder stands where the PDF should go: the "printer" cannot begin,
+    // a failure the printout knows no text of.
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, s.gsRutaRpt);
+    printer.setPdfName(QStringLiteral("ocupado.pdf"));
+    QVERIFY(QDir().mkpath(printer.pdfPath()));
+    QVERIFY(!ImprimeInconsistencias(s, printer, kNow));
+    QCOMPARE(ws.messages.lastText(),
+             QStringLiteral("Error Técnico : ( 484) Problema al obtener información de la "
+                            "impresora."));
+    QCOMPARE(ws.messages.shown.first().title, QStringLiteral("Impresión"));
+    QVERIFY(!ws.busy.busy);
+}
+
+QTEST_MAIN(tst_FindingsPrintout)
+#include "tst_findingsprintout.moc"
