@@ -1,5 +1,6 @@
 #include "declarationbuilders.h"
 
+#include "annexbuilders.h"
 #include "hoja1.h"
 #include "hoja2.h"
 
@@ -19,9 +20,9 @@ ReportBuilders declarationBuilders()
     // sheets.
     b.pHoja5 = {};
     // Annexes I and II (boxes 103 and 105).
-    b.ReporteAnexos1 = {};
+    b.ReporteAnexos1 = ReporteAnexos1;
     // Annex IV ("112", reinvestment suppliers) and annex V ("128", monthly
     // advance payments).
-    b.ReporteAnexos = {};
+    b.ReporteAnexos = ReporteAnexos;
     return b;
 }
