@@ -555,18 +555,23 @@ void DeclarationForm::CmbRuc_Click(int index)
     const QString item = c.list(QStringLiteral("CmbRuc"))->item(index);
     const QString ruc = ItemText::contributorRuc(item);
     const QString name = ItemText::contributorName(item);
-
-    // The picked contributor's own boxes are loaded, never those of the
-    // contributor held before the pick.
-    if (st.iAccion == 0)
-        st.sRuc = ruc;
-    if (c.text(QStringLiteral("TxtRazon")) == name)
-        TxtRazon_Change();
-    else
-        c.setText(QStringLiteral("TxtRazon"), name);
-    if (st.iAccion != 0)
+    // Setting the name loads the boxes stored under sRuc; the same name
+    // loads them all the same.
+    const auto showName = [this, &c, &name] {
+        if (c.text(QStringLiteral("TxtRazon")) == name)
+            TxtRazon_Change();
+        else
+            c.setText(QStringLiteral("TxtRazon"), name);
+    };
+    if (st.iAccion != 0) {
+        showName();
         return;
+    }
 
+    // Whether the contributor already has a declaration is known before its
+    // name loads anything: a refused contributor's declaration is never
+    // loaded into the new one, where its telephone, names and answers would
+    // stay behind the next contributor picked.
     DbError e;
     const QVariant header = s.gdbBase.scalar(
         QStringLiteral("SELECT COUNT(*) FROM CAB WHERE DOC_ID_D = ? AND TIP_DOC_D = ? "
@@ -581,13 +586,18 @@ void DeclarationForm::CmbRuc_Click(int index)
         return;
     }
     if (header.toInt() == 0) {
-        st.sNuevaDecl = QStringLiteral("S");
         st.sRuc = ruc;
+        showName();
+        st.sNuevaDecl = QStringLiteral("S");
         m_model.setFocus(QStringLiteral("TxtTelefono"));
         ActualizaBarraEstado(s, ruc, ItemText::trim(name), s.gsPeriodo, s.gsFormulario);
         st.AlgunCambio = true;
         return;
     }
+    // Refused: no RUC, so the name's load finds nothing and empties the
+    // boxes; the name stays shown.
+    st.sRuc.clear();
+    showName();
     m_model.setTab(TabControl::SSTab1, 0);
     st.sNuevaDecl = QStringLiteral("N");
     showBoxPages(c, false);
@@ -595,7 +605,6 @@ void DeclarationForm::CmbRuc_Click(int index)
                                    "modificar declaración o elija otro contribuyente."),
                     MessageSink::Icon::Critical);
     m_model.setFocus(QStringLiteral("CmbRuc"));
-    st.sRuc.clear();
 }
 
 void DeclarationForm::setAnswer(Question q, int selected)
