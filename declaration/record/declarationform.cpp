@@ -541,8 +541,12 @@ void DeclarationForm::CmdZona1_Click()
     m_session.gsZona = st.OptZona.is(0)   ? QStringLiteral("1")
                        : st.OptZona.is(1) ? QStringLiteral("2")
                                           : QString();
-    if (m_hooks.abreUbigeo)
-        m_hooks.abreUbigeo(QStringLiteral("Ubigeo Zona ") + m_session.gsZona);
+    if (!m_hooks.abreUbigeo)
+        return;
+    m_hooks.abreUbigeo(QStringLiteral("Ubigeo Zona ") + m_session.gsZona);
+    // The code chosen shows at once, as the form's next activation would
+    // show it: the form is not always activated again when a dialog closes.
+    controls().setText(QStringLiteral("TxtUbigeo"), m_session.gsUbigeo);
 }
 
 void DeclarationForm::CmbRuc_Click(int index)

@@ -456,6 +456,8 @@ void tst_AnswerEffects::locationButtonFollowsZone()
     QVERIFY(f.control(QStringLiteral("CmdZona1")).enabled);
 
     f.form.CmdZona1_Click();
+    // The chosen code shows as soon as the dialog closes, activated or not.
+    QCOMPARE(f.text(QStringLiteral("TxtUbigeo")), QStringLiteral("170101"));
     f.form.Form_Activate(); // the form is active again once the dialog closes
     QCOMPARE(captions, QStringList{"Ubigeo Zona 2"});
     QCOMPARE(f.session().gsZona, QStringLiteral("2"));
