@@ -109,6 +109,7 @@ class tst_IdentificationWidgets : public QObject
     void loadRunsNoGate();
     void typingGoesThroughTheFilters();
     void enterMovesOnOrStays();
+    void enterInAPartnerListMovesOn();
     void rightButtonEmptiesClipboardWhereItShould();
     void partnerTypeThroughTheList();
     void underAgeTypedInTheDateBox();
@@ -255,6 +256,35 @@ void tst_IdentificationWidgets::enterMovesOnOrStays()
     QTest::keyClick(legalBasis, Qt::Key_Return);
     QTRY_VERIFY(!legalBasis->hasFocus());
     QCOMPARE(legalBasis->text(), QString());
+}
+
+void tst_IdentificationWidgets::enterInAPartnerListMovesOn()
+{
+    Screen s;
+    QVERIFY(s.active());
+    s.pickContributor("20102938471");
+    s.clickTab(TabControl::SSTab1, 5);
+    s.clickTab(TabControl::SSTab4, 1);
+    auto *type = s.widget<QComboBox>(IC::partnerType(2));
+    type->setFocus();
+    QTRY_VERIFY(type->hasFocus());
+    QTest::keyClick(type, Qt::Key_Return);
+    QTRY_VERIFY(s.field(IC::names(2))->hasFocus());
+
+    // A company's document type is locked on the RUC; Enter still moves on.
+    ItemList &types = *s.form.rules().controls().list(IC::partnerType(2));
+    for (int i = 0; i < types.count(); ++i) {
+        if (types.item(i).startsWith(u"02"))
+            emit type->activated(i);
+    }
+    auto *document = s.widget<QComboBox>(IC::documentType(2));
+    QVERIFY(s.form.rules().controls().isLocked(IC::documentType(2)));
+    const int chosen = document->currentIndex();
+    document->setFocus();
+    QTRY_VERIFY(document->hasFocus());
+    QTest::keyClick(document, Qt::Key_Return);
+    QTRY_VERIFY(!document->hasFocus());
+    QCOMPARE(document->currentIndex(), chosen);
 }
 
 void tst_IdentificationWidgets::rightButtonEmptiesClipboardWhereItShould()
