@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
@@ -19,8 +20,8 @@
 namespace {
 
 // Design measures, in twips.
-constexpr int ClientWidth = 9510;
-constexpr int ClientHeight = 6345;
+constexpr int ClientWidth = PreviewRules::DesignSize.width;
+constexpr int ClientHeight = PreviewRules::DesignSize.height;
 constexpr int VsbWidth = 235;
 constexpr int HsbHeight = 255;
 constexpr int ToolbarHeight = 360;
@@ -145,10 +146,29 @@ void frmVPrevia::showEvent(QShowEvent *event)
 void frmVPrevia::load()
 {
     move(0, px(100));
+    openAtUsefulSize();
     m_form.cargaVistaPrevia();
     pMostrar(1);
     showTxtPag();
     applyLayout();
+}
+
+void frmVPrevia::openAtUsefulSize()
+{
+    const QScreen *where = screen();
+    if (!where)
+        return;
+    // The room below the window's top edge, less what the window manager
+    // adds around the client area (nothing before it has decorated it).
+    const QRect room = where->availableGeometry();
+    const int decorationWidth = std::max(0, frameGeometry().width() - width());
+    const int decorationHeight = std::max(0, frameGeometry().height() - height());
+    const int roomWidth = room.right() + 1 - x() - decorationWidth;
+    const int roomHeight = room.bottom() + 1 - y() - decorationHeight;
+    const PreviewRules::Size size =
+        PreviewRules::openingSize(twips(roomWidth), twips(roomHeight), FrameWidth, FrameHeight,
+                                  ToolbarHeight, HsbHeight, VsbWidth);
+    resize(px(size.width), px(size.height));
 }
 
 void frmVPrevia::showTxtPag()
