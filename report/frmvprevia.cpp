@@ -97,8 +97,7 @@ frmVPrevia::frmVPrevia(Session &session, ReportBuilders builders, QWidget *paren
     const Button buttons[4] = {
         {"Pag Anterior", style()->standardIcon(QStyle::SP_ArrowLeft)},
         {"Pag Sgt", style()->standardIcon(QStyle::SP_ArrowRight)},
-        {"Imprimir", QIcon::fromTheme(QStringLiteral("document-print"),
-                                      style()->standardIcon(QStyle::SP_DialogSaveButton))},
+        {"Imprimir", printerIcon()},
         {"Salir", style()->standardIcon(QStyle::SP_DialogCloseButton)},
     };
     for (int i = 0; i < 4; ++i) {
@@ -273,13 +272,28 @@ void frmVPrevia::layoutToolbar()
 
 void frmVPrevia::keyPressEvent(QKeyEvent *event)
 {
-    // Page keys turn the pages as the toolbar does.
+    // Page keys turn the pages as the toolbar does; Home and End go to the
+    // first and the last page.
     switch (event->key()) {
     case Qt::Key_PageUp:
         tlbPrevia_ButtonClick(2);
         return;
     case Qt::Key_PageDown:
         tlbPrevia_ButtonClick(3);
+        return;
+    case Qt::Key_Home:
+        if (m_form.primeraPagina()) {
+            pMostrar(m_form.iHojaAct);
+            pCuadre();
+        }
+        showTxtPag();
+        return;
+    case Qt::Key_End:
+        if (m_form.ultimaPagina()) {
+            pMostrar(m_form.iHojaAct);
+            pCuadre();
+        }
+        showTxtPag();
         return;
     case Qt::Key_Up:
         m_vsbPic->triggerAction(QAbstractSlider::SliderSingleStepSub);

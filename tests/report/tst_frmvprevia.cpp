@@ -121,6 +121,15 @@ void tst_frmVPrevia::toolbarTurnsThePages()
              w.form().picPrevia().picture(8));
     QTest::keyClick(&w, Qt::Key_PageUp);
     QCOMPARE(w.txtPag()->text(), QStringLiteral("8/9"));
+    QTest::keyClick(&w, Qt::Key_Home);
+    QCOMPARE(w.txtPag()->text(), QStringLiteral("1/9"));
+    QCOMPARE(w.page()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+             w.form().picPrevia().picture(0));
+    QTest::keyClick(&w, Qt::Key_End);
+    QCOMPARE(w.txtPag()->text(), QStringLiteral("9/9"));
+    QCOMPARE(w.page()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+             w.form().picPrevia().picture(8));
+    QVERIFY(!w.toolbarButton(4)->icon().isNull());
     QTest::mouseClick(w.toolbarButton(5), Qt::LeftButton);
     QVERIFY(!w.isVisible());
 }
