@@ -2,9 +2,11 @@
 
 #include "amountformat.h"
 #include "declarationchecks.h"
+#include "declarationsave.h"
 #include "designstate.h"
 #include "exactdecimal.h"
 #include "itemtext.h"
+#include "leaveform.h"
 #include "lookups.h"
 #include "modcombo.h"
 #include "modfuncionesgenerales.h"
@@ -152,7 +154,8 @@ QString DeclarationForm::webAddress(const Session &s)
 
 DeclarationForm::DeclarationForm(Session &session)
     : m_session(session), m_model(session), m_entry(m_model), m_navigation(m_model, m_entry),
-      m_help(m_model), m_rows(m_model)
+      m_help(m_model), m_rows(m_model), m_validationView(*this), m_tabs(*this),
+      m_today([] { return QDate::currentDate(); })
 {
     DesignState::applyTo(m_model);
     m_navigation.setAdjustmentQuestion(
@@ -687,12 +690,7 @@ int DeclarationForm::field_KeyPress(const QString &name, int keyAscii)
 void DeclarationForm::SSTab_Click(TabControl control, int index)
 {
     state().tab[size_t(control)] = index;
-    if (m_hooks.tabClicked) {
-        m_hooks.tabClicked(control, index);
-        return;
-    }
-    if (control == TabControl::SSTab1)
-        showBoxPages(controls(), true);
+    m_tabs.tabChosen(control);
 }
 
 void DeclarationForm::notAvailable(const QString &option)
@@ -708,23 +706,21 @@ void DeclarationForm::CmdValidar_Click()
         notAvailable(QStringLiteral("Validar"));
 }
 
-void DeclarationForm::CmdGrabar_Click()
+bool DeclarationForm::CmdGrabar_Click()
 {
-    if (m_hooks.grabar)
-        m_hooks.grabar();
-    else
-        notAvailable(QStringLiteral("Grabar"));
+    return DeclarationSave(*this).CmdGrabar_Click() == DeclarationSave::Result::Saved;
 }
 
-void DeclarationForm::cmdCancelar_Click()
+bool DeclarationForm::cmdCancelar_Click()
 {
-    if (m_hooks.salir) {
-        m_hooks.salir();
+    return LeaveForm(*this).cmdCancelar_Click();
+}
+
+void DeclarationForm::closeForm()
+{
+    if (m_closed)
         return;
-    }
-    ActualizaBarraEstado(m_session, QString(), QString(), m_session.gsPeriodo,
-                         m_session.gsFormulario);
-    m_session.gsUbigeo.clear();
+    m_closed = true;
     if (m_hooks.close)
         m_hooks.close();
 }
