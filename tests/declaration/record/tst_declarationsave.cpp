@@ -467,25 +467,24 @@ void TestDeclarationSave::savedStateAndMessages()
     f.form.model().setText(302, QStringLiteral("1"));
     f.form.model().setText(302, typed);
     QVERIFY(f.form.state().AlgunCambio);
-    // The header carries the completeness of the form as it stands; the
-    // closing message follows it.
-    const bool complete =
-        CompletenessCheck(f.form.model(), f.form.validationView()).DeclaracionCompleta();
+    // The partners as their answers leave them: both are domiciled (no
+    // country) and the second one is a company (no birth date).
+    for (const char *closed : {"cboPais260", "cboPais261", "MaskEdBox2"})
+        f.form.controls().setEnabled(QLatin1String(closed), false);
+    // The demo declaration is complete: estado 0, the ERROR text of code
+    // 0151 in an information box titled with the form's caption.
+    QVERIFY(CompletenessCheck(f.form.model(), f.form.validationView()).DeclaracionCompleta());
     f.workspace.messages.shown.clear();
     QVERIFY(f.form.CmdGrabar_Click());
     QVERIFY(!f.form.state().AlgunCambio);
     QCOMPARE(f.form.state().sRucGrabado, Ruc);
     QCOMPARE(f.session.giEstadoDecl, 1);
     QVERIFY(!f.workspace.busy.busy);
-    QCOMPARE(f.count(QStringLiteral("SELECT estado FROM CAB WHERE doc_id_d = ?"), {Ruc}),
-             complete ? 0 : 9);
+    QCOMPARE(f.count(QStringLiteral("SELECT estado FROM CAB WHERE doc_id_d = ?"), {Ruc}), 0);
     QCOMPARE(f.workspace.messages.shown.size(), 1);
     QCOMPARE(f.workspace.messages.lastText(),
-             complete ? QStringLiteral("La declaración ha sido grabada satisfactoriamente.")
-                      : QStringLiteral("La declaración ha sido grabada, pero está incompleta. "
-                                       "Use la opción Validar para revisar las inconsistencias."));
-    QCOMPARE(f.workspace.messages.shown.last().icon,
-             complete ? MessageSink::Icon::Information : MessageSink::Icon::Exclamation);
+             QStringLiteral("La declaración ha sido grabada satisfactoriamente."));
+    QCOMPARE(f.workspace.messages.shown.last().icon, MessageSink::Icon::Information);
     QCOMPARE(f.workspace.messages.shown.last().title, DeclarationForm::caption());
     // The form stays as it was, in its mode.
     QCOMPARE(f.form.state().iAccion, 1);
