@@ -6,6 +6,7 @@
 #include "boxnavigation.h"
 #include "boxrows.h"
 #include "formvalidationview.h"
+#include "identification.h"
 #include "tabhandling.h"
 
 #include <QDate>
@@ -43,6 +44,8 @@ class DeclarationForm
     // In the order the identification set-up selects them.
     static const QList<Question> &questions();
     static QString optionName(Question q); // "OptTipoCont"
+    // The question of an option pair's name; false for another name.
+    static bool questionOf(const QString &optionName, Question *q);
     OptionPair &pair(Question q);
     QString &flag(Question q);
 
@@ -51,12 +54,14 @@ class DeclarationForm
     struct Hooks
     {
         // The effects of an answer on the controls that depend on it (the
-        // frames, fields and sub-tab it opens, closes or clears). Runs
-        // inside the answer's click, after its flag is recorded and before
-        // the tax boxes are recomputed.
-        std::function<void(Question q, int index)> answerEffects;
+        // frames and fields it opens, closes or clears). Runs inside the
+        // answer's click, after its flag is recorded (the flag it held before
+        // is passed) and before the tax boxes are recomputed. Set to the
+        // identification rules by the form.
+        std::function<void(Question q, int index, const QString &previousFlag)> answerEffects;
         // The partner row's dependent controls after a partner type or a
-        // document type was chosen (row 0 to 4).
+        // document type was chosen (row 0 to 4). Set to the partners' rules
+        // by the form.
         std::function<void(int row)> partnerTypeChosen;
         std::function<void(int row)> documentTypeChosen;
         // The identification check (ValidaContForm1) that must pass before
@@ -108,6 +113,7 @@ class DeclarationForm
     BoxNavigation &navigation() { return m_navigation; }
     BoxHelp &help() { return m_help; }
     BoxRows &rows() { return m_rows; }
+    Identification &identification() { return m_identification; }
     Hooks &hooks() { return m_hooks; }
     // The form's controls as the validations and the save's checks read
     // them.
@@ -167,6 +173,10 @@ class DeclarationForm
     // A key typed in a text field of the form (not a box): the character to
     // type, 0 to drop it. Enter moves on to the next control.
     int field_KeyPress(const QString &name, int keyAscii);
+    // The focus enters a text field of the form.
+    void field_GotFocus(const QString &name);
+    // A mouse button pressed on a text field of the form (Qt's button).
+    void field_MouseDown(const QString &name, Qt::MouseButton button);
 
     // A tab chosen by the user: FormState records it, then the tab's
     // handling runs (TabHandling).
@@ -191,6 +201,7 @@ class DeclarationForm
     BoxNavigation m_navigation;
     BoxHelp m_help;
     BoxRows m_rows;
+    Identification m_identification;
     Hooks m_hooks;
     FormValidationView m_validationView;
     TabHandling m_tabs;

@@ -23,11 +23,8 @@ class QTabWidget;
 // DeclarationForm's; this window lays the controls out, binds them and
 // forwards their events.
 //
-// Where later parts of the form hook in:
-// - the identification answers' effects: rules().hooks().answerEffects
-//   (and partnerTypeChosen, documentTypeChosen);
-// - the identification check run before the user leaves the
-//   identification tab: rules().hooks().identificationGate.
+// The rules bind the identification answers' effects and the check run
+// before the user leaves the identification tab through their hooks.
 // "&Validar" runs the validation through the rules' FormValidationView;
 // "&Grabar" and "&Salir" are the rules' (DeclarationSave, LeaveForm); a tab
 // chosen by the user runs the rules' TabHandling (and the signal). The

@@ -429,6 +429,7 @@ void TestDeclarationSave::hiddenAmazonPageClearsItsAnswers()
     fixedDay(f);
     f.openSaved();
     using Q = DeclarationForm::Question;
+    // Located in the Amazon: the Amazon-law question closes unanswered.
     f.form.Opt_Click(Q::UbicAmazonia, 1);
     f.form.Opt_Click(Q::DomFiscal, 1);
     f.form.Opt_Click(Q::Zona, 0);
@@ -437,7 +438,7 @@ void TestDeclarationSave::hiddenAmazonPageClearsItsAnswers()
         f.form.controls().setText(QLatin1String(name), QStringLiteral("0012"));
     QVERIFY(f.form.state().amazonTabVisible());
     QVERIFY(f.form.CmdGrabar_Click());
-    for (const char *box : {"809", "810", "860", "811", "812", "280", "281", "282", "283", "223"})
+    for (const char *box : {"809", "860", "811", "812", "280", "281", "282", "283", "223"})
         QVERIFY2(det(f.session, Ruc, QLatin1String(box)) != u"<none>", box);
 
     // Exonerated: the page hides, and its answers are neither stored nor
@@ -584,7 +585,6 @@ void TestDeclarationSave::reopenedDeclarationShowsEveryBox()
     m.setText(208, QStringLiteral("10076543211"));
     typed.form.Opt_Click(Q::UbicAmazonia, 1);
     typed.form.Opt_Click(Q::DomFiscal, 0);
-    c.setText(QStringLiteral("TxtOfReg"), QStringLiteral("0012"));
     c.setText(QStringLiteral("TxtNombreA"), QStringLiteral("PEREZ"));
     c.setText(QStringLiteral("TxtAccion(11)"), QStringLiteral("ANA MARIA TORRES DEL CASTILLO"));
     c.setText(QStringLiteral("MaskEdBox2"), QStringLiteral("05/05/1970"));
