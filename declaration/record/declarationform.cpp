@@ -2,9 +2,12 @@
 
 #include "amountformat.h"
 #include "declarationchecks.h"
+#include "declarationsave.h"
 #include "designstate.h"
 #include "exactdecimal.h"
+#include "identificationgate.h"
 #include "itemtext.h"
+#include "leaveform.h"
 #include "lookups.h"
 #include "modcombo.h"
 #include "modfuncionesgenerales.h"
@@ -173,7 +176,8 @@ DeclarationForm::DeclarationForm(Session &session)
                                      Question q;
                                      if (questionOf(option, &q))
                                          setAnswer(q, -1);
-                                 }})
+                                 }}),
+      m_validationView(*this), m_tabs(*this), m_today([] { return QDate::currentDate(); })
 {
     DesignState::applyTo(m_model);
     m_navigation.setAdjustmentQuestion(
@@ -194,10 +198,9 @@ DeclarationForm::DeclarationForm(Session &session)
     m_hooks.documentTypeChosen = [this](int row) {
         m_identification.partners().documentTypeChosen(row + 1);
     };
-    m_hooks.tabClicked = [this](TabControl control, int index) {
-        if (control == TabControl::SSTab1)
-            m_identification.SSTab1_Click(index);
-    };
+    // Leaving the identification tab for another main tab waits for the
+    // identification check.
+    m_hooks.identificationGate = [this] { return IdentificationGate(m_model).ValidaContForm1(); };
 }
 
 void DeclarationForm::connectLists()
@@ -750,12 +753,7 @@ void DeclarationForm::field_MouseDown(const QString &name, Qt::MouseButton butto
 void DeclarationForm::SSTab_Click(TabControl control, int index)
 {
     state().tab[size_t(control)] = index;
-    if (m_hooks.tabClicked) {
-        m_hooks.tabClicked(control, index);
-        return;
-    }
-    if (control == TabControl::SSTab1)
-        showBoxPages(controls(), true);
+    m_tabs.tabChosen(control);
 }
 
 void DeclarationForm::notAvailable(const QString &option)
@@ -771,23 +769,21 @@ void DeclarationForm::CmdValidar_Click()
         notAvailable(QStringLiteral("Validar"));
 }
 
-void DeclarationForm::CmdGrabar_Click()
+bool DeclarationForm::CmdGrabar_Click()
 {
-    if (m_hooks.grabar)
-        m_hooks.grabar();
-    else
-        notAvailable(QStringLiteral("Grabar"));
+    return DeclarationSave(*this).CmdGrabar_Click() == DeclarationSave::Result::Saved;
 }
 
-void DeclarationForm::cmdCancelar_Click()
+bool DeclarationForm::cmdCancelar_Click()
 {
-    if (m_hooks.salir) {
-        m_hooks.salir();
+    return LeaveForm(*this).cmdCancelar_Click();
+}
+
+void DeclarationForm::closeForm()
+{
+    if (m_closed)
         return;
-    }
-    ActualizaBarraEstado(m_session, QString(), QString(), m_session.gsPeriodo,
-                         m_session.gsFormulario);
-    m_session.gsUbigeo.clear();
+    m_closed = true;
     if (m_hooks.close)
         m_hooks.close();
 }

@@ -5,8 +5,11 @@
 #include "boxmodel.h"
 #include "boxnavigation.h"
 #include "boxrows.h"
+#include "formvalidationview.h"
 #include "identification.h"
+#include "tabhandling.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 
@@ -61,11 +64,17 @@ class DeclarationForm
         // by the form.
         std::function<void(int row)> partnerTypeChosen;
         std::function<void(int row)> documentTypeChosen;
-        // A tab chosen by the user (a click or a key on the tab bar; never a
-        // tab moved by the rules or the load). The form sets it to the
-        // identification check; while empty, entering a box page shows the
-        // pages that a new declaration keeps hidden.
-        std::function<void(TabControl control, int index)> tabClicked;
+        // The identification check (ValidaContForm1) that must pass before
+        // the user leaves the identification tab for another main tab. On
+        // a refusal it has shown its message and moved the focus to the
+        // entry to correct. While empty, every tab opens.
+        std::function<bool()> identificationGate;
+        // The grids of the prior-year losses (sub-tab 2 of SSTab4) and of
+        // the non-domiciled expenses (sub-tab 3): neither "&Nuevo" stays the
+        // default button, then the grid of the sub-tab given reads its rows
+        // and its "&Nuevo" becomes the default button (any other sub-tab:
+        // nothing more).
+        std::function<void(int subTab)> complementaryGrids;
         // The selection of an answer pair changed (by a click or by code).
         std::function<void(Question q)> answerChanged;
         // The location dialog, shown modally with the caption given.
@@ -75,11 +84,9 @@ class DeclarationForm
         std::function<void(const QString &windowName)> enableWindow;
         // Closes the form.
         std::function<void()> close;
-        // The buttons that later parts of the form take over; while
-        // empty, a click says that the option is not available yet.
+        // "&Validar"; while empty, a click says that the option is not
+        // available yet.
         std::function<void()> validar;
-        std::function<void()> grabar;
-        std::function<void()> salir;
     };
 
     // Title of every message box of the form.
@@ -108,6 +115,17 @@ class DeclarationForm
     BoxRows &rows() { return m_rows; }
     Identification &identification() { return m_identification; }
     Hooks &hooks() { return m_hooks; }
+    // The form's controls as the validations and the save's checks read
+    // them.
+    FormValidationView &validationView() { return m_validationView; }
+    TabHandling &tabs() { return m_tabs; }
+
+    // The clock of the save (the header's date) and of its date checks.
+    const std::function<QDate()> &today() const { return m_today; }
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+
+    // Closes the form once (the close hook runs at most once).
+    void closeForm();
 
     // Form events.
     void Form_Initialize();
@@ -161,13 +179,15 @@ class DeclarationForm
     void field_MouseDown(const QString &name, Qt::MouseButton button);
 
     // A tab chosen by the user: FormState records it, then the tab's
-    // handling runs.
+    // handling runs (TabHandling).
     void SSTab_Click(TabControl control, int index);
 
-    // The form's buttons.
+    // The form's buttons. "&Grabar" is true when the declaration was
+    // stored (or a sent copy's order number recorded); "&Salir" when the
+    // form closed.
     void CmdValidar_Click();
-    void CmdGrabar_Click();
-    void cmdCancelar_Click();
+    bool CmdGrabar_Click();
+    bool cmdCancelar_Click();
 
   private:
     void connectLists();
@@ -183,5 +203,9 @@ class DeclarationForm
     BoxRows m_rows;
     Identification m_identification;
     Hooks m_hooks;
+    FormValidationView m_validationView;
+    TabHandling m_tabs;
+    std::function<QDate()> m_today;
     bool m_loadErrorShown = false;
+    bool m_closed = false;
 };

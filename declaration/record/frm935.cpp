@@ -3,14 +3,18 @@
 #include "ayuda.h"
 #include "boxedit.h"
 #include "boxpages.h"
+#include "complementarygrids.h"
 #include "complementarypage.h"
 #include "formadepagozel.h"
 #include "formbuilder.h"
+#include "formgridshost.h"
 #include "formvalidationview.h"
 #include "identificationpage.h"
 #include "listcombo.h"
 #include "modfuncionesgenerales.h"
 #include "modobjetos.h"
+#include "nodomicpanel.h"
+#include "perdidapanel.h"
 #include "session.h"
 #include "validatebutton.h"
 #include "windowhelpers.h"
@@ -75,9 +79,13 @@ Frm935::Frm935(Session &session, ModObjetos &objetos, QWidget *parent)
         }
     };
     hooks.answerChanged = [this](DeclarationForm::Question q) { m_builder->showAnswer(q); };
-    m_validation = std::make_unique<FormValidationView>(m_form);
-    m_validation->setShowFindings([this] { m_objetos.abreDialogo(QStringLiteral("FrmConsist")); });
-    hooks.validar = [this] { CmdValidar_Click(m_form.model(), *m_validation); };
+    FormValidationView &validation = m_form.validationView();
+    validation.setShowFindings([this] { m_objetos.abreDialogo(QStringLiteral("FrmConsist")); });
+    validation.setRefreshLossGrid([this] { m_perdida->reRead(); });
+    hooks.validar = [this] { CmdValidar_Click(m_form.model(), m_form.validationView()); };
+    hooks.complementaryGrids = [this](int subTab) {
+        complementaryGridsGotFocus(subTab, *m_noDomic, *m_perdida, *m_gridsHost);
+    };
     m_form.navigation().setAnnexLauncher(
         [this](const QString &sRuc, int iAccion, const QString &sForma, const QString &a,
                const QString &b, bool bHistorico, const QString &sCorrel, const QString &limit) {
@@ -142,6 +150,11 @@ void Frm935::build()
     m_payment->setObjectName(QStringLiteral("FormaDePagoZEL1"));
     b.bind(QStringLiteral("FormaDePagoZEL1"), m_payment);
     ComplementaryPage::build(b, tab4, &m_annexPages[0], &m_annexPages[1]);
+    m_gridsHost = std::make_unique<FormGridsHost>(m_form);
+    m_perdida = new PerdidaPanel(m_session, m_objetos, *m_gridsHost, m_annexPages[0]);
+    m_annexPages[0]->layout()->addWidget(m_perdida);
+    m_noDomic = new NoDomicPanel(m_session, m_objetos, *m_gridsHost, m_annexPages[1]);
+    m_annexPages[1]->layout()->addWidget(m_noDomic);
 
     tab1->addTab(tab2, QStringLiteral("&Identificación"));
     tab1->addTab(tab3, QStringLiteral("  Estados  &Financieros"));
@@ -263,11 +276,14 @@ void Frm935::load()
     if (banks.isError())
         showSqlError(m_session, banks);
     m_form.Form_Load();
+    // The grids' buttons follow the mode the launcher set.
+    m_perdida->load();
+    m_noDomic->load();
     m_builder->refreshAll();
     const FormState &st = m_form.state();
     for (int c = 0; c < 4; ++c) {
         for (int i = 0; i < m_tabs[c]->count(); ++i)
-            m_tabs[c]->setTabVisible(i, st.isTabVisible(TabControl(c), i));
+            tabVisibilityChanged(TabControl(c), i, st.isTabVisible(TabControl(c), i));
         tabChanged(TabControl(c), st.currentTab(TabControl(c)));
     }
     m_form.help().defaultHint();
@@ -389,8 +405,16 @@ void Frm935::tabChanged(TabControl control, int index)
 
 void Frm935::tabVisibilityChanged(TabControl control, int index, bool visible)
 {
-    if (QTabWidget *tabs = m_tabs[int(control)])
-        tabs->setTabVisible(index, visible);
+    QTabWidget *tabs = m_tabs[int(control)];
+    if (!tabs)
+        return;
+    // Hiding the tab shown moves the tab control to another one: that is
+    // the rules' doing, never a tab the user chose.
+    ++m_codeTabChange;
+    tabs->setTabVisible(index, visible);
+    --m_codeTabChange;
+    if (tabs->currentIndex() != m_form.state().currentTab(control))
+        m_form.state().tab[size_t(control)] = tabs->currentIndex();
 }
 
 void Frm935::reveal(QWidget *widget)

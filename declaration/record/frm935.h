@@ -7,10 +7,12 @@
 #include <QDialog>
 #include <memory>
 
-class FormValidationView;
+class FormGridsHost;
 class FormaDePagoZEL;
 class FormBuilder;
 class ModObjetos;
+class NoDomicPanel;
+class PerdidaPanel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -21,14 +23,13 @@ class QTabWidget;
 // DeclarationForm's; this window lays the controls out, binds them and
 // forwards their events.
 //
-// Where later parts of the form hook in:
-// - the identification answers' effects: rules().hooks().answerEffects
-//   (and partnerTypeChosen, documentTypeChosen);
-// - "&Grabar", "&Salir": rules().hooks().grabar, salir ("&Validar" runs the
-//   validation through FormValidationView);
-// - the panels of the prior-year losses and the non-domiciled expenses:
-//   annexPage(2) and annexPage(3), pages of SSTab4 with an empty layout.
-// - a tab chosen by the user: rules().hooks().tabClicked (also the signal).
+// The rules bind the identification answers' effects and the check run
+// before the user leaves the identification tab through their hooks.
+// "&Validar" runs the validation through the rules' FormValidationView;
+// "&Grabar" and "&Salir" are the rules' (DeclarationSave, LeaveForm); a tab
+// chosen by the user runs the rules' TabHandling (and the signal). The
+// panels of the prior-year losses and the non-domiciled expenses stand on
+// annexPage(2) and annexPage(3).
 class Frm935 : public QDialog, private FormView, private MessageSink
 {
     Q_OBJECT
@@ -67,6 +68,9 @@ class Frm935 : public QDialog, private FormView, private MessageSink
     QTabWidget *tabControl(TabControl control) const;
     // Sub-tab 2 (prior-year losses) or 3 (non-domiciled expenses) of SSTab4.
     QWidget *annexPage(int index) const;
+    // The panels on those pages.
+    PerdidaPanel *perdidaPanel() const { return m_perdida; }
+    NoDomicPanel *noDomicPanel() const { return m_noDomic; }
     QPushButton *button(const QString &name) const;
     FormaDePagoZEL *paymentControl() const { return m_payment; }
 
@@ -130,5 +134,7 @@ class Frm935 : public QDialog, private FormView, private MessageSink
     bool m_showingPayment = false;
     bool m_deactivatedForMessage = false;
     MessageSink *m_messages = nullptr;
-    std::unique_ptr<FormValidationView> m_validation;
+    std::unique_ptr<FormGridsHost> m_gridsHost;
+    PerdidaPanel *m_perdida = nullptr;
+    NoDomicPanel *m_noDomic = nullptr;
 };

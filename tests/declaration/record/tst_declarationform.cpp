@@ -430,8 +430,6 @@ void TestDeclarationForm::buttonsNotAvailableYet_data()
     QTest::addColumn<QString>("text");
     QTest::addRow("Validar") << "CmdValidar"
                              << "Esta opción aún no está disponible (Validar).";
-    QTest::addRow("Grabar") << "CmdGrabar"
-                            << "Esta opción aún no está disponible (Grabar).";
 }
 
 void TestDeclarationForm::buttonsNotAvailableYet()
@@ -440,17 +438,14 @@ void TestDeclarationForm::buttonsNotAvailableYet()
     QFETCH(QString, text);
     FormFixture f;
     f.openSaved();
-    if (button == u"CmdValidar")
-        f.form.CmdValidar_Click();
-    else
-        f.form.CmdGrabar_Click();
+    QCOMPARE(button, QStringLiteral("CmdValidar"));
+    f.form.CmdValidar_Click();
     QCOMPARE(f.workspace.messages.lastText(), text);
     QCOMPARE(f.workspace.messages.shown.last().title, DeclarationForm::caption());
     bool hooked = false;
-    f.form.hooks().grabar = [&hooked] { hooked = true; };
     f.form.hooks().validar = [&hooked] { hooked = true; };
     const qsizetype shown = f.workspace.messages.shown.size();
-    f.form.CmdGrabar_Click();
+    f.form.CmdValidar_Click();
     QVERIFY(hooked);
     QCOMPARE(f.workspace.messages.shown.size(), shown);
 }

@@ -364,10 +364,18 @@ void TestFrm935::validarRunsTheValidation()
     QVERIFY(!f.workspace.messages.shown.isEmpty());
     for (const auto &m : std::as_const(f.workspace.messages.shown))
         QVERIFY(m.text != ModObjetos::notAvailableText(QStringLiteral("Validar")));
-    // "&Grabar" is not there yet and says so.
+    // "&Grabar" stores the declaration: its closing message (complete or
+    // not) and the header's day of the save.
+    QVERIFY_DB(f.session.gdbBase.exec(QStringLiteral("UPDATE CAB SET fec_pro = '01/01/2002'")));
     QTest::mouseClick(f.form.button(QStringLiteral("CmdGrabar")), Qt::LeftButton);
-    QCOMPARE(f.workspace.messages.lastText(),
-             ModObjetos::notAvailableText(QStringLiteral("Grabar")));
+    QVERIFY2(f.workspace.messages.lastText().startsWith(
+                 QStringLiteral("La declaración ha sido grabada")),
+             qPrintable(f.workspace.messages.lastText()));
+    QCOMPARE(f.session.gdbBase
+                 .scalar(QStringLiteral("SELECT fec_pro FROM CAB WHERE doc_id_d = ?"),
+                         {f.form.rules().state().sRuc})
+                 .toString(),
+             QDate::currentDate().toString(u"dd/MM/yyyy"));
 }
 
 QTEST_MAIN(TestFrm935)
