@@ -1,4 +1,5 @@
 #include "dialogfactory.h"
+#include "filteredlineedit.h"
 #include "frmbienes.h"
 #include "frmproveedor.h"
 #include "frmreinver.h"
@@ -7,7 +8,6 @@
 #include "modobjetos.h"
 #include "reinvestmentdialogs.h"
 #include "reinvestmentfixture.h"
-#include "supplierlineedit.h"
 #include "testworkspace.h"
 
 #include <QApplication>
