@@ -2,6 +2,7 @@
 
 #include "ayuda.h"
 #include "claseutil.h"
+#include "dialogplacement.h"
 #include "filteredinputs.h"
 #include "filteredlineedit.h"
 #include "session.h"
@@ -92,7 +93,7 @@ frmPerdidaEjercAnt::frmPerdidaEjercAnt(Session &s, QWidget *parent)
     m_MkeAnho->installEventFilter(this);
 
     // Load: placed on the main window; in modify mode the year is fixed.
-    CentraFormulario(this);
+    placeOnMainWindow(this);
     m_MkeAnho->setEnabled(!m_rules.modifyMode());
     setProperty("helpContextId", PerdidaEditor::HelpContext);
 }

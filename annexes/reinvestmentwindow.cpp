@@ -1,6 +1,7 @@
 #include "reinvestmentwindow.h"
 
 #include "ayuda.h"
+#include "dialogplacement.h"
 #include "session.h"
 #include "windowhelpers.h"
 
@@ -91,7 +92,7 @@ void ReinvestmentWindow::placeWindow(int widthTwips, int heightTwips)
     const QSize wanted(Twips::toPixels(widthTwips), Twips::toPixels(heightTwips));
     setFixedSize(wanted.expandedTo(minimumSizeHint()));
     // On the main window, also when opened from another reinvestment dialog.
-    CentraFormulario(this);
+    placeOnMainWindow(this);
 }
 
 void ReinvestmentWindow::closeBySalir()
