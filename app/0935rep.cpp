@@ -1,8 +1,8 @@
 // 0935REP: the submission summary writer of form 935. No windows: it writes
 // the summary of the declaration its command line names and ends; only its
 // messages are shown, in message boxes when there is a screen.
-#include "qtlineprinter.h"
 #include "qtmessagesink.h"
+#include "reportlineprinter.h"
 #include "session.h"
 #include "singleinstance.h"
 #include "streammessagesink.h"
@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             app->installTranslator(&qtSpanish);
         messages = std::make_unique<QtMessageSink>();
-        printer = std::make_unique<QtLinePrinter>(
+        printer = std::make_unique<ReportLinePrinter>(
             [&session] { return session.gsRutaRpt + QStringLiteral("0935REP.pdf"); });
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

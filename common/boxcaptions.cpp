@@ -52,6 +52,7 @@ QList<Row> assets()
         twin(QStringLiteral("Caja y Bancos"), 300),
         twin(QStringLiteral("Clientes"), 301),
         twin(QStringLiteral("Cuentas por cobrar accionistas y personal"), 302),
+        // The form's own order: the provision (303) stands below box 304.
         twin(QStringLiteral("Cuentas por cobrar diversas"), 304),
         twin(QStringLiteral("Provision de Cuentas por Cobranza Dudosa"), 303),
         twin(QStringLiteral("Mercaderías"), 305),
@@ -99,6 +100,7 @@ QList<Row> liabilities()
 
 QList<Row> equity()
 {
+    // No rows for boxes 351 and 357 (nor 451 and 457).
     return {
         heading(QStringLiteral("PATRIMONIO")),
         twin(QStringLiteral("Capital"), 344),

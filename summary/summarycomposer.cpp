@@ -1,12 +1,14 @@
 #include "summarycomposer.h"
 
 #include "amountformat.h"
+#include "exactdecimal.h"
 #include "itemtext.h"
-#include "linefile.h"
 #include "lookups.h"
 #include "numbertext.h"
 #include "registraspool.h"
 #include "session.h"
+#include "spoolwriter.h"
+#include "summaryfile.h"
 #include "summaryoutput.h"
 #include "summarytrace.h"
 
@@ -17,15 +19,19 @@
 namespace {
 
 const QString ReportCode = QStringLiteral("TQD005");
-const QString Tail = QStringLiteral("|False|10|0|");
-// The time and title lines of a block's header were always written with a
-// small "f"; readers of the spool file take either.
-const QString LowerTail = QStringLiteral("|false|10|0|");
 const QString Title = QStringLiteral("Resumen de envío - Formulario 0935");
 
-QString pPos(int x, int y, const QString &text, const QString &tail = Tail)
+// A text line of the page-description file: plain, 10 points, sheet 0.
+QString pPos(qint16 x, qint16 y, const QString &text)
 {
-    return QStringLiteral("pPos|%1|%2|").arg(x).arg(y) + text + tail;
+    return SpoolWriter::posLine(x, y, text, false, 10, 0);
+}
+
+// The time and title lines of a block's header were always written with a
+// small "f" in their bold field; readers of the spool file take either.
+QString pPosSmallFalse(qint16 x, qint16 y, const QString &text)
+{
+    return SpoolWriter::posLineWithFlag(x, y, text, u"false", 10, 0);
 }
 
 // A caption padded to its column and followed by ": ": 16 characters in
@@ -81,8 +87,7 @@ QString SummaryComposer::RellenaIzquierda(const QString &text, int width)
 QString SummaryComposer::amountCell(qint64 tenThousandths, int width)
 {
     // Shown whole: halves away from zero.
-    const qint64 whole =
-        tenThousandths >= 0 ? (tenThousandths + 5000) / 10000 : -((-tenThousandths + 5000) / 10000);
+    const qint64 whole = qint64(ExactDecimal::divideHalfAway(tenThousandths, 10000));
     return RellenaIzquierda(AmountFormat::plain(whole), width);
 }
 
@@ -169,9 +174,9 @@ void SummaryComposer::CabeceraResumen()
             QStringLiteral("<!Orientacion!>V<!/Orientacion!>"),
             QStringLiteral("<!Color!>&H80000005&<!/Color!>"),
             pPos(300, 350, now.toString(QStringLiteral("dd/MM/yyyy"))),
-            QStringLiteral("pPos|5500|350|Pag. 01/01|False|10|0|"),
-            pPos(300, 600, now.toString(QStringLiteral("HH:mm:ss")), LowerTail),
-            pPos(1300, 1100, Title, LowerTail),
+            pPos(5500, 350, QStringLiteral("Pag. 01/01")),
+            pPosSmallFalse(300, 600, now.toString(QStringLiteral("HH:mm:ss"))),
+            pPosSmallFalse(1300, 1100, Title),
         };
         for (const QString &line : lines) {
             const RunError e = put(line);
@@ -356,13 +361,14 @@ QString SummaryComposer::GeneraResumen(const QString &ArgTipoDoc, const QString 
         return RunError::fromDb(e);
     });
     {
-        LineFile file;
+        SpoolWriter file;
         m_out.sModoSalida = QStringLiteral("ARCHIVO");
         m_out.iArchivoSalida = &file;
         step(QStringLiteral("apertura del archivo de spool"), [&]() -> RunError {
             if (m_result.spoolFile.isEmpty())
                 return RunError::of(RunError::BadFileNumber, QStringLiteral("no fue registrado"));
-            return file.open(m_s.gsRutaRpt + m_result.spoolFile, LineFile::Mode::Create);
+            return SummaryFile::open(file, m_s.gsRutaRpt + m_result.spoolFile,
+                                     SpoolWriter::Mode::Create);
         });
         m_periodo = queryPeriod(ArgPeriodo);
         step(QStringLiteral("traza"), [&]() -> RunError { return GrabaTraza(traceText()); });
@@ -375,18 +381,19 @@ QString SummaryComposer::GeneraResumen(const QString &ArgTipoDoc, const QString 
             writeRow(row, Pass::Page);
         }
         step(QStringLiteral("cierre del archivo de spool"),
-             [&]() -> RunError { return file.close(); });
+             [&]() -> RunError { return SummaryFile::close(file); });
         m_out.iArchivoSalida = nullptr;
     }
 
     // Plain-text pass: the first CAB row, with the amounts read above.
     {
-        LineFile file;
+        SpoolWriter file;
         m_out.sModoSalida = QStringLiteral("ARCHIVO");
         m_out.iArchivoSalida = &file;
         step(QStringLiteral("apertura del resumen"), [&]() -> RunError {
-            return file.open(m_s.gsRutaRpt + m_result.baseName + QStringLiteral(".PRN"),
-                             LineFile::Mode::Create);
+            return SummaryFile::open(file,
+                                     m_s.gsRutaRpt + m_result.baseName + QStringLiteral(".PRN"),
+                                     SpoolWriter::Mode::Create);
         });
         m_periodo = queryPeriod(ArgPeriodo);
         step(QStringLiteral("traza"), [&]() -> RunError { return GrabaTraza(traceText()); });
@@ -395,7 +402,8 @@ QString SummaryComposer::GeneraResumen(const QString &ArgTipoDoc, const QString 
              [&]() -> RunError { return headerQuery(&rows); });
         if (!rows.isEmpty())
             writeRow(rows.first(), Pass::Plain);
-        step(QStringLiteral("cierre del resumen"), [&]() -> RunError { return file.close(); });
+        step(QStringLiteral("cierre del resumen"),
+             [&]() -> RunError { return SummaryFile::close(file); });
         m_out.iArchivoSalida = nullptr;
     }
     return m_result.baseName;

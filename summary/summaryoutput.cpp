@@ -1,8 +1,8 @@
 #include "summaryoutput.h"
 
 #include "itemtext.h"
-#include "linefile.h"
 #include "lineprinter.h"
+#include "summaryfile.h"
 
 namespace {
 
@@ -17,16 +17,17 @@ RunError SummaryOutput::ImprimirLinea(const QString &sLinea)
         return RunError::of(toFile ? RunError::BadFileNumber : RunError::PrinterError);
 
     if (bNuevaPagina) {
-        const RunError e =
-            toFile ? iArchivoSalida->writeLine(QString(QChar(15))) : printer->newPage();
+        const RunError e = toFile ? SummaryFile::writeLine(*iArchivoSalida, QString(QChar(15)))
+                                  : printer->newPage();
         if (e.isError())
             return e;
         bNuevaPagina = false;
     }
     if (ItemText::isBlank(sLinea))
-        return toFile ? iArchivoSalida->writeLine(QStringLiteral(" ")) : printer->printEmptyLine();
+        return toFile ? SummaryFile::writeLine(*iArchivoSalida, QStringLiteral(" "))
+                      : printer->printEmptyLine();
     if (toFile)
-        return iArchivoSalida->writeLine(sLinea);
+        return SummaryFile::writeLine(*iArchivoSalida, sLinea);
     const RunError e = printer->setFont(sFuente, iTamaFuente, bNegrita, bCursiva, bSubrayado);
     if (e.isError())
         return e;

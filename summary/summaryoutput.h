@@ -4,8 +4,8 @@
 
 #include <QString>
 
-class LineFile;
 class LinePrinter;
+class SpoolWriter;
 
 // The summary writer's current output, shared by the composer and the
 // reader for the whole run: where ImprimirLinea sends a line (a text file
@@ -15,7 +15,7 @@ class SummaryOutput
   public:
     // "ARCHIVO" writes to `iArchivoSalida`; any other value prints.
     QString sModoSalida;
-    LineFile *iArchivoSalida = nullptr;
+    SpoolWriter *iArchivoSalida = nullptr;
     LinePrinter *printer = nullptr;
     // A "<!np!>" waits for the next line; it outlives each conversion.
     bool bNuevaPagina = false;

@@ -1,13 +1,13 @@
 #include "summaryreader.h"
 
-#include "windows1252.h"
 #include "existearchivo.h"
 #include "filenames.h"
-#include "linefile.h"
 #include "lineprinter.h"
 #include "messagesink.h"
 #include "numbertext.h"
+#include "summaryfile.h"
 #include "summaryoutput.h"
+#include "windows1252.h"
 
 #include <QFile>
 
@@ -114,7 +114,7 @@ bool SummaryReader::ImprimirArchivo(const QString &sArchivo, const QString &sMod
     m_out.bSubrayado = false;
     m_out.bCursiva = false;
 
-    LineFile output;
+    SpoolWriter output;
     // Every way out after a failure: report it, close what this run opened
     // and answer False.
     auto leave = [&](const RunError &e) {
@@ -133,7 +133,7 @@ bool SummaryReader::ImprimirArchivo(const QString &sArchivo, const QString &sMod
             return leave(RunError::of(RunError::InvalidArgument, sArchivo));
         m_sArchivoSalida = m_reportFolder + u'/' + sArchivo.left(dot) + QStringLiteral(".txt");
         m_out.iArchivoSalida = &output;
-        const RunError e = output.open(m_sArchivoSalida, LineFile::Mode::Create);
+        const RunError e = SummaryFile::open(output, m_sArchivoSalida, SpoolWriter::Mode::Create);
         if (e.isError())
             return leave(e);
     }
@@ -171,7 +171,7 @@ bool SummaryReader::ImprimirArchivo(const QString &sArchivo, const QString &sMod
         applyTag(line, tagStart, tagEnd + 2);
     }
 
-    RunError e = output.close();
+    RunError e = SummaryFile::close(output);
     m_out.iArchivoSalida = nullptr;
     if (e.isError())
         return leave(e);

@@ -1,14 +1,14 @@
 #include "summarytrace.h"
 
-#include "linefile.h"
+#include "summaryfile.h"
 
 RunError GrabaTraza(const QString &text)
 {
-    LineFile trace;
-    RunError e = trace.open(QStringLiteral("Trace.txt"), LineFile::Mode::Append);
+    SpoolWriter trace;
+    RunError e = SummaryFile::open(trace, QStringLiteral("Trace.txt"), SpoolWriter::Mode::Append);
     if (e.isError())
         return e;
-    e = trace.writeLine(text);
-    const RunError closed = trace.close();
+    e = SummaryFile::writeLine(trace, text);
+    const RunError closed = SummaryFile::close(trace);
     return e.isError() ? e : closed;
 }

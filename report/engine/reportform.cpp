@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
 #include <exception>
@@ -433,22 +434,37 @@ void ReportForm::pImprimir()
 
 // The preview --------------------------------------------------------------
 
-qint16 ReportForm::cuentaNoDomiciliados()
+QSqlQuery ReportForm::gastosNoDomiciliados()
 {
+    // Names order without regard to case; rows of one beneficiary keep the
+    // order they were stored in.
     DbError error;
-    const QVariant count =
+    QSqlQuery rows =
         bHistorico
-            ? m_session.gdbBase.scalar(
-                  QStringLiteral("SELECT COUNT(*) FROM HF935NODOMIC WHERE DOC_ID_D = ? AND "
-                                 "TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ? AND CORREL = ?"),
+            ? m_session.gdbBase.select(
+                  QStringLiteral("SELECT * FROM HF935NODOMIC WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 "
+                                 "AND PERIODO = ? AND FORMULARIO = ? AND CORREL = ? "
+                                 "ORDER BY BENEFICIARIO COLLATE NOCASE, rowid"),
                   {sRuc, m_session.gsPeriodo, m_session.gsFormulario, sCorrel}, &error)
-            : m_session.gdbBase.scalar(
-                  QStringLiteral("SELECT COUNT(*) FROM F935NODOMIC WHERE DOC_ID_D = ? AND "
-                                 "TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ?"),
+            : m_session.gdbBase.select(
+                  QStringLiteral("SELECT * FROM F935NODOMIC WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 "
+                                 "AND PERIODO = ? AND FORMULARIO = ? "
+                                 "ORDER BY BENEFICIARIO COLLATE NOCASE, rowid"),
                   {sRuc, m_session.gsPeriodo, m_session.gsFormulario}, &error);
     if (error.isError())
         throw ReportError::fromDb(error);
-    return count.isValid() ? ReportValue::toInteger(count) : 0;
+    return rows;
+}
+
+qint16 ReportForm::cuentaNoDomiciliados()
+{
+    QSqlQuery rows = gastosNoDomiciliados();
+    qint16 count = 0;
+    while (rows.next())
+        count = ReportValue::add(count, 1);
+    if (rows.lastError().isValid())
+        throw ReportError::fromDb(Database::errorOf(rows.lastError()));
+    return count;
 }
 
 void ReportForm::cargaVistaPrevia()

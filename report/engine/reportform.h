@@ -6,6 +6,7 @@
 #include "reporterror.h"
 #include "spoolwriter.h"
 
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 #include <array>
@@ -124,7 +125,12 @@ class ReportForm
     // expense rows, mode Picprevia, one run into the page pictures, page 1.
     // The total covers every sheet the run drew.
     void cargaVistaPrevia();
-    // Rows of F935NODOMIC (HF935NODOMIC with CORREL) of the declaration.
+    // The declaration's expenses with non-domiciled beneficiaries, every
+    // column, ordered by beneficiary: F935NODOMIC, or HF935NODOMIC of the
+    // sent copy's CORREL. Sheet 5 prints these rows and the preview's page
+    // total counts them, so the two always agree. A failed read is thrown.
+    QSqlQuery gastosNoDomiciliados();
+    // How many rows gastosNoDomiciliados gives.
     qint16 cuentaNoDomiciliados();
     // The paging buttons: true when the page changed.
     bool paginaAnterior();

@@ -1,6 +1,7 @@
 #include "reportprinter.h"
 
 #include "reportfonts.h"
+#include "runtimeerrors.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,6 +26,7 @@ ReportPrinter::ReportPrinter(Output output, const QString &pdfFolder)
     : m_output(output), m_pdfFolder(pdfFolder),
       m_pdfName(QStringLiteral("Reporte-%1.pdf")
                     .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))),
+      m_docName(QStringLiteral("Declaración Pago Anual Impuesto a la Renta")),
       m_font(ReportFonts::font(ReportFonts::Family, 8, false))
 {}
 
@@ -45,6 +47,12 @@ void ReportPrinter::setPdfName(const QString &fileName)
         m_pdfName = fileName;
 }
 
+void ReportPrinter::setDocName(const QString &name)
+{
+    if (!m_painter)
+        m_docName = name;
+}
+
 QString ReportPrinter::pdfPath() const
 {
     return m_output == Output::PdfFile ? QDir(m_pdfFolder).filePath(m_pdfName) : QString();
@@ -61,7 +69,7 @@ bool ReportPrinter::begin()
     if (m_painter)
         return true;
     if (m_finished)
-        return fail(482, QStringLiteral("Error de impresora"));
+        return fail(482, RuntimeErrors::description(482));
     if (m_output == Output::SystemPrinter) {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
@@ -77,7 +85,7 @@ bool ReportPrinter::begin()
     m_printer->setPageOrientation(QPageLayout::Portrait);
     // Coordinates run from the corner of the paper, not of a margin.
     m_printer->setFullPage(true);
-    m_printer->setDocName(QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
+    m_printer->setDocName(m_docName);
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(m_printer.get())) {
         m_printer.reset();
@@ -88,6 +96,32 @@ bool ReportPrinter::begin()
     m_painter->setFont(m_font);
     m_pages = 1;
     return true;
+}
+
+bool ReportPrinter::beginDoc()
+{
+    return begin();
+}
+
+QRect ReportPrinter::printableArea() const
+{
+    if (!m_painter)
+        return {};
+    // The layout paints over the whole paper; its margins still say what
+    // the printer cannot reach.
+    QPageLayout layout = m_printer->pageLayout();
+    layout.setMode(QPageLayout::StandardMode);
+    const QRectF points = layout.paintRectPoints();
+    constexpr double TwipsPerPoint = 20.0;
+    return QRect(qRound(points.left() * TwipsPerPoint), qRound(points.top() * TwipsPerPoint),
+                 qRound(points.width() * TwipsPerPoint), qRound(points.height() * TwipsPerPoint));
+}
+
+int ReportPrinter::textHeight() const
+{
+    if (!m_painter)
+        return 0;
+    return toTwips(QFontMetricsF(m_painter->font(), m_printer.get()).height());
 }
 
 double ReportPrinter::toDevice(int twips) const
@@ -110,7 +144,7 @@ bool ReportPrinter::setFont(const QString &family, double pointSize, bool bold, 
                                underline);
     if (m_painter)
         m_painter->setFont(m_font);
-    return sizeOk || fail(380, QStringLiteral("El valor de la propiedad no es válido"));
+    return sizeOk || fail(380, RuntimeErrors::description(380));
 }
 
 void ReportPrinter::setCurrentPosition(int x, int y)
@@ -126,7 +160,7 @@ bool ReportPrinter::print(const QString &text)
     const QFontMetricsF metrics(m_painter->font(), m_printer.get());
     m_painter->drawText(QPointF(toDevice(m_x), toDevice(m_y) + metrics.ascent()), text);
     m_x = 0;
-    m_y += toTwips(metrics.height());
+    m_y += textHeight();
     return true;
 }
 
@@ -134,9 +168,8 @@ bool ReportPrinter::printEmptyLine()
 {
     if (!begin())
         return false;
-    const QFontMetricsF metrics(m_painter->font(), m_printer.get());
     m_x = 0;
-    m_y += toTwips(metrics.height());
+    m_y += textHeight();
     return true;
 }
 
@@ -153,7 +186,7 @@ bool ReportPrinter::newPage()
     if (!begin())
         return false;
     if (!m_printer->newPage())
-        return fail(482, QStringLiteral("Error de impresora"));
+        return fail(482, RuntimeErrors::description(482));
     ++m_pages;
     m_x = 0;
     m_y = 0;
@@ -170,7 +203,7 @@ bool ReportPrinter::endDoc()
     m_painter.reset();
     m_finished = true;
     if (!ended || m_printer->printerState() == QPrinter::Error)
-        return fail(482, QStringLiteral("Error de impresora"));
+        return fail(482, RuntimeErrors::description(482));
     return true;
 }
 

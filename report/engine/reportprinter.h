@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 #include <memory>
 
@@ -16,7 +17,8 @@ class QPrinter;
 // Every call returns false when the printer refused it; lastError() then
 // holds the platform's number: 484 when the printer could not be reached
 // (the document did not begin), 482 when it refused a page or a drawing.
-// The declaration's report and the summary writer both print through it.
+// The declaration's report and the summary writer both print through it;
+// the summary lays its lines out in the printable area (printableArea()).
 class ReportPrinter
 {
   public:
@@ -40,6 +42,9 @@ class ReportPrinter
     // until the document begins. By default a name with the date and time.
     void setPdfName(const QString &fileName);
     QString pdfPath() const;
+    // The job's name in the printer queue (and the PDF's title); it can be
+    // set until the document begins. By default the declaration's.
+    void setDocName(const QString &name);
 
     // The current font: name, size in points, bold, italic, underline.
     bool setFont(const QString &family, double pointSize, bool bold, bool italic = false,
@@ -57,6 +62,15 @@ class ReportPrinter
     // A line one device pixel wide in the default colour.
     bool line(int x1, int y1, int x2, int y2);
     bool newPage();
+    // Begins the document now rather than with the first drawing call;
+    // nothing when it has begun.
+    bool beginDoc();
+    // The part of the paper the printer can print on, in twips from the
+    // corner of the paper; empty before the document begins.
+    QRect printableArea() const;
+    // The height of a line of text in the current font, as print() and
+    // printEmptyLine() move down; 0 before the document begins.
+    int textHeight() const;
     // Hands the document to the printer (or closes the PDF). A document that
     // never began prints nothing.
     bool endDoc();
@@ -84,6 +98,7 @@ class ReportPrinter
     Output m_output;
     QString m_pdfFolder;
     QString m_pdfName;
+    QString m_docName;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;

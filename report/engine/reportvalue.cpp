@@ -1,8 +1,8 @@
 #include "reportvalue.h"
 
+#include "numbertext.h"
 #include "reporterror.h"
 
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -14,12 +14,10 @@ bool isNull(const QVariant &value)
 
 qint16 fromDouble(double d)
 {
-    if (!std::isfinite(d))
+    const std::optional<int> whole = NumberText::toInt16(d);
+    if (!whole)
         throw ReportError::of(ReportError::Overflow);
-    const double r = std::nearbyint(d); // the default rounding: halves to even
-    if (r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max())
-        throw ReportError::of(ReportError::Overflow);
-    return qint16(r);
+    return qint16(*whole);
 }
 
 bool numberOf(const QString &text, double *out)

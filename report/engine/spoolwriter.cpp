@@ -18,38 +18,60 @@ SpoolWriter::~SpoolWriter()
 
 bool SpoolWriter::open(const QString &path, const QStringList &headerLines, QString *error)
 {
-    close();
     // The report folder belongs to the program; a missing one is made
     // rather than failing every print.
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    return open(path, Mode::Create, Folder::Make, headerLines, error);
+}
+
+bool SpoolWriter::open(const QString &path, Mode mode, Folder folder,
+                       const QStringList &headerLines, QString *error)
+{
+    close();
+    if (folder == Folder::Make)
+        QDir().mkpath(QFileInfo(path).absolutePath());
     m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (error)
-            *error = m_file.errorString();
-        return false;
-    }
+    const QIODevice::OpenMode how = mode == Mode::Create
+                                        ? QIODevice::WriteOnly | QIODevice::Truncate
+                                        : QIODevice::WriteOnly | QIODevice::Append;
+    if (!m_file.open(how))
+        return fail(openFailureKind(path), path, m_file.errorString(), error);
     for (const QString &line : headerLines) {
         if (!writeLine(line, error)) {
+            const Failure failure = m_failure;
             close();
+            m_failure = failure;
             return false;
         }
     }
     return true;
 }
 
+SpoolWriter::Failure::Kind SpoolWriter::openFailureKind(const QString &path) const
+{
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists())
+        return Failure::NoFolder;
+    if (info.isDir())
+        return Failure::NotAFile;
+    return Failure::OpenFailed;
+}
+
+bool SpoolWriter::fail(Failure::Kind kind, const QString &path, const QString &systemText,
+                       QString *error)
+{
+    m_failure = {kind, path, systemText};
+    if (error)
+        *error = systemText;
+    return false;
+}
+
 bool SpoolWriter::writeLine(QStringView line, QString *error)
 {
-    if (!m_file.isOpen()) {
-        if (error)
-            *error = QStringLiteral("no spool file is open");
-        return false;
-    }
+    if (!m_file.isOpen())
+        return fail(Failure::NotOpen, QString(), QStringLiteral("no spool file is open"), error);
     const QByteArray bytes = Windows1252::encode(line) + LineEnd;
-    if (m_file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = m_file.errorString();
-        return false;
-    }
+    if (m_file.write(bytes) != bytes.size())
+        return fail(Failure::WriteFailed, m_file.fileName(), m_file.errorString(), error);
     return true;
 }
 
@@ -58,10 +80,9 @@ bool SpoolWriter::close(QString *error)
     if (!m_file.isOpen())
         return true;
     const bool flushed = m_file.flush();
-    if (!flushed && error)
-        *error = m_file.errorString();
+    const QString systemText = m_file.errorString();
     m_file.close();
-    return flushed;
+    return flushed || fail(Failure::FlushFailed, m_file.fileName(), systemText, error);
 }
 
 QStringList SpoolWriter::declarationHeader(qint16 nHojas)
@@ -79,8 +100,14 @@ QString SpoolWriter::boldFlag(bool bold)
 QString SpoolWriter::posLine(qint16 x, qint16 y, const QString &text, bool bold, qint16 size,
                              qint16 sheet)
 {
+    return posLineWithFlag(x, y, text, boldFlag(bold), size, sheet);
+}
+
+QString SpoolWriter::posLineWithFlag(qint16 x, qint16 y, const QString &text, QStringView boldFlag,
+                                     qint16 size, qint16 sheet)
+{
     return QStringLiteral("pPos|%1|%2|%3|%4|%5|%6|")
-        .arg(QString::number(x), QString::number(y), text, boldFlag(bold), QString::number(size),
+        .arg(QString::number(x), QString::number(y), text, boldFlag, QString::number(size),
              QString::number(sheet));
 }
 

@@ -4,10 +4,12 @@
 #include <QString>
 #include <QStringList>
 
-// One page-description (spool) file: single-byte Windows-1252 text, every
-// line ended by CR LF, the last one included. The declaration's report and
-// the submission summary both write through it, each with its own header
-// lines; nothing in the system reads these files back.
+// One 8-bit line file: single-byte Windows-1252 text, every line ended by
+// CR LF, the last one included. The declaration's page-description (spool)
+// file and every text file of the submission summary (its page-description
+// file, its plain-text summary, the ".txt" conversion and the trace) are
+// written through it, each with its own header lines; nothing in the system
+// reads the spool files back.
 //
 // The command lines share one form: the command name, then every field
 // followed by "|" ("pPos|300|350|KESTA|TRUE|16|0|"); "pNuevaHoja" stands
@@ -16,15 +18,50 @@
 class SpoolWriter
 {
   public:
+    enum class Mode
+    {
+        Create, // an existing file of the name is emptied
+        Append  // written after what the file holds; created when missing
+    };
+    enum class Folder
+    {
+        Make,     // a missing folder is made first
+        MustExist // a missing folder is a failure (Failure::NoFolder)
+    };
+
+    // Why the last call failed, for callers that answer each cause in
+    // their own terms.
+    struct Failure
+    {
+        enum Kind
+        {
+            None,
+            NotOpen,     // a line written while no file is open
+            NoFolder,    // the file's folder does not exist
+            NotAFile,    // a folder stands at the path
+            OpenFailed,  // any other reason it could not be opened (access
+                         // refused included: see systemText)
+            WriteFailed, // a line did not go through
+            FlushFailed  // what was written did not reach the disk on closing
+        };
+        Kind kind = None;
+        QString path;       // the file concerned
+        QString systemText; // the system's words for it (ours where it gave none)
+    };
+
     SpoolWriter() = default;
     ~SpoolWriter();
     SpoolWriter(const SpoolWriter &) = delete;
     SpoolWriter &operator=(const SpoolWriter &) = delete;
 
     // Creates the file (an existing one is emptied; other programs may read
-    // it meanwhile) and writes the header lines. False with *error when it
-    // cannot be opened or written; the file is then closed.
+    // it meanwhile; a missing folder is made) and writes the header lines.
+    // False with *error when it cannot be opened or written; the file is
+    // then closed.
     bool open(const QString &path, const QStringList &headerLines, QString *error = nullptr);
+    // The same with the way of opening and the folder rule chosen.
+    bool open(const QString &path, Mode mode, Folder folder, const QStringList &headerLines = {},
+              QString *error = nullptr);
     // Appends one line and its CR LF.
     bool writeLine(QStringView line, QString *error = nullptr);
     // Flushes and closes; what was written stays. Closing a closed writer
@@ -33,6 +70,9 @@ class SpoolWriter
 
     bool isOpen() const { return m_file.isOpen(); }
     QString path() const { return m_file.fileName(); }
+    // The cause of the last call that failed; kind None when none has since
+    // the writer was made.
+    const Failure &lastFailure() const { return m_failure; }
 
     // The three header lines of the declaration's report, with the sheet
     // count of its "Cabecera" command.
@@ -40,11 +80,19 @@ class SpoolWriter
     // Command lines.
     static QString posLine(qint16 x, qint16 y, const QString &text, bool bold, qint16 size,
                            qint16 sheet);
+    // The same with the bold field written as given (the summary's header
+    // writes some lines with "false").
+    static QString posLineWithFlag(qint16 x, qint16 y, const QString &text, QStringView boldFlag,
+                                   qint16 size, qint16 sheet);
     static QString cuadroLine(qint16 x1, qint16 y1, qint16 x2, qint16 y2, qint16 sheet);
     static QString nuevaHojaLine();
     // The bold flag as written: "TRUE" or "False".
     static QString boldFlag(bool bold);
 
   private:
+    bool fail(Failure::Kind kind, const QString &path, const QString &systemText, QString *error);
+    Failure::Kind openFailureKind(const QString &path) const;
+
     QFile m_file;
+    Failure m_failure;
 };

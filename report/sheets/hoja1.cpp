@@ -50,53 +50,6 @@ constexpr SheetCommand CopiaEnviada[] = {
     C::frame(8500, 0, 11000, 270),
 };
 
-// The balance sheet's rows: caption and historical box; the adjusted value
-// is always the box 100 above it.
-constexpr BalanceRow Activo[] = {
-    {u"Caja y Bancos", 300},
-    {u"Clientes", 301},
-    {u"Cuentas por cobrar accionistas y personal", 302},
-    // The form's own order: the provision (303) stands below box 304.
-    {u"Cuentas por cobrar diversas", 304},
-    {u"Provision de Cuentas por Cobranza Dudosa", 303},
-    {u"Mercaderías", 305},
-    {u"Productos terminados", 306},
-    {u"Subproductos, desechos y desperdicios", 307},
-    {u"Productos en proceso", 308},
-    {u"Materia prima y Auxiliares", 310},
-    {u"Envases y embalajes", 311},
-    {u"Suministros diversos", 313},
-    {u"Existencias por recibir", 314},
-    {u"Otras cuentas del activo corriente", 315},
-    {u"Valores", 316},
-    {u"Terrenos", 318},
-    {u"Edificios y otras construcciones", 319},
-    {u"Maquinarias y equipos", 321},
-    {u"Unidades de transporte", 322},
-    {u"Muebles y enseres", 323},
-    {u"Equipos diversos", 324},
-    {u"Intangibles", 325},
-    {u"Amortización de Intangibles", 326},
-    {u"Cargas Diferidas", 327},
-    {u"Depreciación de Inmueble Maquinaria y Equipo", 328},
-    {u"Otras cuentas del activo no corriente", 329},
-    {u"TOTAL ACTIVO NETO", 330},
-};
-
-constexpr BalanceRow Pasivo[] = {
-    {u"Sobregiros bancarios", 331},
-    {u"Tributos por pagar", 332},
-    {u"Remuneraciones y participaciones por pagar", 333},
-    {u"Proveedores", 335},
-    {u"Dividendos por pagar", 336},
-    {u"Cuentas por pagar diversas", 337},
-    {u"Beneficios sociales de los trabajadores", 338},
-    {u"Provisiones diversas", 339},
-    {u"Ganancias diferidas", 340},
-    {u"Otras cuentas del pasivo", 341},
-    {u"TOTAL PASIVO", 342},
-};
-
 // Where the running part of the sheet starts: the sent copy's line.
 constexpr int PrimeraLinea = 2000;
 
@@ -115,8 +68,7 @@ void pHoja1(ReportForm &f)
     w.avanza(2 * SheetWriter::RowHeight);
     w.filaTitulo(QStringLiteral("1.-  ESTADOS FINANCIEROS"), true, 9);
     w.filaTitulo(QStringLiteral("I.-Balance General Ajustado "), false);
-    w.filaColumnas(QStringLiteral("ACTIVO"));
-    sendBalanceRows(w, Activo);
+    sendBalanceRows(w, BoxCaptions::rows(BoxCaptions::Section::Assets));
     // A blank band of one row between the assets and the liabilities.
     w.avanza();
     pHoja1_1(f, w.linea(), w.cuadro());
@@ -125,6 +77,5 @@ void pHoja1(ReportForm &f)
 void pHoja1_1(ReportForm &f, qint16 xLinea, qint16 xCuadro)
 {
     SheetWriter w(f, 0, xLinea, xCuadro);
-    w.filaColumnas(QStringLiteral("PASIVO"));
-    sendBalanceRows(w, Pasivo);
+    sendBalanceRows(w, BoxCaptions::rows(BoxCaptions::Section::Liabilities));
 }

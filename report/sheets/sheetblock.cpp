@@ -4,23 +4,29 @@
 #include "reportform.h"
 #include "reportvalue.h"
 
-void sendBlock(SheetWriter &w, std::span<const SheetCommand> block, SheetBlock placement)
+void sendBlock(SheetWriter &w, std::span<const SheetCommand> block, SheetBlock placement, int dx)
 {
     const bool running = placement == SheetBlock::Running;
     for (const SheetCommand &c : block) {
         switch (c.kind) {
         case SheetCommand::Text: {
-            QString text = c.source ? w.form().*c.source : c.literal.toString();
+            QString text;
+            if (c.amount)
+                text = w.montoCasilla(c.box);
+            else if (c.box > 0)
+                text = w.form().sValorCasilla(c.box);
+            else
+                text = c.source ? w.form().*c.source : c.literal.toString();
             if (c.width > 0)
                 text = w.form().goUtil().RellenaIzquierda(text, c.width);
             const int y = running ? ReportValue::add(w.linea(), c.y) : c.y;
-            w.texto(c.x, y, text, c.bold, c.size);
+            w.texto(c.x + dx, y, text, c.bold, c.size);
             break;
         }
         case SheetCommand::Frame: {
             const int y1 = running ? ReportValue::add(w.cuadro(), c.y) : c.y;
             const int y2 = running ? ReportValue::add(w.cuadro(), c.y2) : c.y2;
-            w.marco(c.x, y1, c.x2, y2);
+            w.marco(c.x + dx, y1, c.x2 + dx, y2);
             break;
         }
         case SheetCommand::Step:
@@ -31,8 +37,12 @@ void sendBlock(SheetWriter &w, std::span<const SheetCommand> block, SheetBlock p
     }
 }
 
-void sendBalanceRows(SheetWriter &w, std::span<const BalanceRow> rows)
+void sendBalanceRows(SheetWriter &w, const QList<BoxCaptions::Row> &rows)
 {
-    for (const BalanceRow &row : rows)
-        w.filaDosMontos(row.caption.toString(), row.box, row.box + 100);
+    for (const BoxCaptions::Row &row : rows) {
+        if (row.kind == BoxCaptions::RowKind::Heading)
+            w.filaColumnas(row.caption);
+        else
+            w.filaDosMontos(row.caption, row.box, row.secondBox);
+    }
 }

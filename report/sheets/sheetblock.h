@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boxcaptions.h"
 #include "sheetwriter.h"
 
 #include <QStringView>
@@ -40,6 +41,10 @@ struct SheetCommand
     // A text read from the form when the command is sent (the taxpayer's
     // RUC and name, the telephone, the copy's numbers).
     QString ReportForm::*source = nullptr;
+    // Above 0: a box of the declaration: its stored text (justified as
+    // below, never formatted), or its amount cell when `amount` is set.
+    int box = 0;
+    bool amount = false;
     // Above 0: the text right-justified in that many characters by the
     // utility object's RellenaIzquierda.
     int width = 0;
@@ -71,6 +76,28 @@ struct SheetCommand
         c.size = size;
         return c;
     }
+    // The stored text of box `box`, right-justified in `width` characters.
+    static constexpr SheetCommand boxText(int x, int y, int box, int width)
+    {
+        SheetCommand c;
+        c.kind = Text;
+        c.x = x;
+        c.y = y;
+        c.box = box;
+        c.width = width;
+        return c;
+    }
+    // The amount cell of box `box` (SheetWriter::montoCasilla).
+    static constexpr SheetCommand amountCell(int x, int y, int box)
+    {
+        SheetCommand c;
+        c.kind = Text;
+        c.x = x;
+        c.y = y;
+        c.box = box;
+        c.amount = true;
+        return c;
+    }
     static constexpr SheetCommand frame(int x1, int y1, int x2, int y2)
     {
         SheetCommand c;
@@ -97,17 +124,13 @@ enum class SheetBlock
     Running
 };
 
-// A two-amount row of the balance sheet: its caption and its historical
-// box; the adjusted value is the box 100 above it.
-struct BalanceRow
-{
-    QStringView caption;
-    int box;
-};
+// A block of the balance sheet as the caption table holds it, in order:
+// its heading as the column header (SheetWriter::filaColumnas), then one
+// two-amount row per box pair (SheetWriter::filaDosMontos).
+void sendBalanceRows(SheetWriter &w, const QList<BoxCaptions::Row> &rows);
 
-// One two-amount row per entry, in order (SheetWriter::filaDosMontos).
-void sendBalanceRows(SheetWriter &w, std::span<const BalanceRow> rows);
-
-// Sends the table's commands in order on the writer's sheet index. A step
-// in a fixed table is a programming error.
-void sendBlock(SheetWriter &w, std::span<const SheetCommand> block, SheetBlock placement);
+// Sends the table's commands in order on the writer's sheet index, every x
+// moved right by `dx` (a second column of the same heads). A step in a fixed
+// table is a programming error.
+void sendBlock(SheetWriter &w, std::span<const SheetCommand> block, SheetBlock placement,
+               int dx = 0);

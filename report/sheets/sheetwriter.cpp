@@ -135,9 +135,14 @@ void SheetWriter::filaDosMontos(const QString &label, int box, int boxAjustado)
 
 void SheetWriter::filaAncha(const QString &label, int box, const QString &valor)
 {
+    filaAncha(label, box, [&valor] { return valor; });
+}
+
+void SheetWriter::filaAncha(const QString &label, int box, const std::function<QString()> &valor)
+{
     celdaEtiqueta(Left, Right, label);
     celdaCasilla(AmountRight, AdjustedBoxRight, box);
-    celdaValor(AdjustedBoxRight, Right, valor);
+    celdaValor(AdjustedBoxRight, Right, valor());
     avanza();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class ClaseUtil;
 class ReportForm;
@@ -101,6 +102,10 @@ class SheetWriter
     // Wide row: the label's frame across the row, the box number at 8550
     // (8500-8900) and the value at 9000 (8900-11000), over its right end.
     void filaAncha(const QString &label, int box, const QString &valor);
+    // The same with a value worked out once the box number's frame has been
+    // sent: a value that fails (a date that is no date) ends the run there,
+    // with the label and the box number already drawn.
+    void filaAncha(const QString &label, int box, const std::function<QString()> &valor);
     // The wide row with the box's amount cell as its value.
     void filaAnchaMonto(const QString &label, int box);
     // Answer row: the wide row without its box-number cell.

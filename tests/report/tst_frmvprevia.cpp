@@ -197,12 +197,19 @@ void tst_frmVPrevia::tableOfBuildersWritesTheSpoolFile()
     QFile spool(QDir(ws.session().gsRutaRpt).filePath(QStringLiteral("00000001.PRN")));
     QVERIFY(spool.open(QIODevice::ReadOnly));
     const QByteArray written = spool.readAll();
-    // The header, then sheet 1 from its first text on, and sheet 2 after
-    // its page break.
+    // The header, then sheet 1 from its first text on, and sheets 2 to 5
+    // each after its page break.
     QVERIFY(written.startsWith("<!nHojas!>4<!/nHojas!>\r\n<!Color!> &H00FFFFC0&<!/Color!>"
                                "\r\n<!Orientacion!> V<!/Orientacion!>\r\n"
                                "pPos|300|350|KESTA|TRUE|16|0|\r\n"));
-    QVERIFY(written.contains("\r\npNuevaHoja\r\npPos|2600|350|PATRIMONIO|False|8|1|\r\n"));
+    for (const QByteArray &first :
+         {QByteArray("\r\npNuevaHoja\r\npPos|2600|350|PATRIMONIO|False|8|1|\r\n"),
+          QByteArray("\r\npNuevaHoja\r\npPos|300|350|2.-  DETERMINACION DEL IMPUESTO A LA "
+                     "RENTA|TRUE|9|2|\r\n"),
+          QByteArray("\r\npNuevaHoja\r\npPos|300|350|5.-  IDENTIFICACION|TRUE|9|3|\r\n"),
+          QByteArray("\r\npNuevaHoja\r\npPos|300|350|INFORMACION DE LOS PRINCIPALES "
+                     "SOCIOS|TRUE|8|4|\r\n")})
+        QVERIFY2(written.contains(first), first.constData());
     QVERIFY(written.endsWith("\r\n"));
 }
 

@@ -7,8 +7,12 @@
 QString compareWithGolden(const QByteArray &actual, const QString &referenceFile)
 {
     const QString name = QFileInfo(referenceFile).fileName();
-    const QString actualFile = QDir::current().filePath(
-        (name.isEmpty() ? QStringLiteral("golden") : name) + QStringLiteral(".actual"));
+    // QV_GOLDEN_ACTUAL_DIR keeps the outputs somewhere that outlives a test
+    // that works in a temporary folder.
+    const QString keepDir = qEnvironmentVariable("QV_GOLDEN_ACTUAL_DIR");
+    const QString actualFile = (keepDir.isEmpty() ? QDir::current() : QDir(keepDir))
+                                   .filePath((name.isEmpty() ? QStringLiteral("golden") : name) +
+                                             QStringLiteral(".actual"));
     auto keep = [&] {
         QFile out(actualFile);
         if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))

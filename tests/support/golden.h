@@ -7,7 +7,8 @@
 // Golden reference files: a test's text output is compared byte for byte
 // with a file checked in beside the test. A missing reference fails. On a
 // mismatch the output is written to "<name>.actual" in the current folder
-// (the build folder of the test) so it can be inspected and, once found
+// (the build folder of the test), or in the folder named by the environment
+// variable QV_GOLDEN_ACTUAL_DIR, so it can be inspected and, once found
 // right, copied over the reference.
 //
 //   QVERIFY_GOLDEN(lines.join(u'\n') + u'\n', QFINDTESTDATA("data/rows.txt"));

@@ -17,6 +17,7 @@ class tst_ReportPrinter : public QObject
     void aNameCanBeSetUntilTheDocumentBegins();
     void abortedDocumentLeavesNoFile();
     void lineMovesDown();
+    void printableAreaOnceBegun();
 };
 
 namespace {
@@ -110,6 +111,34 @@ void tst_ReportPrinter::lineMovesDown()
     QCOMPARE(printer.font().pointSizeF(), 10.0);
     QVERIFY(printer.font().bold());
     printer.endDoc();
+}
+
+void tst_ReportPrinter::printableAreaOnceBegun()
+{
+    QTemporaryDir dir;
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, dir.path());
+    QVERIFY(printer.printableArea().isEmpty());
+    QCOMPARE(printer.textHeight(), 0);
+    QVERIFY(printer.beginDoc());
+    QVERIFY(printer.hasBegun());
+    QCOMPARE(printer.pageCount(), 1);
+    QVERIFY(printer.beginDoc()); // begun once only
+    QCOMPARE(printer.pageCount(), 1);
+    // Within the A4 paper (11,906 x 16,838 twips), most of it.
+    const QRect area = printer.printableArea();
+    QVERIFY(area.left() >= 0 && area.top() >= 0);
+    QVERIFY(area.left() + area.width() <= 11906 && area.top() + area.height() <= 16838);
+    QVERIFY2(area.width() > 10000 && area.height() > 15000,
+             qPrintable(QStringLiteral("%1 x %2").arg(area.width()).arg(area.height())));
+    // The line height is what a printed line moves down.
+    QVERIFY(printer.setFont(QStringLiteral("Courier New"), 10, false));
+    printer.setCurrentPosition(area.left(), area.top());
+    const int height = printer.textHeight();
+    QVERIFY(height > 200);
+    QVERIFY(printer.print(QStringLiteral("x")));
+    QCOMPARE(printer.currentY(), area.top() + height);
+    QVERIFY(printer.endDoc());
+    QCOMPARE(pdfPages(printer.pdfPath()), 1);
 }
 
 QTEST_MAIN(tst_ReportPrinter)

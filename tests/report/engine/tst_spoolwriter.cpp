@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 class tst_SpoolWriter : public QObject
 {
@@ -16,6 +18,10 @@ class tst_SpoolWriter : public QObject
     void callerHeaderAndCodePage();
     void reopeningEmptiesTheFile();
     void failures();
+    void appendKeepsWhatTheFileHolds();
+    void folderMustExist();
+    void failureCauses();
+    void accessRefused();
 };
 
 void tst_SpoolWriter::commandLines_data()
@@ -38,6 +44,9 @@ void tst_SpoolWriter::commandLines_data()
     QTest::addRow("text with a placeholder-like percent")
         << SpoolWriter::posLine(300, 350, QStringLiteral("%1 %2"), false, 8, 0)
         << QStringLiteral("pPos|300|350|%1 %2|False|8|0|");
+    QTest::addRow("bold field as given")
+        << SpoolWriter::posLineWithFlag(300, 600, QStringLiteral("09:05:07"), u"false", 10, 0)
+        << QStringLiteral("pPos|300|600|09:05:07|false|10|0|");
     QTest::addRow("frame") << SpoolWriter::cuadroLine(150, 300, 1700, 1640, 0)
                            << QStringLiteral("pCuadro|150|300|1700|1640|0|");
     QTest::addRow("negative coordinates") << SpoolWriter::cuadroLine(-150, -32768, 32767, 0, 8)
@@ -119,6 +128,90 @@ void tst_SpoolWriter::failures()
     QVERIFY(!writer.writeLine(QStringLiteral("pNuevaHoja"), &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(writer.close()); // closing a closed writer is no failure
+}
+
+void tst_SpoolWriter::appendKeepsWhatTheFileHolds()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Trace.txt"));
+    for (const QString &text : {QStringLiteral("uno"), QStringLiteral("dos")}) {
+        SpoolWriter writer;
+        QVERIFY(writer.open(path, SpoolWriter::Mode::Append, SpoolWriter::Folder::MustExist));
+        QVERIFY(writer.writeLine(text));
+        QVERIFY(writer.close());
+    }
+    SpoolWriter writer;
+    QVERIFY(writer.open(path, SpoolWriter::Mode::Append, SpoolWriter::Folder::MustExist,
+                        {QStringLiteral("tres")}));
+    QVERIFY(writer.close());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("uno\r\ndos\r\ntres\r\n"));
+    QCOMPARE(writer.lastFailure().kind, SpoolWriter::Failure::None);
+}
+
+void tst_SpoolWriter::folderMustExist()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("RPT/A.PRN"));
+    for (SpoolWriter::Mode mode : {SpoolWriter::Mode::Create, SpoolWriter::Mode::Append}) {
+        SpoolWriter writer;
+        QString error;
+        QVERIFY(!writer.open(path, mode, SpoolWriter::Folder::MustExist, {}, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(writer.lastFailure().kind, SpoolWriter::Failure::NoFolder);
+        QCOMPARE(writer.lastFailure().path, path);
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("RPT"))));
+    }
+    // The declaration's way makes it.
+    SpoolWriter writer;
+    QVERIFY(writer.open(path, SpoolWriter::Mode::Create, SpoolWriter::Folder::Make));
+    QVERIFY(QFileInfo::exists(path));
+}
+
+void tst_SpoolWriter::failureCauses()
+{
+    QTemporaryDir dir;
+    SpoolWriter writer;
+    QVERIFY(!writer.writeLine(QStringLiteral("x")));
+    QCOMPARE(writer.lastFailure().kind, SpoolWriter::Failure::NotOpen);
+
+    const QString folder = dir.filePath(QStringLiteral("A.txt"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(!writer.open(folder, SpoolWriter::Mode::Create, SpoolWriter::Folder::MustExist));
+    QCOMPARE(writer.lastFailure().kind, SpoolWriter::Failure::NotAFile);
+    QCOMPARE(writer.lastFailure().path, folder);
+
+    // Lines written to a device that takes none fail on their way.
+    QVERIFY(writer.open(QStringLiteral("/dev/full"), SpoolWriter::Mode::Create,
+                        SpoolWriter::Folder::MustExist));
+    QString error;
+    const bool written = writer.writeLine(QStringLiteral("x"), &error);
+    const bool closed = writer.close(&error);
+    QVERIFY(!written || !closed);
+    QCOMPARE(writer.lastFailure().kind,
+             written ? SpoolWriter::Failure::FlushFailed : SpoolWriter::Failure::WriteFailed);
+    QCOMPARE(writer.lastFailure().path, QStringLiteral("/dev/full"));
+    QVERIFY(!writer.lastFailure().systemText.isEmpty());
+    QVERIFY(!error.isEmpty());
+}
+
+void tst_SpoolWriter::accessRefused()
+{
+    if (::geteuid() == 0)
+        QSKIP("permissions do not bind the superuser");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("B.PRN"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
+    SpoolWriter writer;
+    QVERIFY(!writer.open(path, SpoolWriter::Mode::Append, SpoolWriter::Folder::MustExist));
+    // An open failure like any other; the system's words say why.
+    QCOMPARE(writer.lastFailure().kind, SpoolWriter::Failure::OpenFailed);
+    QCOMPARE(writer.lastFailure().path, path);
+    QVERIFY(!writer.lastFailure().systemText.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_SpoolWriter)

@@ -13,6 +13,8 @@ class tst_SheetBlock : public QObject
     void fixedBlockStaysPut();
     void balanceRowsTakeTheAdjustedBox();
     void overflowEndsTheRun();
+    void boxTextsAndAmountCells();
+    void secondColumnShiftsEveryX();
 };
 
 namespace {
@@ -65,16 +67,23 @@ void tst_SheetBlock::fixedBlockStaysPut()
     QCOMPARE(int(w.linea()), 5000);
 }
 
+// A block's heading heads its columns; each row then prints its two boxes.
 void tst_SheetBlock::balanceRowsTakeTheAdjustedBox()
 {
-    constexpr BalanceRow filas[] = {{u"Capital", 344}, {u"Reservas", 349}};
+    const QList<BoxCaptions::Row> filas{
+        {BoxCaptions::RowKind::Heading, QStringLiteral("PATRIMONIO")},
+        {BoxCaptions::RowKind::TwoAmounts, QStringLiteral("Capital"), 344, 444},
+        {BoxCaptions::RowKind::TwoAmounts, QStringLiteral("Reservas"), 349, 449}};
     SheetFixture fx;
     fx.form().sValorCasilla.set(449, QStringLiteral("-5"));
-    SheetWriter w(fx.form(), 1, 890);
+    SheetWriter w(fx.form(), 1, 350);
     sendBalanceRows(w, filas);
-    QCOMPARE(int(fx.commands.size()), 20);
-    QCOMPARE(fx.commands.at(6), QStringLiteral("pPos|8550|890|444|False|8|1|"));
-    QCOMPARE(fx.commands.at(18), QStringLiteral("pPos|9000|1160|              (5)|False|8|1|"));
+    QCOMPARE(int(fx.commands.size()), 28);
+    QCOMPARE(fx.commands.at(0), QStringLiteral("pPos|2600|350|PATRIMONIO|False|8|1|"));
+    QCOMPARE(fx.commands.at(1), QStringLiteral("pCuadro|150|300|6000|840|1|"));
+    QCOMPARE(fx.commands.at(8), QStringLiteral("pPos|300|890|Capital|False|8|1|"));
+    QCOMPARE(fx.commands.at(14), QStringLiteral("pPos|8550|890|444|False|8|1|"));
+    QCOMPARE(fx.commands.at(26), QStringLiteral("pPos|9000|1160|              (5)|False|8|1|"));
     QCOMPARE(int(w.linea()), 1430);
 }
 
@@ -91,6 +100,46 @@ void tst_SheetBlock::overflowEndsTheRun()
     QCOMPARE(error.value_or(0), int(ReportError::Overflow));
     // The frame whose bottom edge would pass 16 bits is never sent.
     QCOMPARE(fx.commands, QStringList{QStringLiteral("pPos|300|32600|Nro. Control:|False|8|0|")});
+}
+
+// A box's stored text justified, never formatted, beside its amount cell.
+void tst_SheetBlock::boxTextsAndAmountCells()
+{
+    constexpr SheetCommand saldo[] = {
+        C::boxText(7550, 100, 137, 5),
+        C::amountCell(9000, 100, 138),
+        C::amountCell(9000, 540, 139),
+    };
+    SheetFixture fx;
+    fx.form().sValorCasilla.set(137, QStringLiteral("1000"));
+    fx.form().sValorCasilla.set(138, QStringLiteral("-2500"));
+    SheetWriter w(fx.form(), 2, 8990);
+    sendBlock(w, saldo, SheetBlock::Running);
+    QCOMPARE(fx.commands,
+             QStringList({QStringLiteral("pPos|7550|9090| 1000|False|8|2|"),
+                          QStringLiteral("pPos|9000|9090|          (2,500)|False|8|2|"),
+                          QStringLiteral("pPos|9000|9530|                |False|8|2|")}));
+    QCOMPARE(fx.form().sValorCasilla(137), QStringLiteral("1000"));
+}
+
+// The same heads again 4000 to the right, at the same lines.
+void tst_SheetBlock::secondColumnShiftsEveryX()
+{
+    constexpr SheetCommand cabecera[] = {
+        C::text(200, 0, u"   Año"),
+        C::frame(150, 0, 1350, 810),
+        C::step(540),
+    };
+    SheetFixture fx;
+    SheetWriter w(fx.form(), 4, 5580);
+    sendBlock(w, cabecera, SheetBlock::Running);
+    w.setLinea(5580);
+    sendBlock(w, cabecera, SheetBlock::Running, 4000);
+    QCOMPARE(fx.commands, QStringList({QStringLiteral("pPos|200|5580|   Año|False|8|4|"),
+                                       QStringLiteral("pCuadro|150|5530|1350|6340|4|"),
+                                       QStringLiteral("pPos|4200|5580|   Año|False|8|4|"),
+                                       QStringLiteral("pCuadro|4150|5530|5350|6340|4|")}));
+    QCOMPARE(int(w.linea()), 6120);
 }
 
 QTEST_MAIN(tst_SheetBlock)

@@ -20,6 +20,7 @@ class tst_SheetWriter : public QObject
     void positionsAndSheetIndex();
     void positionOverflowEndsTheRun();
     void boxOutsideTheArrayEndsTheRun();
+    void wideRowValueAfterTheBoxNumber();
 };
 
 namespace {
@@ -174,6 +175,22 @@ void tst_SheetWriter::boxOutsideTheArrayEndsTheRun()
     SheetWriter w(fx.form(), 0);
     QCOMPARE(errorOf([&] { w.filaUnMonto(QStringLiteral("x"), 900); }).value_or(0),
              int(ReportError::OutOfRange));
+}
+
+// A value that fails leaves the label and the box number drawn.
+void tst_SheetWriter::wideRowValueAfterTheBoxNumber()
+{
+    SheetFixture fx;
+    SheetWriter w(fx.form(), 3, 1160);
+    QCOMPARE(errorOf([&] {
+                 w.filaAncha(QStringLiteral("Fecha"), 200,
+                             []() -> QString { throw ReportError::of(ReportError::TypeMismatch); });
+             }).value_or(0),
+             int(ReportError::TypeMismatch));
+    QCOMPARE(fx.commands, QStringList({QStringLiteral("pPos|300|1160|Fecha|False|8|3|"),
+                                       QStringLiteral("pCuadro|150|1110|11000|1380|3|"),
+                                       QStringLiteral("pPos|8550|1160|200|False|8|3|"),
+                                       QStringLiteral("pCuadro|8500|1110|8900|1380|3|")}));
 }
 
 QTEST_MAIN(tst_SheetWriter)

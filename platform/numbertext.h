@@ -3,8 +3,10 @@
 #include <QString>
 #include <optional>
 
-// How the summary writer reads numbers out of texts, as the original
-// platform's conversions did.
+// Numbers read out of texts, and brought to 16 bits, as the original
+// platform's conversions did. The summary writer reads its markup and its
+// stored amounts with them; the report's command elements take their 16-bit
+// rounding from toInt16().
 class NumberText
 {
   public:

@@ -1,4 +1,4 @@
-#include "qtlineprinter.h"
+#include "reportlineprinter.h"
 
 #include <QFile>
 #include <QPrinterInfo>
@@ -8,7 +8,7 @@
 
 // The system printer of the reader's printer mode, printing into a PDF file
 // where no printer is configured.
-class TestQtLinePrinter : public QObject
+class TestReportLinePrinter : public QObject
 {
     Q_OBJECT
 
@@ -18,6 +18,9 @@ class TestQtLinePrinter : public QObject
     void longTextBreaksPages();
     void fontWithoutSizeIsRefused();
     void nothingPrintedNothingEnded();
+    void linesFillThePageFirst();
+    void printerThatCannotStart();
+    void unendedJobEndsWithThePrinter();
 };
 
 namespace {
@@ -36,17 +39,17 @@ int pdfPages(const QString &path)
 
 } // namespace
 
-void TestQtLinePrinter::init()
+void TestReportLinePrinter::init()
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("a printer is configured here: jobs would go to paper");
 }
 
-void TestQtLinePrinter::pagesOfAJob()
+void TestReportLinePrinter::pagesOfAJob()
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("job.pdf");
-    QtLinePrinter printer([&] { return pdf; });
+    ReportLinePrinter printer([&] { return pdf; });
     QVERIFY(!printer.setFont("Courier New", 10, true, false, false).isError());
     QVERIFY(!printer.printLine("DOCUMENTO      : RUC  20451872363").isError());
     QVERIFY(!printer.printEmptyLine().isError());
@@ -57,11 +60,11 @@ void TestQtLinePrinter::pagesOfAJob()
     QCOMPARE(pdfPages(pdf), 2);
 }
 
-void TestQtLinePrinter::longTextBreaksPages()
+void TestReportLinePrinter::longTextBreaksPages()
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("long.pdf");
-    QtLinePrinter printer([&] { return pdf; });
+    ReportLinePrinter printer([&] { return pdf; });
     QVERIFY(!printer.setFont("Courier New", 36, false, false, false).isError());
     for (int i = 0; i < 60; ++i)
         QVERIFY(!printer.printLine(QString::number(i)).isError());
@@ -69,22 +72,60 @@ void TestQtLinePrinter::longTextBreaksPages()
     QVERIFY(pdfPages(pdf) > 1);
 }
 
-void TestQtLinePrinter::fontWithoutSizeIsRefused()
+void TestReportLinePrinter::fontWithoutSizeIsRefused()
 {
-    QtLinePrinter printer([] { return QString(); });
+    ReportLinePrinter printer([] { return QString(); });
     QCOMPARE(printer.setFont("Courier New", 0, false, false, false).number, 380);
     QCOMPARE(printer.setFont("Courier New", -2, false, false, false).number, 380);
     // Without a printer or a file to print into there is no printer.
     QCOMPARE(printer.printLine("x").number, 482);
 }
 
-void TestQtLinePrinter::nothingPrintedNothingEnded()
+void TestReportLinePrinter::nothingPrintedNothingEnded()
 {
     QTemporaryDir dir;
-    QtLinePrinter printer([&] { return dir.filePath("none.pdf"); });
+    ReportLinePrinter printer([&] { return dir.filePath("none.pdf"); });
     QVERIFY(!printer.endDocument().isError());
     QVERIFY(!QFile::exists(dir.filePath("none.pdf")));
 }
 
-QTEST_MAIN(TestQtLinePrinter)
-#include "tst_qtlineprinter.moc"
+void TestReportLinePrinter::linesFillThePageFirst()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("full.pdf");
+    ReportLinePrinter printer([&] { return pdf; });
+    // Sixty 8-point lines take some 560 points of the A4 page's 842.
+    for (int i = 0; i < 60; ++i)
+        QVERIFY(!printer.printLine(QString::number(i)).isError());
+    QVERIFY(!printer.endDocument().isError());
+    QCOMPARE(pdfPages(pdf), 1);
+}
+
+void TestReportLinePrinter::printerThatCannotStart()
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("RPT"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    // The PDF's folder cannot be made where a file stands.
+    ReportLinePrinter printer([&] { return dir.filePath("RPT/0935REP.pdf"); });
+    QCOMPARE(printer.printLine("x").number, 482);
+    QCOMPARE(printer.newPage().number, 482);
+    QVERIFY(!printer.endDocument().isError());
+}
+
+void TestReportLinePrinter::unendedJobEndsWithThePrinter()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("open.pdf");
+    {
+        ReportLinePrinter printer([&] { return pdf; });
+        QVERIFY(!printer.printLine("a").isError());
+        QVERIFY(!printer.newPage().isError());
+        QVERIFY(!printer.printLine("b").isError());
+    }
+    QCOMPARE(pdfPages(pdf), 2);
+}
+
+QTEST_MAIN(TestReportLinePrinter)
+#include "tst_reportlineprinter.moc"
