@@ -17,6 +17,8 @@ class ClaseUtil
 
     // The clock CalculaEdad measures ages against; today by default.
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+    // Today's date by that clock, for the checks that measure against it.
+    QDate today() const { return m_today(); }
 
     // 11 digits, first two 10, 15, 17 or 20, the last a modulo-11 check
     // digit over the first ten (weights 5,4,3,2,7,6,5,4,3,2).

@@ -20,3 +20,8 @@ QString FormatoFecha(const QString &sFecha, bool *ok)
     }
     return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
+
+bool EsFecha(const QString &sFecha)
+{
+    return QDate::fromString(sFecha, QStringLiteral("dd/MM/yyyy")).isValid();
+}

@@ -80,6 +80,17 @@ QString DeclarationForm::optionName(Question q)
     return QString();
 }
 
+bool DeclarationForm::questionOf(const QString &optionName, Question *q)
+{
+    for (Question candidate : questions()) {
+        if (DeclarationForm::optionName(candidate) == optionName) {
+            *q = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
 OptionPair &DeclarationForm::pair(Question q)
 {
     FormState &s = state();
@@ -152,7 +163,17 @@ QString DeclarationForm::webAddress(const Session &s)
 
 DeclarationForm::DeclarationForm(Session &session)
     : m_session(session), m_model(session), m_entry(m_model), m_navigation(m_model, m_entry),
-      m_help(m_model), m_rows(m_model)
+      m_help(m_model), m_rows(m_model),
+      m_identification(m_model, {[this](const QString &option, int index) {
+                                     Question q;
+                                     if (questionOf(option, &q))
+                                         Opt_Click(q, index);
+                                 },
+                                 [this](const QString &option) {
+                                     Question q;
+                                     if (questionOf(option, &q))
+                                         setAnswer(q, -1);
+                                 }})
 {
     DesignState::applyTo(m_model);
     m_navigation.setAdjustmentQuestion(
@@ -161,6 +182,22 @@ DeclarationForm::DeclarationForm(Session &session)
     c.setChangeHandler(QStringLiteral("TxtRazon"), [this] { TxtRazon_Change(); });
     c.setChangeHandler(QStringLiteral("TxtUbigeo"), [this] { TxtUbigeo_Change(); });
     connectLists();
+
+    // The identification rules: the answers' effects, the partners' rows
+    // and the check that guards the identification tab.
+    m_hooks.answerEffects = [this](Question q, int index, const QString &previousFlag) {
+        m_identification.answers().applyEffects(optionName(q), index, previousFlag);
+    };
+    m_hooks.partnerTypeChosen = [this](int row) {
+        m_identification.partners().partnerTypeChosen(row + 1);
+    };
+    m_hooks.documentTypeChosen = [this](int row) {
+        m_identification.partners().documentTypeChosen(row + 1);
+    };
+    m_hooks.tabClicked = [this](TabControl control, int index) {
+        if (control == TabControl::SSTab1)
+            m_identification.SSTab1_Click(index);
+    };
 }
 
 void DeclarationForm::connectLists()
@@ -504,8 +541,12 @@ void DeclarationForm::CmdZona1_Click()
     m_session.gsZona = st.OptZona.is(0)   ? QStringLiteral("1")
                        : st.OptZona.is(1) ? QStringLiteral("2")
                                           : QString();
-    if (m_hooks.abreUbigeo)
-        m_hooks.abreUbigeo(QStringLiteral("Ubigeo Zona ") + m_session.gsZona);
+    if (!m_hooks.abreUbigeo)
+        return;
+    m_hooks.abreUbigeo(QStringLiteral("Ubigeo Zona ") + m_session.gsZona);
+    // The code chosen shows at once, as the form's next activation would
+    // show it: the form is not always activated again when a dialog closes.
+    controls().setText(QStringLiteral("TxtUbigeo"), m_session.gsUbigeo);
 }
 
 void DeclarationForm::CmbRuc_Click(int index)
@@ -518,36 +559,49 @@ void DeclarationForm::CmbRuc_Click(int index)
     const QString item = c.list(QStringLiteral("CmbRuc"))->item(index);
     const QString ruc = ItemText::contributorRuc(item);
     const QString name = ItemText::contributorName(item);
-
-    // The picked contributor's own boxes are loaded, never those of the
-    // contributor held before the pick.
-    if (st.iAccion == 0)
-        st.sRuc = ruc;
-    if (c.text(QStringLiteral("TxtRazon")) == name)
-        TxtRazon_Change();
-    else
-        c.setText(QStringLiteral("TxtRazon"), name);
-    if (st.iAccion != 0)
+    // Setting the name loads the boxes stored under sRuc; the same name
+    // loads them all the same.
+    const auto showName = [this, &c, &name] {
+        if (c.text(QStringLiteral("TxtRazon")) == name)
+            TxtRazon_Change();
+        else
+            c.setText(QStringLiteral("TxtRazon"), name);
+    };
+    if (st.iAccion != 0) {
+        showName();
         return;
+    }
 
+    // Whether the contributor already has a declaration is known before its
+    // name loads anything: a refused contributor's declaration is never
+    // loaded into the new one, where its telephone, names and answers would
+    // stay behind the next contributor picked.
     DbError e;
     const QVariant header = s.gdbBase.scalar(
         QStringLiteral("SELECT COUNT(*) FROM CAB WHERE DOC_ID_D = ? AND TIP_DOC_D = ? "
                        "AND PERIODO = ? AND FORMULARIO = ?"),
         {ruc, 6, s.gsPeriodo, s.gsFormulario}, &e);
     if (e.isError()) {
+        // Not knowing whether the declaration exists, the pick is undone:
+        // the identification check then asks for a contributor again.
         showSqlError(s, e);
         st.sRuc.clear();
+        c.list(QStringLiteral("CmbRuc"))->setCurrentIndex(-1);
         return;
     }
     if (header.toInt() == 0) {
-        st.sNuevaDecl = QStringLiteral("S");
         st.sRuc = ruc;
+        showName();
+        st.sNuevaDecl = QStringLiteral("S");
         m_model.setFocus(QStringLiteral("TxtTelefono"));
         ActualizaBarraEstado(s, ruc, ItemText::trim(name), s.gsPeriodo, s.gsFormulario);
         st.AlgunCambio = true;
         return;
     }
+    // Refused: no RUC, so the name's load finds nothing and empties the
+    // boxes; the name stays shown.
+    st.sRuc.clear();
+    showName();
     m_model.setTab(TabControl::SSTab1, 0);
     st.sNuevaDecl = QStringLiteral("N");
     showBoxPages(c, false);
@@ -555,7 +609,6 @@ void DeclarationForm::CmbRuc_Click(int index)
                                    "modificar declaración o elija otro contribuyente."),
                     MessageSink::Icon::Critical);
     m_model.setFocus(QStringLiteral("CmbRuc"));
-    st.sRuc.clear();
 }
 
 void DeclarationForm::setAnswer(Question q, int selected)
@@ -572,6 +625,7 @@ void DeclarationForm::Opt_Click(Question q, int index)
 {
     setAnswer(q, index);
     QString &f = flag(q);
+    const QString previousFlag = f;
     f = index == 0 ? QStringLiteral("0") : QStringLiteral("1");
     // "Domiciliado" and the stability agreement put the rate at 100 before
     // the tax is recomputed; the regime's own rate replaces it where one
@@ -580,7 +634,7 @@ void DeclarationForm::Opt_Click(Question q, int index)
         m_session.gsTasa = QStringLiteral("100");
     amazonTabRule(q, index);
     if (m_hooks.answerEffects)
-        m_hooks.answerEffects(q, index);
+        m_hooks.answerEffects(q, index, previousFlag);
     if (q != Question::Domiciliado && q != Question::Zona)
         state().AlgunCambio = true;
     if (q == Question::Rectifica)
@@ -676,12 +730,21 @@ void DeclarationForm::cboPais_Click(int row, int index)
 
 int DeclarationForm::field_KeyPress(const QString &name, int keyAscii)
 {
-    Q_UNUSED(name);
-    if (keyAscii == BoxNavigation::Enter) {
+    const Identification::Key key = m_identification.keyPress(name, keyAscii);
+    if (key.moveOn)
         m_model.nextControl();
-        return 0;
-    }
-    return keyAscii;
+    return keyAscii == BoxNavigation::Enter ? 0 : key.key;
+}
+
+void DeclarationForm::field_GotFocus(const QString &name)
+{
+    m_identification.gotFocus(name);
+}
+
+void DeclarationForm::field_MouseDown(const QString &name, Qt::MouseButton button)
+{
+    if (button == Qt::RightButton && Identification::rightButtonEmptiesClipboard(name))
+        m_model.clearClipboard();
 }
 
 void DeclarationForm::SSTab_Click(TabControl control, int index)

@@ -5,6 +5,7 @@
 #include "boxmodel.h"
 #include "boxnavigation.h"
 #include "boxrows.h"
+#include "identification.h"
 
 #include <QString>
 #include <functional>
@@ -40,6 +41,8 @@ class DeclarationForm
     // In the order the identification set-up selects them.
     static const QList<Question> &questions();
     static QString optionName(Question q); // "OptTipoCont"
+    // The question of an option pair's name; false for another name.
+    static bool questionOf(const QString &optionName, Question *q);
     OptionPair &pair(Question q);
     QString &flag(Question q);
 
@@ -48,17 +51,20 @@ class DeclarationForm
     struct Hooks
     {
         // The effects of an answer on the controls that depend on it (the
-        // frames, fields and sub-tab it opens, closes or clears). Runs
-        // inside the answer's click, after its flag is recorded and before
-        // the tax boxes are recomputed.
-        std::function<void(Question q, int index)> answerEffects;
+        // frames and fields it opens, closes or clears). Runs inside the
+        // answer's click, after its flag is recorded (the flag it held before
+        // is passed) and before the tax boxes are recomputed. Set to the
+        // identification rules by the form.
+        std::function<void(Question q, int index, const QString &previousFlag)> answerEffects;
         // The partner row's dependent controls after a partner type or a
-        // document type was chosen (row 0 to 4).
+        // document type was chosen (row 0 to 4). Set to the partners' rules
+        // by the form.
         std::function<void(int row)> partnerTypeChosen;
         std::function<void(int row)> documentTypeChosen;
         // A tab chosen by the user (a click or a key on the tab bar; never a
-        // tab moved by the rules or the load). While empty, entering a box
-        // page shows the pages that a new declaration keeps hidden.
+        // tab moved by the rules or the load). The form sets it to the
+        // identification check; while empty, entering a box page shows the
+        // pages that a new declaration keeps hidden.
         std::function<void(TabControl control, int index)> tabClicked;
         // The selection of an answer pair changed (by a click or by code).
         std::function<void(Question q)> answerChanged;
@@ -100,6 +106,7 @@ class DeclarationForm
     BoxNavigation &navigation() { return m_navigation; }
     BoxHelp &help() { return m_help; }
     BoxRows &rows() { return m_rows; }
+    Identification &identification() { return m_identification; }
     Hooks &hooks() { return m_hooks; }
 
     // Form events.
@@ -148,6 +155,10 @@ class DeclarationForm
     // A key typed in a text field of the form (not a box): the character to
     // type, 0 to drop it. Enter moves on to the next control.
     int field_KeyPress(const QString &name, int keyAscii);
+    // The focus enters a text field of the form.
+    void field_GotFocus(const QString &name);
+    // A mouse button pressed on a text field of the form (Qt's button).
+    void field_MouseDown(const QString &name, Qt::MouseButton button);
 
     // A tab chosen by the user: FormState records it, then the tab's
     // handling runs.
@@ -170,6 +181,7 @@ class DeclarationForm
     BoxNavigation m_navigation;
     BoxHelp m_help;
     BoxRows m_rows;
+    Identification m_identification;
     Hooks m_hooks;
     bool m_loadErrorShown = false;
 };

@@ -11,6 +11,8 @@ FieldEdit::FieldEdit(DeclarationForm &form, const QString &name, Kind kind, QWid
 {
     setObjectName(name);
     setAcceptDrops(false);
+    // Nothing is pasted: a paste would pass the field's key filter by.
+    setContextMenuPolicy(Qt::NoContextMenu);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setMaxLength(32767);
     if (kind == Kind::Date)
@@ -88,8 +90,15 @@ void FieldEdit::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(&typed);
 }
 
+void FieldEdit::focusInEvent(QFocusEvent *event)
+{
+    m_form.field_GotFocus(m_name);
+    QLineEdit::focusInEvent(event);
+}
+
 void FieldEdit::mousePressEvent(QMouseEvent *event)
 {
+    m_form.field_MouseDown(m_name, event->button());
     if (event->button() == Qt::MiddleButton) {
         event->accept();
         return;

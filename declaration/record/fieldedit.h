@@ -33,6 +33,7 @@ class FieldEdit : public QLineEdit
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
   private:

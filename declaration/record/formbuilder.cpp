@@ -16,17 +16,27 @@
 
 namespace {
 
-// Locked lists keep their choice: the user can look but not change it.
-class LockedListFilter : public QObject
+// A list's keys: Enter goes to the form's key handling, which moves on
+// from the lists that take it (the partners' lists, the accountant's
+// zone), locked or not, and does nothing in the others. Locked lists keep their choice: the user
+// can look but not change it.
+class ListKeyFilter : public QObject
 {
   public:
-    LockedListFilter(FormControls &controls, const QString &name, QObject *parent)
-        : QObject(parent), m_controls(controls), m_name(name)
+    ListKeyFilter(DeclarationForm &form, const QString &name, QObject *parent)
+        : QObject(parent), m_form(form), m_name(name)
     {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!m_controls.isLocked(m_name))
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_form.field_KeyPress(m_name, BoxNavigation::Enter);
+                return true;
+            }
+        }
+        if (!m_form.controls().isLocked(m_name))
             return QObject::eventFilter(watched, event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -43,7 +53,7 @@ class LockedListFilter : public QObject
     }
 
   private:
-    FormControls &m_controls;
+    DeclarationForm &m_form;
     QString m_name;
 };
 
@@ -129,7 +139,7 @@ ItemCombo *FormBuilder::list(const QString &name, ItemCombo::Display display, QW
 {
     auto *combo = new ItemCombo(m_form.controls().list(name), display, parent);
     combo->setObjectName(name);
-    combo->installEventFilter(new LockedListFilter(m_form.controls(), name, combo));
+    combo->installEventFilter(new ListKeyFilter(m_form, name, combo));
     bind(name, combo);
     return combo;
 }

@@ -126,16 +126,22 @@ void TestDeclarationForm::secondPickLoadsItsOwnBoxes()
     FormFixture f;
     f.openNew();
     ItemList &rucs = *f.form.controls().list(QStringLiteral("CmbRuc"));
-    rucs.setCurrentIndex(3); // the saved declaration: its boxes show, it is refused
-    QCOMPARE(f.form.model().text(300), QStringLiteral("125,000"));
+    rucs.setCurrentIndex(3); // the saved declaration: refused, nothing of it loads
+    QCOMPARE(f.form.model().text(300), QString());
+    QCOMPARE(f.form.controls().text(QStringLiteral("TxtTelefono")), QString());
+    QCOMPARE(f.form.state().sExonerado, QString());
+    f.form.controls().setText(QStringLiteral("TxtTelefono"), QStringLiteral("4401234"));
     rucs.setCurrentIndex(1); // a contributor without rows: the boxes are emptied
     QCOMPARE(f.form.state().sRuc, QStringLiteral("20102938471"));
+    // What the user typed stays.
+    QCOMPARE(f.form.controls().text(QStringLiteral("TxtTelefono")), QStringLiteral("4401234"));
     for (int box :
          {300, 303, 400, 428, 461, 472, 481, 114, 127, 180, 208, 211, 226, 240, 245, 250, 260, 265})
         QVERIFY2(f.form.model().text(box).isEmpty(), qPrintable(QString::number(box)));
-    // The annex sums are the new contributor's: none.
-    QCOMPARE(f.form.model().text(103), QStringLiteral("0"));
-    QCOMPARE(f.form.model().text(105), QStringLiteral("(0)"));
+    // No annex sum of the refused declaration ever came in: 103 and 105 are
+    // as a new declaration has them.
+    QCOMPARE(f.form.model().text(103), QString());
+    QCOMPARE(f.form.model().text(105), QString());
 }
 
 void TestDeclarationForm::savedDeclarationLoads()
@@ -479,7 +485,14 @@ void TestDeclarationForm::amazonTabFollowsTheAnswers()
     f.form.Opt_Click(Q::TipoCont, 0);
     // Still not domiciled: the regular answers do not hold.
     QVERIFY(!f.form.state().amazonTabVisible());
+    // "No Domiciliado" left the three regime questions unanswered: the page
+    // shows with the last of their "No" answers.
     f.form.Opt_Click(Q::Domiciliado, 1);
+    QVERIFY(!f.form.state().amazonTabVisible());
+    f.form.Opt_Click(Q::TipoCont, 0);
+    f.form.Opt_Click(Q::ConvEstab, 0);
+    QVERIFY(!f.form.state().amazonTabVisible());
+    f.form.Opt_Click(Q::Agraria, 0);
     QVERIFY(f.form.state().amazonTabVisible());
 }
 

@@ -21,7 +21,8 @@ void TestFormValidationView::readsControlsByName_data()
     QTest::addColumn<bool>("enabled");
     QTest::addRow("telephone") << int(FormControl::TxtTelefono) << -1 << "4215678" << true;
     QTest::addRow("RUC") << int(FormControl::TxtNumRuc) << -1 << "20451872363" << false;
-    QTest::addRow("agrarian date") << int(FormControl::MkePeriodo) << -1 << "__/__/____" << true;
+    // The stored agrarian answer is "No", which closes the date box.
+    QTest::addRow("agrarian date") << int(FormControl::MkePeriodo) << -1 << "__/__/____" << false;
     QTest::addRow("partner 1's name")
         << int(FormControl::TxtAccion) << 10 << "GARCIA PEREZ JUAN CARLOS" << true;
     QTest::addRow("partner 1's birth date")
