@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
@@ -19,8 +20,8 @@
 namespace {
 
 // Design measures, in twips.
-constexpr int ClientWidth = 9510;
-constexpr int ClientHeight = 6345;
+constexpr int ClientWidth = PreviewRules::DesignSize.width;
+constexpr int ClientHeight = PreviewRules::DesignSize.height;
 constexpr int VsbWidth = 235;
 constexpr int HsbHeight = 255;
 constexpr int ToolbarHeight = 360;
@@ -96,8 +97,7 @@ frmVPrevia::frmVPrevia(Session &session, ReportBuilders builders, QWidget *paren
     const Button buttons[4] = {
         {"Pag Anterior", style()->standardIcon(QStyle::SP_ArrowLeft)},
         {"Pag Sgt", style()->standardIcon(QStyle::SP_ArrowRight)},
-        {"Imprimir", QIcon::fromTheme(QStringLiteral("document-print"),
-                                      style()->standardIcon(QStyle::SP_DialogSaveButton))},
+        {"Imprimir", printerIcon()},
         {"Salir", style()->standardIcon(QStyle::SP_DialogCloseButton)},
     };
     for (int i = 0; i < 4; ++i) {
@@ -145,10 +145,29 @@ void frmVPrevia::showEvent(QShowEvent *event)
 void frmVPrevia::load()
 {
     move(0, px(100));
+    openAtUsefulSize();
     m_form.cargaVistaPrevia();
     pMostrar(1);
     showTxtPag();
     applyLayout();
+}
+
+void frmVPrevia::openAtUsefulSize()
+{
+    const QScreen *where = screen();
+    if (!where)
+        return;
+    // The room below the window's top edge, less what the window manager
+    // adds around the client area (nothing before it has decorated it).
+    const QRect room = where->availableGeometry();
+    const int decorationWidth = std::max(0, frameGeometry().width() - width());
+    const int decorationHeight = std::max(0, frameGeometry().height() - height());
+    const int roomWidth = room.right() + 1 - x() - decorationWidth;
+    const int roomHeight = room.bottom() + 1 - y() - decorationHeight;
+    const PreviewRules::Size size =
+        PreviewRules::openingSize(twips(roomWidth), twips(roomHeight), FrameWidth, FrameHeight,
+                                  ToolbarHeight, HsbHeight, VsbWidth);
+    resize(px(size.width), px(size.height));
 }
 
 void frmVPrevia::showTxtPag()
@@ -253,13 +272,28 @@ void frmVPrevia::layoutToolbar()
 
 void frmVPrevia::keyPressEvent(QKeyEvent *event)
 {
-    // Page keys turn the pages as the toolbar does.
+    // Page keys turn the pages as the toolbar does; Home and End go to the
+    // first and the last page.
     switch (event->key()) {
     case Qt::Key_PageUp:
         tlbPrevia_ButtonClick(2);
         return;
     case Qt::Key_PageDown:
         tlbPrevia_ButtonClick(3);
+        return;
+    case Qt::Key_Home:
+        if (m_form.primeraPagina()) {
+            pMostrar(m_form.iHojaAct);
+            pCuadre();
+        }
+        showTxtPag();
+        return;
+    case Qt::Key_End:
+        if (m_form.ultimaPagina()) {
+            pMostrar(m_form.iHojaAct);
+            pCuadre();
+        }
+        showTxtPag();
         return;
     case Qt::Key_Up:
         m_vsbPic->triggerAction(QAbstractSlider::SliderSingleStepSub);

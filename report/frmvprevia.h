@@ -87,6 +87,7 @@ class frmVPrevia : public QDialog
 
   private:
     void load();
+    void openAtUsefulSize();
     void applyLayout();
     void layoutToolbar();
     void showTxtPag();

@@ -7,9 +7,12 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
@@ -270,4 +273,26 @@ void EnviaTab(const QString &sTecla, QWidget *window)
     if (!target)
         return;
     QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+}
+
+QIcon printerIcon()
+{
+    const QIcon themed = QIcon::fromTheme(QStringLiteral("document-print"));
+    if (!themed.isNull())
+        return themed;
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    const QColor outline(0x40, 0x40, 0x40);
+    p.setPen(outline);
+    p.setBrush(Qt::white); // the sheet going in
+    p.drawRect(4, 0, 7, 6);
+    p.setBrush(QColor(0xA0, 0xA0, 0xA0)); // the body
+    p.drawRect(0, 5, 15, 6);
+    p.setBrush(Qt::white); // the printed sheet
+    p.drawRect(3, 10, 9, 5);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(5, 12, 10, 12);
+    p.fillRect(QRect(12, 7, 2, 1), QColor(0x00, 0xA0, 0x00)); // the lamp
+    return QIcon(pixmap);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QIcon;
 class QComboBox;
 class QPalette;
 class QTableView;
@@ -48,6 +49,10 @@ void growToFitGrid(QWidget *window, QTableView *grid, int stretchColumn, bool al
 // Windows. Buttons that are not their dialog's default need it: Enter
 // elsewhere in the dialog (in a grid) keeps its own meaning.
 void pressOnEnter(QAbstractButton *button);
+
+// The print buttons' picture: the theme's printer, else a small drawn one
+// (the style has no printer of its own).
+QIcon printerIcon();
 
 // Puts the window in normal state, then sets left, top, height and width.
 void UbicaVentana(QWidget *frmForma, int iLeft, int iTop, int iHeight, int iWidth);

@@ -61,3 +61,17 @@ int PreviewRules::txtPagLeft(int exitButtonLeft)
 {
     return exitButtonLeft + 1000;
 }
+
+PreviewRules::Size PreviewRules::openingSize(int roomWidth, int roomHeight, int frameWidth,
+                                             int frameHeight, int toolbarHeight, int hsbHeight,
+                                             int vsbWidth)
+{
+    constexpr int PageWidth = 11175;
+    constexpr int PageHeight = 15900;
+    constexpr int Band = 300; // grey on each side of the page
+    // The inverse of resize(): the client size whose background is this big.
+    const int wantWidth = PageWidth + 2 * Band + vsbWidth + 200 - frameWidth;
+    const int wantHeight = PageHeight + toolbarHeight + hsbHeight + 400 - frameHeight;
+    return {std::max(DesignSize.width, std::min(wantWidth, roomWidth)),
+            std::max(DesignSize.height, std::min(wantHeight, roomHeight))};
+}

@@ -41,4 +41,19 @@ Layout resize(int width, int height, int toolbarHeight, int hsbHeight, int vsbWi
 int placeholderWidth(int toolbarWidth, int buttonHeight);
 int txtPagLeft(int exitButtonLeft);
 
+// The client size the window opens at. The design size (9510 x 6345) shows
+// barely half a page; the window grows until the background holds the
+// page's whole width with a grey band on each side and the page's whole
+// height, as far as the room the screen leaves allows, and never opens
+// below the design size. `frameWidth` and `frameHeight` are the border and
+// caption the resize rules count on; the other measures are those of
+// resize().
+struct Size
+{
+    int width, height;
+};
+inline constexpr Size DesignSize{9510, 6345};
+Size openingSize(int roomWidth, int roomHeight, int frameWidth, int frameHeight, int toolbarHeight,
+                 int hsbHeight, int vsbWidth);
+
 } // namespace PreviewRules

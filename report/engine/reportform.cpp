@@ -508,6 +508,22 @@ bool ReportForm::paginaSiguiente()
     return true;
 }
 
+bool ReportForm::primeraPagina()
+{
+    if (iHojaAct == 1 || iTotHojas < 1)
+        return false;
+    iHojaAct = 1;
+    return true;
+}
+
+bool ReportForm::ultimaPagina()
+{
+    if (iHojaAct == iTotHojas || iTotHojas < 1)
+        return false;
+    iHojaAct = iTotHojas;
+    return true;
+}
+
 QString ReportForm::txtPag() const
 {
     return PreviewRules::txtPag(iHojaAct, iTotHojas);

@@ -135,6 +135,10 @@ class ReportForm
     // The paging buttons: true when the page changed.
     bool paginaAnterior();
     bool paginaSiguiente();
+    // Home and End of the preview: the first and the last page; true when
+    // the page changed.
+    bool primeraPagina();
+    bool ultimaPagina();
     // txtPag: "page/total".
     QString txtPag() const;
 

@@ -2,6 +2,7 @@
 #include "dialogfactory.h"
 #include "frmvprevia.h"
 #include "modobjetos.h"
+#include "previewrules.h"
 #include "recordingbuilders.h"
 #include "reportprinter.h"
 #include "testworkspace.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QTest>
@@ -27,6 +29,7 @@ class tst_frmVPrevia : public QObject
     void launcherPrintsThroughTheRegistry();
     void tableOfBuildersWritesTheSpoolFile();
     void widerWindowCentresThePage();
+    void opensShowingTheWholePageWidth();
 };
 
 namespace {
@@ -72,7 +75,7 @@ void tst_frmVPrevia::loadShowsPageOne()
     QCOMPARE(w.txtPag()->toolTip(), QStringLiteral("Número de Paginas"));
     QCOMPARE(w.page()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
              w.form().picPrevia().picture(0));
-    QCOMPARE(w.page()->pos(), QPoint(0, 0));
+    QCOMPARE(w.page()->y(), 0);
     QCOMPARE(w.toolbarButton(2)->toolTip(), QStringLiteral("Pag Anterior"));
     QCOMPARE(w.toolbarButton(3)->toolTip(), QStringLiteral("Pag Sgt"));
     QCOMPARE(w.toolbarButton(4)->toolTip(), QStringLiteral("Imprimir"));
@@ -80,6 +83,10 @@ void tst_frmVPrevia::loadShowsPageOne()
     // The page box stands right of the exit button.
     QVERIFY(w.txtPag()->x() > w.toolbarButton(5)->geometry().right());
     QCOMPARE(w.vsbPic()->maximum(), 15900 - Twips::fromPixels(w.vsbPic()->height()) + 1000);
+    // At the design size the page stands at the top left corner and can be
+    // scrolled sideways.
+    w.resize(Twips::toPixels(9510), Twips::toPixels(6345));
+    QCOMPARE(w.page()->pos(), QPoint(0, 0));
     QCOMPARE(w.hsbPrevia()->maximum(), 2000);
     QVERIFY(ws.messages.shown.isEmpty());
     QVERIFY(spoolFiles(ws.session()).isEmpty());
@@ -92,6 +99,8 @@ void tst_frmVPrevia::toolbarTurnsThePages()
     frmVPrevia w(ws.session(), recorder.builders());
     setUp(w, 1, true);
     w.show();
+    // At the design size a shown page stands at the top left corner.
+    w.resize(Twips::toPixels(9510), Twips::toPixels(6345));
     QCOMPARE(w.txtPag()->text(), QStringLiteral("1/9"));
     QTest::mouseClick(w.toolbarButton(2), Qt::LeftButton);
     QCOMPARE(w.txtPag()->text(), QStringLiteral("1/9"));
@@ -112,6 +121,15 @@ void tst_frmVPrevia::toolbarTurnsThePages()
              w.form().picPrevia().picture(8));
     QTest::keyClick(&w, Qt::Key_PageUp);
     QCOMPARE(w.txtPag()->text(), QStringLiteral("8/9"));
+    QTest::keyClick(&w, Qt::Key_Home);
+    QCOMPARE(w.txtPag()->text(), QStringLiteral("1/9"));
+    QCOMPARE(w.page()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+             w.form().picPrevia().picture(0));
+    QTest::keyClick(&w, Qt::Key_End);
+    QCOMPARE(w.txtPag()->text(), QStringLiteral("9/9"));
+    QCOMPARE(w.page()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+             w.form().picPrevia().picture(8));
+    QVERIFY(!w.toolbarButton(4)->icon().isNull());
     QTest::mouseClick(w.toolbarButton(5), Qt::LeftButton);
     QVERIFY(!w.isVisible());
 }
@@ -187,6 +205,8 @@ void tst_frmVPrevia::tableOfBuildersWritesTheSpoolFile()
     printToPdf(w, ws.session());
     setUp(w, 1, true);
     w.show();
+    // At the design size a shown page stands at the top left corner.
+    w.resize(Twips::toPixels(9510), Twips::toPixels(6345));
     QCOMPARE(w.txtPag()->text(), QStringLiteral("1/9"));
     for (int i = 0; i < 8; ++i)
         QTest::mouseClick(w.toolbarButton(3), Qt::LeftButton);
@@ -228,6 +248,34 @@ void tst_frmVPrevia::widerWindowCentresThePage()
     QVERIFY(qAbs(w.vsbPic()->geometry().right() + 1 - (w.width() - Twips::toPixels(10))) <= 1);
     QVERIFY(qAbs(w.hsbPrevia()->geometry().bottom() + 1 - (w.height() - Twips::toPixels(360))) <=
             1);
+}
+
+void tst_frmVPrevia::opensShowingTheWholePageWidth()
+{
+    TestWorkspace ws;
+    frmVPrevia w(ws.session(), declarationBuilders());
+    setUp(w, 1, false);
+    w.show();
+    const QRect room = w.screen()->availableGeometry();
+    QCOMPARE(w.pos(), QPoint(0, Twips::toPixels(100)));
+    // The room right of and below the window's corner, less its decoration.
+    const int decorationWidth = w.frameGeometry().width() - w.width();
+    const int decorationHeight = w.frameGeometry().height() - w.height();
+    const PreviewRules::Size expected = PreviewRules::openingSize(
+        Twips::fromPixels(room.right() + 1 - w.x() - decorationWidth),
+        Twips::fromPixels(room.bottom() + 1 - w.y() - decorationHeight), 90, 400, 360, 255, 235);
+    QCOMPARE(w.size(), QSize(Twips::toPixels(expected.width), Twips::toPixels(expected.height)));
+    // Larger than its design size, and no larger than the screen.
+    QVERIFY(w.width() > Twips::toPixels(9510));
+    QVERIFY(w.height() >= Twips::toPixels(6345));
+    QVERIFY(w.frameGeometry().right() <= room.right());
+    QVERIFY(w.frameGeometry().bottom() <= room.bottom());
+    // Where the screen is wide enough, the page shows whole across, centred.
+    if (expected.width == 12120) {
+        QCOMPARE(w.hsbPrevia()->maximum(), 0);
+        QVERIFY(w.page()->x() > 0);
+        QVERIFY(w.page()->geometry().right() < w.picFondo()->width());
+    }
 }
 
 QTEST_MAIN(tst_frmVPrevia)

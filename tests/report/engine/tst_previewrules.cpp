@@ -14,6 +14,8 @@ class tst_PreviewRules : public QObject
     void fit();
     void resize();
     void toolbar();
+    void openingSize_data();
+    void openingSize();
 };
 
 void tst_PreviewRules::pageTotal_data()
@@ -93,6 +95,42 @@ void tst_PreviewRules::toolbar()
 {
     QCOMPARE(PreviewRules::placeholderWidth(9510, 330), 4755 - 660);
     QCOMPARE(PreviewRules::txtPagLeft(5475), 6475);
+}
+
+void tst_PreviewRules::openingSize_data()
+{
+    QTest::addColumn<int>("roomWidth");
+    QTest::addColumn<int>("roomHeight");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+
+    // The whole page with a band of 300 each side: background 11775 wide,
+    // 15900 high.
+    QTest::addRow("room for the whole page") << 30000 << 30000 << 12120 << 16515;
+    QTest::addRow("1280 x 900 screen: whole width, the height there is")
+        << 19200 << 12900 << 12120 << 12900;
+    QTest::addRow("narrow screen: the room it has") << 11000 << 8000 << 11000 << 8000;
+    QTest::addRow("smaller than the design: the design size") << 8000 << 5000 << 9510 << 6345;
+}
+
+void tst_PreviewRules::openingSize()
+{
+    QFETCH(int, roomWidth);
+    QFETCH(int, roomHeight);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const PreviewRules::Size size =
+        PreviewRules::openingSize(roomWidth, roomHeight, 90, 400, 360, 255, 235);
+    QCOMPARE(size.width, width);
+    QCOMPARE(size.height, height);
+    // The background it gives holds the page's width and is centred on it.
+    const PreviewRules::Layout l =
+        PreviewRules::resize(size.width + 90, size.height + 400, 360, 255, 235);
+    if (roomWidth >= 12120) {
+        QCOMPARE(l.fondoWidth, 11775);
+        QCOMPARE(PreviewRules::pCuadre(15900, l.vsbHeight, l.fondoWidth, 11175).pageLeft, 300);
+        QCOMPARE(PreviewRules::pCuadre(15900, l.vsbHeight, l.fondoWidth, 11175).hsbMaximum, 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_PreviewRules)

@@ -327,6 +327,13 @@ void tst_ReportRun::paging()
     QCOMPARE(fx.form.txtPag(), QStringLiteral("5/5"));
     QVERIFY(fx.form.paginaAnterior());
     QCOMPARE(fx.form.txtPag(), QStringLiteral("4/5"));
+    QVERIFY(fx.form.ultimaPagina());
+    QCOMPARE(fx.form.txtPag(), QStringLiteral("5/5"));
+    QVERIFY(!fx.form.ultimaPagina());
+    QVERIFY(fx.form.primeraPagina());
+    QCOMPARE(fx.form.txtPag(), QStringLiteral("1/5"));
+    QVERIFY(!fx.form.primeraPagina());
+    QCOMPARE(fx.form.txtPag(), QStringLiteral("1/5"));
 }
 
 QTEST_MAIN(tst_ReportRun)
