@@ -27,6 +27,7 @@ class tst_AdvancePaymentAnnex : public QObject
     void nullFactorEndsTheRun();
     void factorThatIsNoNumber_data();
     void factorThatIsNoNumber();
+    void failedReadEndsTheBuild();
 };
 
 namespace {
@@ -286,6 +287,14 @@ void tst_AdvancePaymentAnnex::factorThatIsNoNumber()
     } catch (const ReportError &e) {
         QCOMPARE(e.number, int(ReportError::TypeMismatch));
     }
+}
+
+void tst_AdvancePaymentAnnex::failedReadEndsTheBuild()
+{
+    AnnexFixture fx;
+    QVERIFY_DB(fx.exec(QStringLiteral("DROP TABLE ACTA")));
+    QVERIFY_THROWS_EXCEPTION(ReportError, ReporteAnexos(fx.form, QStringLiteral("128")));
+    QCOMPARE(fx.commands, QStringList{QStringLiteral("pNuevaHoja")});
 }
 
 QTEST_MAIN(tst_AdvancePaymentAnnex)

@@ -15,6 +15,7 @@ class tst_AnnexRun : public QObject
   private slots:
     void previewReachesAnnexVPastAnnexIvsContinuations();
     void printedWithTheAnnexes();
+    void wholeDeclarationThenItsAnnexes();
     void unprintableRowShowsTheRunsError_data();
     void unprintableRowShowsTheRunsError();
 };
@@ -58,6 +59,22 @@ int sheetOf(const QStringList &commands, const QString &prefix)
             return p.value(6).toInt();
     }
     return -1;
+}
+
+DbError addExpenses(Session &s, const QString &ruc, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const DbError e = s.gdbBase.exec(
+            QStringLiteral("INSERT INTO F935NODOMIC (doc_id_d, Tip_Doc_d, periodo, Formulario, "
+                           "Semana, Tipo_doc, nro_doc, beneficiario, cod_pais, direccion, "
+                           "No_retencion, retencion, mto_retenido) VALUES (?, 6, '2001', '0935', "
+                           "0, 'PASAPORTE', ?, ?, '9249', 'MAIN STREET', '100', '200', '30')"),
+            {ruc, QStringLiteral("X%1").arg(i),
+             QStringLiteral("BENEFICIARIO %1").arg(i, 3, 10, QLatin1Char('0'))});
+        if (e.isError())
+            return e;
+    }
+    return {};
 }
 
 int pdfPages(const QString &path)
@@ -125,6 +142,52 @@ void tst_AnnexRun::printedWithTheAnnexes()
                                           "cuenta mensuales del Ejercicio)|TRUE|8|9|\r")
                                .toLatin1()));
     QCOMPARE(fx.commands.last(), QStringLiteral("Fin"));
+}
+
+// The program's own sheets and annexes together: sheet 5 spilling onto an
+// overflow sheet and annex IV onto a continuation sheet push every later
+// annex along, in the preview and again when the preview's print button
+// runs the report a second time on the same form.
+void tst_AnnexRun::wholeDeclarationThenItsAnnexes()
+{
+    ReportFixture fx;
+    // The demo declaration has one expense: 7 in all overflow sheet 5.
+    QVERIFY_DB(addExpenses(fx.session, fx.form.sRuc, 6));
+    QVERIFY_DB(addSuppliers(fx.session, 44));
+    fx.form.setBuilders(declarationBuilders());
+    fx.form.bAnexo = true;
+    fx.form.sCodReporte = QStringLiteral("TQD003");
+    fx.form.cargaVistaPrevia();
+    QVERIFY(fx.workspace.messages.shown.isEmpty());
+
+    const auto checkSheets = [](const QStringList &commands) {
+        QCOMPARE(sheetOf(commands, QStringLiteral("I.-  ASISTENTE")), 6);
+        QCOMPARE(sheetOf(commands, QStringLiteral("II.-  ASISTENTE")), 7);
+        QCOMPARE(sheetOf(commands, QStringLiteral("IV.-  ASISTENTE")), 8);
+        QCOMPARE(sheetOf(commands, QStringLiteral("RUC          20000000044")), 9);
+        QCOMPARE(sheetOf(commands, QStringLiteral("V.-  ASISTENTE")), 10);
+    };
+    checkSheets(fx.commands);
+    QCOMPARE(int(fx.form.iUltHoja), 6);
+    QCOMPARE(int(fx.form.iTotHojas), 11);
+    // Every page up to annex V's has its sheet drawn.
+    QVERIFY(fx.form.picPrevia().count() >= 11);
+    const QImage blank = [&] {
+        const QImage first = fx.form.picPrevia().picture(0);
+        QImage i(first.size(), first.format());
+        i.fill(PagePictures::Background);
+        return i;
+    }();
+    for (int page = 0; page < 11; ++page)
+        QVERIFY2(fx.form.picPrevia().picture(page) != blank, qPrintable(QString::number(page)));
+
+    fx.commands.clear();
+    fx.form.pImprimir();
+    QCOMPARE(fx.workspace.messages.lastText(), ReportForm::finishedText());
+    checkSheets(fx.commands);
+    QCOMPARE(int(fx.form.iUltHoja), 6);
+    QCOMPARE(fx.pdfFiles().size(), 1);
+    QCOMPARE(pdfPages(QDir(fx.reportFolder()).filePath(fx.pdfFiles().first())), 11);
 }
 
 void tst_AnnexRun::unprintableRowShowsTheRunsError_data()

@@ -26,6 +26,7 @@ class tst_SupplierAnnex : public QObject
     void nullFieldEndsTheRun();
     void otherKeysSendNothing_data();
     void otherKeysSendNothing();
+    void failedReadEndsTheBuild();
 };
 
 namespace {
@@ -305,6 +306,8 @@ void tst_SupplierAnnex::otherKeysSendNothing_data()
     QTest::addRow("empty") << "";
     QTest::addRow("with a trailing blank") << "112 ";
     QTest::addRow("another box") << "103";
+    QTest::addRow("annex V's key with a trailing blank") << "128 ";
+    QTest::addRow("annex V's key with a leading blank") << " 128";
 }
 
 void tst_SupplierAnnex::otherKeysSendNothing()
@@ -316,6 +319,17 @@ void tst_SupplierAnnex::otherKeysSendNothing()
     QVERIFY_DB(fx.exec(QStringLiteral("DROP TABLE ACTA")));
     ReporteAnexos(fx.form, key);
     QVERIFY(fx.commands.isEmpty());
+    QCOMPARE(fx.form.iUltHoja, qint16(4));
+}
+
+void tst_SupplierAnnex::failedReadEndsTheBuild()
+{
+    AnnexFixture fx;
+    QVERIFY_DB(fx.exec(QStringLiteral("DROP TABLE F935REPROV")));
+    QVERIFY_THROWS_EXCEPTION(ReportError, ReporteAnexos(fx.form, QStringLiteral("112")));
+    // The suppliers are read on the annex's own sheet: its page break is
+    // sent, its titles are not.
+    QCOMPARE(fx.commands, QStringList{QStringLiteral("pNuevaHoja")});
     QCOMPARE(fx.form.iUltHoja, qint16(4));
 }
 
