@@ -28,9 +28,3 @@ int AnnexAmountBox::filterKey(const ClaseUtil &util, int keyAscii)
 {
     return util.FiltraNumero(keyAscii, 0, 0, 0);
 }
-
-bool AnnexAmountBox::emptiesClipboard(int key, Qt::KeyboardModifiers modifiers)
-{
-    // The keypad's Insert is the same key.
-    return key == Qt::Key_Insert && (modifiers & ~Qt::KeypadModifier) == Qt::ShiftModifier;
-}

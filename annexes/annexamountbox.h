@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <Qt>
 
 class ClaseUtil;
 
@@ -9,9 +8,8 @@ class ClaseUtil;
 // a box has the focus it shows the plain digits of its amount and takes at
 // most ten characters; when it loses the focus it shows the amount grouped
 // by thousands, which ten digits fill in thirteen characters. Keys go
-// through the utility object's number filter, and the two ways of pasting
-// without typing a key (Shift+Insert, the right button's menu) find an
-// empty clipboard, so only digits ever reach a box.
+// through the utility object's number filter, so only digits ever reach a
+// box.
 class AnnexAmountBox
 {
   public:
@@ -34,9 +32,4 @@ class AnnexAmountBox
     // The key code a typed key becomes (0: nothing reaches the box). Enter
     // has already made its move when it gets here, and is dropped as well.
     static int filterKey(const ClaseUtil &util, int keyAscii);
-    // Keys that would paste without a typed character: Shift alone with
-    // Insert. The clipboard is emptied before the paste happens.
-    static bool emptiesClipboard(int key, Qt::KeyboardModifiers modifiers);
-    // The right button opens the menu whose Paste would bypass the filter.
-    static bool emptiesClipboard(Qt::MouseButton button) { return button == Qt::RightButton; }
 };

@@ -1,5 +1,6 @@
 #include "annexassistantdialog.h"
 
+#include "dialogplacement.h"
 #include "modfuncionesgenerales.h"
 #include "session.h"
 #include "windowhelpers.h"
@@ -34,7 +35,7 @@ void AnnexAssistantDialog::setVisible(bool visible)
     const bool first = visible && !m_loaded;
     if (first) {
         m_loaded = true;
-        CentraFormulario(this);
+        placeOnMainWindow(this);
         DbError e;
         {
             BusyScope busy(m_s.busy);

@@ -1,8 +1,9 @@
 #include "annexboxdialog.h"
 
-#include "annexamountedit.h"
 #include "annexconcepts.h"
 #include "dberror.h"
+#include "filteredinputs.h"
+#include "filteredlineedit.h"
 #include "messagesink.h"
 #include "session.h"
 #include "windowhelpers.h"
@@ -130,14 +131,15 @@ AnnexBoxDialog::AnnexBoxDialog(Session &s, AnnexKind kind, const QString &name, 
             fitCaption(caption);
             for (int year = 0; year < 2; ++year) {
                 const int index = year * m_rules.concepts() + number;
-                auto *box = new AnnexAmountEdit(*s.goUtil, frame);
+                auto *box = new FilteredLineEdit(frame);
+                FilteredInputs::cajaAsistente(box, *s.goUtil);
                 box->setObjectName(QStringLiteral("TxtMonto_%1").arg(index));
                 place(box, ConceptWidth + year * BoxWidth, k * RowPitch, BoxWidth, RowHeight);
                 connect(box, &QLineEdit::textChanged, this, [this, index](const QString &text) {
                     m_rules.setAmount(index, text);
                     showTotals();
                 });
-                connect(box, &AnnexAmountEdit::enterPressed, this,
+                connect(box, &FilteredLineEdit::enterPressed, this,
                         [this, index] { enterIn(index); });
                 m_boxes[index] = box;
             }
@@ -204,7 +206,7 @@ DbError AnnexBoxDialog::Form_Load()
         m_boxes[index]->setText(m_rules.amount(index));
     showTotals();
     if (m_bHistorico) {
-        for (AnnexAmountEdit *box : std::as_const(m_boxes))
+        for (FilteredLineEdit *box : std::as_const(m_boxes))
             lockBox(box);
         m_cmdGrabar->hide();
     }

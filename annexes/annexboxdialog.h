@@ -5,7 +5,7 @@
 
 #include <QList>
 
-class AnnexAmountEdit;
+class FilteredLineEdit;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
@@ -23,7 +23,7 @@ class AnnexBoxDialog : public AnnexAssistantDialog
     const AnnexBoxAssistant &rules() const { return m_rules; }
 
     // TxtMonto(index): the year 2000 first, then 2001.
-    AnnexAmountEdit *amountBox(int index) const { return m_boxes.at(index); }
+    FilteredLineEdit *amountBox(int index) const { return m_boxes.at(index); }
     QLineEdit *total2000Box() const { return m_total0; }
     QLineEdit *total2001Box() const { return m_total; }
     QPushButton *cmdGrabar() const { return m_cmdGrabar; }
@@ -49,7 +49,7 @@ class AnnexBoxDialog : public AnnexAssistantDialog
 
     AnnexBoxAssistant m_rules;
     QList<QWidget *> m_pages;
-    QList<AnnexAmountEdit *> m_boxes;
+    QList<FilteredLineEdit *> m_boxes;
     QLineEdit *m_total0 = nullptr;
     QLineEdit *m_total = nullptr;
     QPushButton *m_cmdGrabar = nullptr;

@@ -3,7 +3,9 @@
 #include "windowhelpers.h"
 
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
 
 ExpenseLossGridModel::ExpenseLossGridModel(Display display, QList<int> rightAligned,
@@ -61,4 +63,25 @@ void setUpExpenseLossGrid(QTableView *grid, int headingLines)
     side->setDefaultAlignment(Qt::AlignCenter);
     side->setFixedWidth(Twips::toPixels(285));
     side->setHighlightSections(false);
+}
+
+QHBoxLayout *addListButtons(QWidget *panel, const QString &name, QPushButton *(&buttons)[3],
+                            const std::function<void(int index)> &click)
+{
+    const QStringList captions{QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"),
+                               QStringLiteral("&Eliminar")};
+    auto *row = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        buttons[i] = new QPushButton(captions.at(i), panel);
+        buttons[i]->setObjectName(name + QStringLiteral("_%1").arg(i));
+        buttons[i]->setFixedWidth(Twips::toPixels(1215));
+        // Only "&Nuevo" is ever the form's default (while its sub-tab is
+        // shown); Enter on a focused button presses that button.
+        buttons[i]->setAutoDefault(false);
+        pressOnEnter(buttons[i]);
+        QObject::connect(buttons[i], &QPushButton::clicked, panel, [click, i] { click(i); });
+        row->addWidget(buttons[i]);
+    }
+    row->addStretch();
+    return row;
 }

@@ -3,6 +3,8 @@
 #include <QIdentityProxyModel>
 #include <functional>
 
+class QHBoxLayout;
+class QPushButton;
 class QTableView;
 
 // What the grids of expenses and losses show of their query model: each
@@ -32,3 +34,10 @@ class ExpenseLossGridModel : public QIdentityProxyModel
 // time, no typing into cells, record selectors shown, column headings of
 // `headingLines` lines (long captions wrap).
 void setUpExpenseLossGrid(QTableView *grid, int headingLines);
+
+// The row of buttons under such a grid, left to right "&Nuevo",
+// "&Modificar" and "&Eliminar" (named `name`_0 to _2); a click runs
+// `click` with the button's index. None is pressed by Enter in another
+// control: the form makes "&Nuevo" its default while the sub-tab shows.
+QHBoxLayout *addListButtons(QWidget *panel, const QString &name, QPushButton *(&buttons)[3],
+                            const std::function<void(int index)> &click);

@@ -1,7 +1,8 @@
 #include "frmanexo128.h"
 
-#include "annexamountedit.h"
 #include "dberror.h"
+#include "filteredinputs.h"
+#include "filteredlineedit.h"
 #include "messagesink.h"
 #include "session.h"
 #include "windowhelpers.h"
@@ -69,7 +70,8 @@ FrmAnexo128::FrmAnexo128(Session &s, QWidget *parent)
             gridLabel(this, QStringLiteral("lblA131_%1").arg(row - 1), m_rules.monthCaption(row));
         place(month, Columns[0].left, top, 1260, RowHeight);
         for (int column = 0; column < AdvancePaymentAssistant::Columns; ++column) {
-            auto *box = new AnnexAmountEdit(*s.goUtil, this);
+            auto *box = new FilteredLineEdit(this);
+            FilteredInputs::cajaAsistente(box, *s.goUtil);
             box->setObjectName(
                 QStringLiteral("%1_%2").arg(QLatin1String(Columns[column + 1].boxName)).arg(row));
             place(box, Columns[column + 1].left, top, ColumnWidth, RowHeight);
@@ -78,7 +80,7 @@ FrmAnexo128::FrmAnexo128(Session &s, QWidget *parent)
                 showComputed(row);
             });
             // Enter moves on to the next control, as Tab does.
-            connect(box, &AnnexAmountEdit::enterPressed, this,
+            connect(box, &FilteredLineEdit::enterPressed, this,
                     [] { EnviaTab(QStringLiteral("TAB")); });
             if (previous)
                 setTabOrder(previous, box);
@@ -118,7 +120,7 @@ DbError FrmAnexo128::Form_Load()
     }
     if (m_bHistorico) {
         for (const auto &row : m_input) {
-            for (AnnexAmountEdit *box : row)
+            for (FilteredLineEdit *box : row)
                 lockBox(box);
         }
         m_cmdGrabar->hide();

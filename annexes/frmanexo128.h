@@ -5,7 +5,7 @@
 
 #include <array>
 
-class AnnexAmountEdit;
+class FilteredLineEdit;
 class QLineEdit;
 class QPushButton;
 
@@ -26,7 +26,7 @@ class FrmAnexo128 : public AnnexAssistantDialog
 
     // Row 1 to 15; column 0 use of balance, 1 compensation, 2 other
     // credits, 3 amount paid.
-    AnnexAmountEdit *inputBox(int row, int column) const { return m_input[row - 1][column]; }
+    FilteredLineEdit *inputBox(int row, int column) const { return m_input[row - 1][column]; }
     QLineEdit *rowTotalBox(int row) const { return m_total[row - 1]; }
     QLineEdit *updatedBox(int row) const { return m_actual[row - 1]; }
     QLineEdit *grandTotalBox() const { return m_totalImp; }
@@ -44,7 +44,7 @@ class FrmAnexo128 : public AnnexAssistantDialog
     QString m_sCasilla481;
     QString m_sCasilla483;
     AdvancePaymentAssistant m_rules;
-    std::array<std::array<AnnexAmountEdit *, AdvancePaymentAssistant::Columns>,
+    std::array<std::array<FilteredLineEdit *, AdvancePaymentAssistant::Columns>,
                AdvancePaymentAssistant::Months>
         m_input{};
     std::array<QLineEdit *, AdvancePaymentAssistant::Months> m_total{};

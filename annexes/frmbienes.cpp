@@ -84,19 +84,8 @@ frmBienes::frmBienes(Session &s, AssetSuppliersRules::AbreProveedor abreProveedo
     suppliersLayout->addWidget(m_grid);
     suppliersLayout->addLayout(totals);
 
-    auto *buttonRow = new QHBoxLayout;
-    const QStringList captions{QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"),
-                               QStringLiteral("&Eliminar"), QStringLiteral("&Salir")};
-    buttonRow->addStretch();
-    for (int i = 0; i < captions.size(); ++i) {
-        auto *button = new QPushButton(captions.at(i), this);
-        button->setObjectName(QStringLiteral("cmdAccion%1").arg(i));
-        button->setAutoDefault(false);
-        button->setMinimumWidth(Twips::toPixels(1215));
-        connect(button, &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
-        m_buttons.append(button);
-        buttonRow->addWidget(button);
-    }
+    QHBoxLayout *buttonRow =
+        addListActions(this, m_buttons, [this](int index) { buttonClicked(index); });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(typeFrame);
     layout->addWidget(suppliersFrame, 1);

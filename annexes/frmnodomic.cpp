@@ -1,13 +1,12 @@
 #include "frmnodomic.h"
 
 #include "claseutil.h"
+#include "filteredinputs.h"
+#include "filteredlineedit.h"
 #include "listcombo.h"
-#include "roweditorinputs.h"
 #include "session.h"
-#include "supplierlineedit.h"
 #include "windowhelpers.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -19,9 +18,9 @@
 
 namespace {
 
-SupplierLineEdit *textBox(QWidget *parent, const char *name, int widthChars)
+FilteredLineEdit *textBox(QWidget *parent, const char *name, int widthChars)
 {
-    auto *box = new SupplierLineEdit(parent);
+    auto *box = new FilteredLineEdit(parent);
     box->setObjectName(QLatin1String(name));
     const QFontMetrics metrics(box->font());
     box->setFixedWidth(metrics.horizontalAdvance(QString(widthChars, u'W')) * 4 / 5 + 12);
@@ -35,12 +34,10 @@ QLabel *label(const QString &text, QWidget *parent)
 
 } // namespace
 
-frmNoDomic::frmNoDomic(Session &s, QWidget *parent) : QDialog(parent), m_s(s), m_rules(s)
+frmNoDomic::frmNoDomic(Session &s, QWidget *parent) : ButtonCloseDialog(parent), m_s(s), m_rules(s)
 {
     setObjectName(QStringLiteral("frmNoDomic"));
     setWindowTitle(NoDomicEditor::caption());
-    // No control box, no minimise or maximise box: the buttons close it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     paintGrey(this);
 
     auto *fra001 = new QGroupBox(QStringLiteral("Datos del no domiciliado"), this);
@@ -133,8 +130,8 @@ frmNoDomic::frmNoDomic(Session &s, QWidget *parent) : QDialog(parent), m_s(s), m
     // letters, digits and blanks; the document number no blanks; amounts
     // digits.
     ClaseUtil *util = s.goUtil.get();
-    const auto install = [util](SupplierLineEdit *box, NoDomicEditor::Input input) {
-        RowEditorInputs::filtraTeclas(
+    const auto install = [util](FilteredLineEdit *box, NoDomicEditor::Input input) {
+        FilteredInputs::filtraTeclas(
             box,
             [util, input](int key) {
                 return util ? NoDomicEditor::filtraTecla(*util, input, key) : 0;
@@ -145,16 +142,16 @@ frmNoDomic::frmNoDomic(Session &s, QWidget *parent) : QDialog(parent), m_s(s), m
     install(m_txtDireccion, NoDomicEditor::TxtDireccion);
     install(m_txtTipoDoc, NoDomicEditor::TxtTipoDoc);
     install(m_txtNumDoc, NoDomicEditor::TxtNumDoc);
-    for (SupplierLineEdit *amount : {m_txtSinRetencion, m_txtConRetencion, m_txtMontoRetenido}) {
+    for (FilteredLineEdit *amount : {m_txtSinRetencion, m_txtConRetencion, m_txtMontoRetenido}) {
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         install(amount, amount == m_txtSinRetencion   ? NoDomicEditor::TxtSinRetencion
                         : amount == m_txtConRetencion ? NoDomicEditor::TxtConRetencion
                                                       : NoDomicEditor::TxtMontoRetenido);
-        RowEditorInputs::cajaImporte(amount, &NoDomicEditor::amountOnFocus,
-                                     &NoDomicEditor::amountOnLeave,
-                                     NoDomicEditor::AmountLengthAfterLeave);
+        FilteredInputs::cajaImporte(amount, &NoDomicEditor::amountOnFocus,
+                                    &NoDomicEditor::amountOnLeave,
+                                    NoDomicEditor::AmountLengthAfterLeave);
     }
-    RowEditorInputs::enterMueve(m_cboPais);
+    FilteredInputs::enterMueve(m_cboPais);
 
     setTabOrder(m_TxtBeneficiario, m_cboPais);
     setTabOrder(m_cboPais, m_txtDireccion);
@@ -178,7 +175,7 @@ frmNoDomic::frmNoDomic(Session &s, QWidget *parent) : QDialog(parent), m_s(s), m
     m_txtNumDoc->setEnabled(!m_rules.modifyMode());
 }
 
-SupplierLineEdit *frmNoDomic::input(NoDomicEditor::Input input) const
+FilteredLineEdit *frmNoDomic::input(NoDomicEditor::Input input) const
 {
     switch (input) {
     case NoDomicEditor::TxtBeneficiario:
@@ -257,20 +254,5 @@ void frmNoDomic::cmdAccionClick(int index)
             return;
         }
     }
-    m_closing = true;
-    done(index == 0 ? Accepted : Rejected);
-}
-
-void frmNoDomic::reject()
-{
-    if (m_closing)
-        QDialog::reject();
-}
-
-void frmNoDomic::closeEvent(QCloseEvent *event)
-{
-    if (m_closing)
-        QDialog::closeEvent(event);
-    else
-        event->ignore();
+    closeThrough(index == 0 ? Accepted : Rejected);
 }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "buttonclosedialog.h"
 #include "nodomiceditor.h"
-
-#include <QDialog>
 
 class ListCombo;
 class QLabel;
-class SupplierLineEdit;
+class FilteredLineEdit;
 class QPushButton;
 struct Session;
 
@@ -15,7 +14,7 @@ struct Session;
 // writes F935NODOMIC itself on "&Aceptar" and returns nothing; the list
 // re-reads the table when it closes. It closes only through its two
 // buttons.
-class frmNoDomic : public QDialog
+class frmNoDomic : public ButtonCloseDialog
 {
     Q_OBJECT
 
@@ -23,20 +22,13 @@ class frmNoDomic : public QDialog
     explicit frmNoDomic(Session &s, QWidget *parent = nullptr);
 
     NoDomicEditor &rules() { return m_rules; }
-    SupplierLineEdit *input(NoDomicEditor::Input input) const;
+    FilteredLineEdit *input(NoDomicEditor::Input input) const;
     ListCombo *cboPais() const { return m_cboPais; }
     QLabel *lblPais() const { return m_lblPais; }
     // cmdAccion: 0 "&Aceptar", 1 "&Salir".
     QPushButton *cmdAccion(int index) const { return m_cmdAccion[index]; }
 
     void setVisible(bool visible) override;
-
-  public slots:
-    // Escape does not close the editor; "&Salir" does.
-    void reject() override;
-
-  protected:
-    void closeEvent(QCloseEvent *event) override;
 
   private:
     void activate();
@@ -46,16 +38,15 @@ class frmNoDomic : public QDialog
 
     Session &m_s;
     NoDomicEditor m_rules;
-    SupplierLineEdit *m_TxtBeneficiario;
+    FilteredLineEdit *m_TxtBeneficiario;
     ListCombo *m_cboPais;
     QLabel *m_lblPais;
-    SupplierLineEdit *m_txtDireccion;
-    SupplierLineEdit *m_txtTipoDoc;
-    SupplierLineEdit *m_txtNumDoc;
-    SupplierLineEdit *m_txtSinRetencion;
-    SupplierLineEdit *m_txtConRetencion;
-    SupplierLineEdit *m_txtMontoRetenido;
+    FilteredLineEdit *m_txtDireccion;
+    FilteredLineEdit *m_txtTipoDoc;
+    FilteredLineEdit *m_txtNumDoc;
+    FilteredLineEdit *m_txtSinRetencion;
+    FilteredLineEdit *m_txtConRetencion;
+    FilteredLineEdit *m_txtMontoRetenido;
     QPushButton *m_cmdAccion[2];
     bool m_activated = false;
-    bool m_closing = false;
 };

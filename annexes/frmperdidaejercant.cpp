@@ -2,12 +2,12 @@
 
 #include "ayuda.h"
 #include "claseutil.h"
-#include "roweditorinputs.h"
+#include "dialogplacement.h"
+#include "filteredinputs.h"
+#include "filteredlineedit.h"
 #include "session.h"
-#include "supplierlineedit.h"
 #include "windowhelpers.h"
 
-#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,12 +20,10 @@
 #include <QVBoxLayout>
 
 frmPerdidaEjercAnt::frmPerdidaEjercAnt(Session &s, QWidget *parent)
-    : QDialog(parent), m_s(s), m_rules(s)
+    : ButtonCloseDialog(parent), m_s(s), m_rules(s)
 {
     setObjectName(QStringLiteral("frmPerdidaEjercAnt"));
     setWindowTitle(PerdidaEditor::caption());
-    // No control box: the buttons close it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     paintGrey(this);
 
     auto *frame = new QGroupBox(QStringLiteral("Año e Importe"), this);
@@ -33,7 +31,7 @@ frmPerdidaEjercAnt::frmPerdidaEjercAnt(Session &s, QWidget *parent)
     m_MkeAnho->setObjectName(QStringLiteral("MkeAnho"));
     m_MkeAnho->setInputMask(QStringLiteral("0000;") + PerdidaEditor::Prompt);
     m_MkeAnho->setFixedWidth(Twips::toPixels(735));
-    m_txtImporte = new SupplierLineEdit(frame);
+    m_txtImporte = new FilteredLineEdit(frame);
     m_txtImporte->setObjectName(QStringLiteral("txtImporte"));
     m_txtImporte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Wide enough for fifteen characters of the grouped amount.
@@ -84,18 +82,18 @@ frmPerdidaEjercAnt::frmPerdidaEjercAnt(Session &s, QWidget *parent)
 
     // Enter moves on; the mask takes the year's other keys, the utility
     // object's number filter the amount's.
-    RowEditorInputs::enterMueve(m_MkeAnho);
+    FilteredInputs::enterMueve(m_MkeAnho);
     ClaseUtil *util = s.goUtil.get();
-    RowEditorInputs::filtraTeclas(
+    FilteredInputs::filtraTeclas(
         m_txtImporte, [util](int key) { return util ? util->FiltraNumero(key, 0, 0, 0) : 0; },
         PerdidaEditor::AmountLength);
-    RowEditorInputs::cajaImporte(m_txtImporte, &PerdidaEditor::amountOnFocus,
-                                 &PerdidaEditor::amountOnLeave,
-                                 PerdidaEditor::AmountLengthAfterLeave);
+    FilteredInputs::cajaImporte(m_txtImporte, &PerdidaEditor::amountOnFocus,
+                                &PerdidaEditor::amountOnLeave,
+                                PerdidaEditor::AmountLengthAfterLeave);
     m_MkeAnho->installEventFilter(this);
 
     // Load: placed on the main window; in modify mode the year is fixed.
-    CentraFormulario(this);
+    placeOnMainWindow(this);
     m_MkeAnho->setEnabled(!m_rules.modifyMode());
     setProperty("helpContextId", PerdidaEditor::HelpContext);
 }
@@ -126,7 +124,7 @@ bool frmPerdidaEjercAnt::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_MkeAnho && event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !m_closing) {
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !closing()) {
             // Checked once the focus change is over, so that its message
             // never opens in the middle of a button's press.
             m_yearCheckPending = true;
@@ -138,7 +136,7 @@ bool frmPerdidaEjercAnt::eventFilter(QObject *watched, QEvent *event)
 
 void frmPerdidaEjercAnt::yearLeft()
 {
-    if (!m_yearCheckPending || m_closing)
+    if (!m_yearCheckPending || closing())
         return;
     m_yearCheckPending = false;
     if (!m_rules.leaveYear(m_MkeAnho->displayText()))
@@ -159,22 +157,7 @@ void frmPerdidaEjercAnt::cmdAccionClick(int index)
             return;
         }
     }
-    m_closing = true;
-    done(index == 0 ? Accepted : Rejected);
-}
-
-void frmPerdidaEjercAnt::reject()
-{
-    if (m_closing)
-        QDialog::reject();
-}
-
-void frmPerdidaEjercAnt::closeEvent(QCloseEvent *event)
-{
-    if (m_closing)
-        QDialog::closeEvent(event);
-    else
-        event->ignore();
+    closeThrough(index == 0 ? Accepted : Rejected);
 }
 
 void frmPerdidaEjercAnt::keyPressEvent(QKeyEvent *event)

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "buttonclosedialog.h"
 #include "perdidaeditor.h"
 
-#include <QDialog>
-
 class QLineEdit;
-class SupplierLineEdit;
+class FilteredLineEdit;
 class QPushButton;
 struct Session;
 
@@ -13,7 +12,7 @@ struct Session;
 // session's hand-over values when it is created, writes F935PTCEA itself on
 // "&Aceptar" and returns nothing; the declaration form re-reads the grid
 // when it closes. It closes only through its two buttons.
-class frmPerdidaEjercAnt : public QDialog
+class frmPerdidaEjercAnt : public ButtonCloseDialog
 {
     Q_OBJECT
 
@@ -23,18 +22,13 @@ class frmPerdidaEjercAnt : public QDialog
     PerdidaEditor &rules() { return m_rules; }
     // The masked year box ("####", prompt "_").
     QLineEdit *MkeAnho() const { return m_MkeAnho; }
-    SupplierLineEdit *txtImporte() const { return m_txtImporte; }
+    FilteredLineEdit *txtImporte() const { return m_txtImporte; }
     // cmdAccion: 0 "&Aceptar", 1 "&Salir".
     QPushButton *cmdAccion(int index) const { return m_cmdAccion[index]; }
 
     void setVisible(bool visible) override;
 
-  public slots:
-    // Escape does not close the editor; "&Salir" does.
-    void reject() override;
-
   protected:
-    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -46,10 +40,9 @@ class frmPerdidaEjercAnt : public QDialog
     Session &m_s;
     PerdidaEditor m_rules;
     QLineEdit *m_MkeAnho;
-    SupplierLineEdit *m_txtImporte;
+    FilteredLineEdit *m_txtImporte;
     QPushButton *m_cmdAccion[2];
     bool m_activated = false;
-    bool m_closing = false;
     // A year check queued when the year box was left, dropped when
     // "&Aceptar" runs its own checks first.
     bool m_yearCheckPending = false;

@@ -1,7 +1,7 @@
 #include "frmproveedor.h"
 
+#include "filteredlineedit.h"
 #include "listcombo.h"
-#include "supplierlineedit.h"
 #include "windowhelpers.h"
 
 #include <QButtonGroup>
@@ -66,7 +66,7 @@ frmProveedor::frmProveedor(Session &s, QWidget *parent)
     fraNoDomic->setSizePolicy(keepRoom);
     auto *paises = new ListCombo(&m_rules.cboPaises(), fraNoDomic);
     paises->setObjectName(QStringLiteral("cboPaises"));
-    auto *descPais = new SupplierLineEdit(fraNoDomic);
+    auto *descPais = new FilteredLineEdit(fraNoDomic);
     descPais->setObjectName(QStringLiteral("txtDescPais"));
     auto *noDomicLayout = new QGridLayout(fraNoDomic);
     noDomicLayout->setContentsMargins(0, 0, 0, 0);
@@ -122,7 +122,7 @@ frmProveedor::frmProveedor(Session &s, QWidget *parent)
     // The amounts.
     auto *adquisic = addTextBox(Rules::TxtTotAdquisic, QStringLiteral("txtTotAdquisic"));
     auto *acogim = addTextBox(Rules::TxtTotAcogim, QStringLiteral("txtTotAcogim"));
-    for (SupplierLineEdit *amount : {adquisic, acogim}) {
+    for (FilteredLineEdit *amount : {adquisic, acogim}) {
         amount->setAlignment(Qt::AlignRight);
         amount->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QString(17, u'8')) + 12);
     }
@@ -187,27 +187,27 @@ frmProveedor::frmProveedor(Session &s, QWidget *parent)
     connect(&m_rules, &Rules::focusRequested, this, [this](int c) { focusControl(c); });
 }
 
-SupplierLineEdit *frmProveedor::addTextBox(Control c, const QString &name)
+FilteredLineEdit *frmProveedor::addTextBox(Control c, const QString &name)
 {
-    auto *box = new SupplierLineEdit(this);
+    auto *box = new FilteredLineEdit(this);
     box->setObjectName(name);
     box->setKeyFilter([this, c](int keyAscii) {
         const Rules::Key key = m_rules.keyPress(c, keyAscii);
-        return SupplierLineEdit::Filtered{key.keyAscii, key.tab};
+        return FilteredLineEdit::Filtered{key.keyAscii, key.tab};
     });
-    connect(box, &SupplierLineEdit::typed, this,
+    connect(box, &FilteredLineEdit::typed, this,
             [this, c](const QString &text) { m_rules.setText(c, text); });
     if (c == Rules::TxtTotAdquisic || c == Rules::TxtTotAcogim) {
-        connect(box, &SupplierLineEdit::entered, this, [this, c] { m_rules.enterAmount(c); });
-        connect(box, &SupplierLineEdit::left, this, [this, c] { m_rules.leaveAmount(c); });
+        connect(box, &FilteredLineEdit::entered, this, [this, c] { m_rules.enterAmount(c); });
+        connect(box, &FilteredLineEdit::left, this, [this, c] { m_rules.leaveAmount(c); });
     }
     m_controls.insert(c, box);
     return box;
 }
 
-SupplierLineEdit *frmProveedor::textBox(Control c) const
+FilteredLineEdit *frmProveedor::textBox(Control c) const
 {
-    return qobject_cast<SupplierLineEdit *>(m_controls.value(c));
+    return qobject_cast<FilteredLineEdit *>(m_controls.value(c));
 }
 
 void frmProveedor::load()
@@ -251,7 +251,7 @@ void frmProveedor::refreshView()
     }
     for (int c : {Rules::TxtDescPais, Rules::TxtDescDocProv, Rules::TxtNumDocProv,
                   Rules::TxtNomRazonProv, Rules::TxtTotAdquisic, Rules::TxtTotAcogim}) {
-        auto *box = qobject_cast<SupplierLineEdit *>(m_controls.value(c));
+        auto *box = qobject_cast<FilteredLineEdit *>(m_controls.value(c));
         const Rules::Box &state = m_rules.box(Control(c));
         box->showText(state.text);
         box->setEnabled(state.enabled);

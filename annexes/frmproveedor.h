@@ -11,7 +11,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class SupplierLineEdit;
+class FilteredLineEdit;
 
 // The editor of one reinvestment supplier row: origin and domicile
 // options, the country, the supplier's document and name, and the two
@@ -57,7 +57,7 @@ class frmProveedor : public ReinvestmentWindow
     // The control standing for a rules' control (options, lists, boxes,
     // buttons).
     QWidget *control(Control c) const { return m_controls.value(c); }
-    SupplierLineEdit *textBox(Control c) const;
+    FilteredLineEdit *textBox(Control c) const;
     QGroupBox *frame(SupplierEditorRules::Frame f) const { return m_frames.value(f); }
     QLabel *lblActivo() const { return m_lblActivo; }
 
@@ -66,7 +66,7 @@ class frmProveedor : public ReinvestmentWindow
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
-    SupplierLineEdit *addTextBox(Control c, const QString &name);
+    FilteredLineEdit *addTextBox(Control c, const QString &name);
     void refreshView();
     void showOption(QButtonGroup *group, int checkedId);
     void focusControl(int c);

@@ -60,19 +60,8 @@ frmReinver::frmReinver(Session &s, ReinvestmentRules::AbreBienes abreBienes, QWi
     frameLayout->addWidget(m_grid);
     frameLayout->addLayout(totalRow);
 
-    auto *buttonRow = new QHBoxLayout;
-    const QStringList captions{QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"),
-                               QStringLiteral("&Eliminar"), QStringLiteral("&Salir")};
-    buttonRow->addStretch();
-    for (int i = 0; i < captions.size(); ++i) {
-        auto *button = new QPushButton(captions.at(i), this);
-        button->setObjectName(QStringLiteral("cmdAccion%1").arg(i));
-        button->setAutoDefault(false);
-        button->setMinimumWidth(Twips::toPixels(1215));
-        connect(button, &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
-        m_buttons.append(button);
-        buttonRow->addWidget(button);
-    }
+    QHBoxLayout *buttonRow =
+        addListActions(this, m_buttons, [this](int index) { buttonClicked(index); });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_frame);
     layout->addLayout(buttonRow);

@@ -62,21 +62,8 @@ NoDomicPanel::NoDomicPanel(Session &s, ModObjetos &objetos, ExpenseLossHost &hos
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &NoDomicPanel::currentChanged);
 
-    const QStringList captions{QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"),
-                               QStringLiteral("&Eliminar")};
-    auto *buttons = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        m_buttons[i] = new QPushButton(captions.at(i), this);
-        m_buttons[i]->setObjectName(QStringLiteral("cmdNoDomic_%1").arg(i));
-        m_buttons[i]->setFixedWidth(Twips::toPixels(1215));
-        // Only "&Nuevo" is ever the form's default (while its sub-tab is
-        // shown); Enter on a focused button presses that button.
-        m_buttons[i]->setAutoDefault(false);
-        pressOnEnter(m_buttons[i]);
-        connect(m_buttons[i], &QPushButton::clicked, this, [this, i] { click(i); });
-        buttons->addWidget(m_buttons[i]);
-    }
-    buttons->addStretch();
+    QHBoxLayout *buttons = addListButtons(this, QStringLiteral("cmdNoDomic"), m_buttons,
+                                          [this](int index) { click(index); });
 
     auto *totals = new QGridLayout;
     totals->addWidget(m_label24, 0, 0, Qt::AlignRight);

@@ -1,10 +1,11 @@
 #include "reinvestmentwindow.h"
 
 #include "ayuda.h"
+#include "dialogplacement.h"
 #include "session.h"
 #include "windowhelpers.h"
 
-#include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +45,25 @@ void fitColumns(QTableView *grid, const QHash<int, int> &minimumTwips)
     }
 }
 
+QHBoxLayout *addListActions(QWidget *window, QList<QPushButton *> &buttons,
+                            const std::function<void(int index)> &click)
+{
+    auto *row = new QHBoxLayout;
+    const QStringList captions{QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"),
+                               QStringLiteral("&Eliminar"), QStringLiteral("&Salir")};
+    row->addStretch();
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *button = new QPushButton(captions.at(i), window);
+        button->setObjectName(QStringLiteral("cmdAccion%1").arg(i));
+        button->setAutoDefault(false);
+        button->setMinimumWidth(Twips::toPixels(1215));
+        QObject::connect(button, &QPushButton::clicked, window, [click, i] { click(i); });
+        buttons.append(button);
+        row->addWidget(button);
+    }
+    return row;
+}
+
 void setUpTotalBox(QLineEdit *box)
 {
     box->setReadOnly(true);
@@ -52,10 +72,9 @@ void setUpTotalBox(QLineEdit *box)
     setGreyBackground(box, true);
 }
 
-ReinvestmentWindow::ReinvestmentWindow(Session &s, QWidget *parent) : QDialog(parent), m_s(s)
-{
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-}
+ReinvestmentWindow::ReinvestmentWindow(Session &s, QWidget *parent)
+    : ButtonCloseDialog(parent), m_s(s)
+{}
 
 void ReinvestmentWindow::setVisible(bool visible)
 {
@@ -73,27 +92,12 @@ void ReinvestmentWindow::placeWindow(int widthTwips, int heightTwips)
     const QSize wanted(Twips::toPixels(widthTwips), Twips::toPixels(heightTwips));
     setFixedSize(wanted.expandedTo(minimumSizeHint()));
     // On the main window, also when opened from another reinvestment dialog.
-    CentraFormulario(this);
+    placeOnMainWindow(this);
 }
 
 void ReinvestmentWindow::closeBySalir()
 {
-    m_closing = true;
-    accept();
-}
-
-void ReinvestmentWindow::reject()
-{
-    if (m_closing)
-        QDialog::reject();
-}
-
-void ReinvestmentWindow::closeEvent(QCloseEvent *event)
-{
-    if (m_closing)
-        QDialog::closeEvent(event);
-    else
-        event->ignore();
+    closeThrough(Accepted);
 }
 
 void ReinvestmentWindow::keyPressEvent(QKeyEvent *event)

@@ -1,9 +1,13 @@
 #pragma once
 
-#include <QDialog>
-#include <QHash>
+#include "buttonclosedialog.h"
 
+#include <QHash>
+#include <functional>
+
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QTableView;
 struct Session;
 
@@ -19,6 +23,12 @@ void showFromStart(QLineEdit *box, const QString &text);
 // wide enough for the caption and the values shown, so that nothing is cut;
 // the grid scrolls when the columns need more room than it has.
 void fitColumns(QTableView *grid, const QHash<int, int> &minimumTwips);
+// The buttons under a list of the reinvestment: cmdAccion0 "&Nuevo",
+// cmdAccion1 "&Modificar", cmdAccion2 "&Eliminar" and cmdAccion3 "&Salir",
+// right-aligned, appended to `buttons`; a click runs `click` with the
+// button's index. None is pressed by Enter in another control.
+QHBoxLayout *addListActions(QWidget *window, QList<QPushButton *> &buttons,
+                            const std::function<void(int index)> &click);
 
 // What the three reinvestment dialogs share as windows: a fixed frame
 // without close, minimize or maximize boxes, so that "&Salir" is the only
@@ -26,15 +36,12 @@ void fitColumns(QTableView *grid, const QHash<int, int> &minimumTwips);
 // window's help topic; Enter on a focused button presses it. A dialog
 // loads the first time it is shown, after the launcher has set its
 // properties.
-class ReinvestmentWindow : public QDialog
+class ReinvestmentWindow : public ButtonCloseDialog
 {
     Q_OBJECT
 
   public:
     void setVisible(bool visible) override;
-
-  public slots:
-    void reject() override;
 
   protected:
     ReinvestmentWindow(Session &s, QWidget *parent);
@@ -47,11 +54,9 @@ class ReinvestmentWindow : public QDialog
     void placeWindow(int widthTwips, int heightTwips);
 
     void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
     Session &m_s;
 
   private:
     bool m_loaded = false;
-    bool m_closing = false;
 };

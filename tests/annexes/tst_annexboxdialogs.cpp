@@ -1,5 +1,5 @@
-#include "annexamountedit.h"
 #include "assistantlaunch.h"
+#include "filteredlineedit.h"
 #include "frmanexo103.h"
 #include "frmanexo105.h"
 

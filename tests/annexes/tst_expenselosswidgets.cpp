@@ -1,6 +1,7 @@
 #include "complementarygrids.h"
 #include "dialogfactory.h"
 #include "expenselosseditors.h"
+#include "filteredlineedit.h"
 #include "frmnodomic.h"
 #include "frmperdidaejercant.h"
 #include "itemtext.h"
@@ -9,7 +10,6 @@
 #include "nodomicpanel.h"
 #include "perdidapanel.h"
 #include "recordinghost.h"
-#include "supplierlineedit.h"
 #include "testworkspace.h"
 #include "windowhelpers.h"
 
@@ -167,7 +167,7 @@ void TestExpenseLossWidgets::noDomicAmountTakes12Then15()
 {
     frmNoDomic editor(session());
     QVERIFY(showActive(editor));
-    SupplierLineEdit *amount = editor.input(NoDomicEditor::TxtSinRetencion);
+    FilteredLineEdit *amount = editor.input(NoDomicEditor::TxtSinRetencion);
     typeInto(amount, "12345678901234");
     QCOMPARE(amount->text(), QString("123456789012"));
     editor.input(NoDomicEditor::TxtConRetencion)->setFocus(Qt::TabFocusReason);
@@ -364,7 +364,7 @@ void TestExpenseLossWidgets::perdidaAmountTakes12Then15()
 {
     frmPerdidaEjercAnt editor(session());
     QVERIFY(showActive(editor));
-    SupplierLineEdit *amount = editor.txtImporte();
+    FilteredLineEdit *amount = editor.txtImporte();
     QCOMPARE(amount->typingLimit(), 12);
     typeInto(amount, "1234567890123");
     QCOMPARE(amount->text(), QString("123456789012"));

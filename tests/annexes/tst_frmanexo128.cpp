@@ -1,5 +1,5 @@
-#include "annexamountedit.h"
 #include "assistantlaunch.h"
+#include "filteredlineedit.h"
 #include "frmanexo128.h"
 
 #include <QLabel>
@@ -18,7 +18,7 @@ int count(Session &s, const QString &sql, const QVariantList &params)
 }
 
 // Types digits into a box as a user does: focus, keys, then Enter.
-void typeAndEnter(AnnexAmountEdit *box, const QString &digits)
+void typeAndEnter(FilteredLineEdit *box, const QString &digits)
 {
     box->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(box, digits);

@@ -1,4 +1,5 @@
 #include "dialogfactory.h"
+#include "filteredlineedit.h"
 #include "frmbienes.h"
 #include "frmproveedor.h"
 #include "frmreinver.h"
@@ -7,7 +8,6 @@
 #include "modobjetos.h"
 #include "reinvestmentdialogs.h"
 #include "reinvestmentfixture.h"
-#include "supplierlineedit.h"
 #include "testworkspace.h"
 
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -130,6 +131,7 @@ class TestReinvestmentDialogs : public QObject
     void optionGroupsCanBeCleared();
     void nothingIsPasted();
     void onlySalirCloses();
+    void widerThanTheMainWindowStaysOnScreen();
 
   private:
     std::unique_ptr<frmProveedor> newEditor(const QString &activo);
@@ -450,6 +452,28 @@ void TestReinvestmentDialogs::onlySalirCloses()
     QTest::keyClick(button(&dialog, 3), Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.sRetorno(), "0");
+}
+
+void TestReinvestmentDialogs::widerThanTheMainWindowStaysOnScreen()
+{
+    // A main window narrower than the suppliers dialog, at the screen's
+    // left edge: centring on it alone would push the dialog's left part,
+    // with the asset type's code, off the screen.
+    QWidget main;
+    main.setObjectName(QStringLiteral("MDIFrm"));
+    main.setGeometry(0, 0, 400, 300);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    frmBienes dialog(m_ws->session(), {}, &main);
+    dialog.setSRuc(F::Ruc);
+    dialog.setIAccion(0);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.width() > main.width());
+    const QRect screen = main.screen()->availableGeometry();
+    QVERIFY2(screen.contains(dialog.frameGeometry().topLeft()),
+             qPrintable(QStringLiteral("dialog at %1,%2").arg(dialog.x()).arg(dialog.y())));
+    dialog.done(QDialog::Rejected);
 }
 
 QTEST_MAIN(TestReinvestmentDialogs)

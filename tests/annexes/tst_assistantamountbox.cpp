@@ -1,6 +1,7 @@
 #include "annexamountbox.h"
-#include "annexamountedit.h"
 #include "claseutil.h"
+#include "filteredinputs.h"
+#include "filteredlineedit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,7 +13,7 @@
 
 // The amount boxes of the assistants: the two forms a box shows, what
 // typing may put into it, and the clipboard rule.
-class tst_AnnexAmountEdit : public QObject
+class tst_AssistantAmountBox : public QObject
 {
     Q_OBJECT
 
@@ -33,15 +34,16 @@ class tst_AnnexAmountEdit : public QObject
   private:
     ClaseUtil m_util;
     std::unique_ptr<QWidget> m_window;
-    AnnexAmountEdit *m_box = nullptr;
+    FilteredLineEdit *m_box = nullptr;
     QLineEdit *m_other = nullptr;
 };
 
-void tst_AnnexAmountEdit::init()
+void tst_AssistantAmountBox::init()
 {
     m_window = std::make_unique<QWidget>();
     auto *layout = new QVBoxLayout(m_window.get());
-    m_box = new AnnexAmountEdit(m_util, m_window.get());
+    m_box = new FilteredLineEdit(m_window.get());
+    FilteredInputs::cajaAsistente(m_box, m_util);
     m_other = new QLineEdit(m_window.get());
     layout->addWidget(m_box);
     layout->addWidget(m_other);
@@ -50,12 +52,12 @@ void tst_AnnexAmountEdit::init()
     m_other->setFocus(Qt::TabFocusReason);
 }
 
-void tst_AnnexAmountEdit::cleanup()
+void tst_AssistantAmountBox::cleanup()
 {
     m_window.reset();
 }
 
-void tst_AnnexAmountEdit::forms_data()
+void tst_AssistantAmountBox::forms_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("editing");
@@ -87,7 +89,7 @@ void tst_AnnexAmountEdit::forms_data()
                                      << "abc" << qint64(0);
 }
 
-void tst_AnnexAmountEdit::forms()
+void tst_AssistantAmountBox::forms()
 {
     QFETCH(QString, text);
     QFETCH(QString, editing);
@@ -98,7 +100,7 @@ void tst_AnnexAmountEdit::forms()
     QCOMPARE(AnnexAmountBox::value(text), value);
 }
 
-void tst_AnnexAmountEdit::focusSwitchesForms()
+void tst_AssistantAmountBox::focusSwitchesForms()
 {
     m_box->setText(QStringLiteral("1,234,567"));
     QCOMPARE(m_box->typingLimit(), AnnexAmountBox::DisplayLength);
@@ -115,7 +117,7 @@ void tst_AnnexAmountEdit::focusSwitchesForms()
     QCOMPARE(m_box->text(), QString());
 }
 
-void tst_AnnexAmountEdit::typingLimit()
+void tst_AssistantAmountBox::typingLimit()
 {
     m_box->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(m_box, QStringLiteral("12345678901"));
@@ -132,7 +134,7 @@ void tst_AnnexAmountEdit::typingLimit()
     QCOMPARE(m_box->text(), QStringLiteral("123456789012"));
 }
 
-void tst_AnnexAmountEdit::keysThroughTheFilter_data()
+void tst_AssistantAmountBox::keysThroughTheFilter_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
@@ -142,7 +144,7 @@ void tst_AnnexAmountEdit::keysThroughTheFilter_data()
                                                << "123";
 }
 
-void tst_AnnexAmountEdit::keysThroughTheFilter()
+void tst_AssistantAmountBox::keysThroughTheFilter()
 {
     QFETCH(QString, typed);
     QFETCH(QString, text);
@@ -157,9 +159,9 @@ void tst_AnnexAmountEdit::keysThroughTheFilter()
     QCOMPARE(m_box->text(), text.chopped(1));
 }
 
-void tst_AnnexAmountEdit::enterIsReportedAndNotTyped()
+void tst_AssistantAmountBox::enterIsReportedAndNotTyped()
 {
-    QSignalSpy entered(m_box, &AnnexAmountEdit::enterPressed);
+    QSignalSpy entered(m_box, &FilteredLineEdit::enterPressed);
     m_box->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(m_box, QStringLiteral("12"));
     QTest::keyClick(m_box, Qt::Key_Return);
@@ -168,7 +170,7 @@ void tst_AnnexAmountEdit::enterIsReportedAndNotTyped()
     QCOMPARE(m_box->text(), QStringLiteral("12"));
 }
 
-void tst_AnnexAmountEdit::shiftInsertPastesNothing()
+void tst_AssistantAmountBox::shiftInsertPastesNothing()
 {
     m_box->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(m_box, QStringLiteral("5"));
@@ -182,7 +184,7 @@ void tst_AnnexAmountEdit::shiftInsertPastesNothing()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
 }
 
-void tst_AnnexAmountEdit::rightButtonEmptiesClipboard()
+void tst_AssistantAmountBox::rightButtonEmptiesClipboard()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
     QTest::mousePress(m_box, Qt::LeftButton);
@@ -198,11 +200,11 @@ void tst_AnnexAmountEdit::rightButtonEmptiesClipboard()
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 }
 
-void tst_AnnexAmountEdit::readOnlyBoxTakesNoKeys()
+void tst_AssistantAmountBox::readOnlyBoxTakesNoKeys()
 {
     m_box->setText(QStringLiteral("42"));
     m_box->setReadOnly(true);
-    QSignalSpy entered(m_box, &AnnexAmountEdit::enterPressed);
+    QSignalSpy entered(m_box, &FilteredLineEdit::enterPressed);
     m_box->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(m_box, QStringLiteral("7"));
     QTest::keyClick(m_box, Qt::Key_Backspace);
@@ -212,5 +214,5 @@ void tst_AnnexAmountEdit::readOnlyBoxTakesNoKeys()
     QCOMPARE(entered.count(), 1);
 }
 
-QTEST_MAIN(tst_AnnexAmountEdit)
-#include "tst_annexamountedit.moc"
+QTEST_MAIN(tst_AssistantAmountBox)
+#include "tst_assistantamountbox.moc"
