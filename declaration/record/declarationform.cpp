@@ -483,12 +483,19 @@ void DeclarationForm::Form_Activate()
     if (!st.AlgunCambio)
         ActualizaBarraEstado(s, st.sRuc, st.sRazon, s.gsPeriodo, s.gsFormulario);
     m_model.processEvents();
+    // The contributor and the telephone take the focus only while their
+    // page is in front. The form is also activated again when a dialog it
+    // opened closes (an annex of a box, the location list): the user then
+    // stays on the page and in the box they were working on, instead of
+    // being turned to the identification by a focus move.
+    const bool generalDataShown =
+        st.currentTab(TabControl::SSTab1) == 0 && st.currentTab(TabControl::SSTab2) == 0;
     if (st.iAccion == 0) {
-        if (c.isEnabled(QStringLiteral("CmbRuc")))
+        if (generalDataShown && c.isEnabled(QStringLiteral("CmbRuc")))
             m_model.setFocus(QStringLiteral("CmbRuc"));
         if (!st.bIndiceOk)
             m_model.message(indexWarning(webAddress(s)), MessageSink::Icon::Exclamation);
-    } else if (c.isEnabled(QStringLiteral("TxtTelefono"))) {
+    } else if (generalDataShown && c.isEnabled(QStringLiteral("TxtTelefono"))) {
         m_model.setFocus(QStringLiteral("TxtTelefono"));
     }
     c.setText(QStringLiteral("TxtUbigeo"), s.gsUbigeo);

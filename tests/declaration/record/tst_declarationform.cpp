@@ -34,6 +34,8 @@ class TestDeclarationForm : public QObject
     void amazonTabFollowsTheAnswers();
     void formHintOnTheComplementaryTab();
     void locationCodeFollowsTheField();
+    void activationFocusStaysOnThePageInFront_data();
+    void activationFocusStaysOnThePageInFront();
 };
 
 void TestDeclarationForm::newDeclarationSetUp()
@@ -522,6 +524,51 @@ void TestDeclarationForm::locationCodeFollowsTheField()
     f.form.CmdZona1_Click();
     QCOMPARE(f.session.gsZona, QStringLiteral("2"));
     QCOMPARE(caption, QStringLiteral("Ubigeo Zona 2"));
+}
+
+void TestDeclarationForm::activationFocusStaysOnThePageInFront_data()
+{
+    QTest::addColumn<bool>("isNew");
+    QTest::addColumn<int>("mainTab");
+    QTest::addColumn<int>("identificationTab");
+    QTest::addColumn<QString>("focus");
+    QTest::addRow("new, general data in front") << true << 0 << 0 << QStringLiteral("CmbRuc");
+    QTest::addRow("saved, general data in front")
+        << false << 0 << 0 << QStringLiteral("TxtTelefono");
+    // Back from the annex dialogs of the tax and credit boxes.
+    QTest::addRow("new, back on the tax page") << true << 2 << 0 << QString();
+    QTest::addRow("saved, back on the tax page") << false << 2 << 0 << QString();
+    QTest::addRow("saved, back on the credits page") << false << 3 << 0 << QString();
+    QTest::addRow("saved, back on the statements") << false << 1 << 0 << QString();
+    // Back from the location list of the Amazon sub-tab.
+    QTest::addRow("saved, back on the Amazon sub-tab") << false << 0 << 2 << QString();
+    QTest::addRow("new, back on the Amazon sub-tab") << true << 0 << 2 << QString();
+}
+
+void TestDeclarationForm::activationFocusStaysOnThePageInFront()
+{
+    QFETCH(bool, isNew);
+    QFETCH(int, mainTab);
+    QFETCH(int, identificationTab);
+    QFETCH(QString, focus);
+    FormFixture f;
+    if (isNew)
+        f.openNew();
+    else
+        f.openSaved();
+    f.form.model().setTab(TabControl::SSTab1, mainTab);
+    f.form.model().setTab(TabControl::SSTab2, identificationTab);
+    f.view.events.clear();
+    f.form.Form_Activate();
+    const QStringList focusMoves = f.view.events.filter(QStringLiteral("focus "));
+    if (focus.isEmpty())
+        QVERIFY2(focusMoves.isEmpty(), qPrintable(focusMoves.join(u',')));
+    else
+        QCOMPARE(focusMoves, QStringList{QStringLiteral("focus ") + focus});
+    // The activation turns no tab: the user stays where they were.
+    QVERIFY(f.view.events.filter(QStringLiteral("tab ")).isEmpty());
+    QCOMPARE(f.form.state().currentTab(TabControl::SSTab1), mainTab);
+    QCOMPARE(f.form.state().currentTab(TabControl::SSTab2), identificationTab);
 }
 
 QTEST_GUILESS_MAIN(TestDeclarationForm)

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -96,6 +97,7 @@ class TestFrm935 : public QObject
     void exclusivePairThroughTheWidget();
     void enterJumpsToTheSecondPage();
     void tabsMovedByTheRulesAreNoClicks();
+    void backFromADialogTheClickedTabOpens();
     void sentCopyOnScreen();
     void dateFieldShowsItsMask();
     void validarRunsTheValidation();
@@ -329,6 +331,45 @@ void TestFrm935::tabsMovedByTheRulesAreNoClicks()
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(clicks.first().at(1).toInt(), 2);
     QCOMPARE(f.form.rules().state().currentTab(TabControl::SSTab1), 2);
+}
+
+void TestFrm935::backFromADialogTheClickedTabOpens()
+{
+    Shown f(Shown::Mode::Saved);
+    QVERIFY(f.active());
+    QTabWidget *tabs = f.form.tabControl(TabControl::SSTab1);
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCOMPARE(tabs->currentIndex(), 2);
+    QTRY_VERIFY(f.box(103)->hasFocus());
+
+    // A dialog over the form (as an annex dialog opened from box 103) takes
+    // the activation and closes again.
+    {
+        QDialog dialog(&f.form);
+        bool dialogActive = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            dialogActive = QTest::qWaitForWindowActive(&dialog);
+            dialog.reject();
+        });
+        dialog.exec();
+        QVERIFY(dialogActive);
+    }
+    // The form is active again (at once, or at the user's next click where
+    // the window system gives the activation back late) and its activation
+    // has run.
+    f.form.activateWindow();
+    QVERIFY(f.active());
+    QCOMPARE(tabs->currentIndex(), 2);
+    QCOMPARE(f.form.rules().state().currentTab(TabControl::SSTab1), 2);
+    QVERIFY(f.box(103)->hasFocus());
+
+    // The next click opens the tab clicked, the first time.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
+    QCoreApplication::processEvents();
+    QCOMPARE(tabs->currentIndex(), 3);
+    QCOMPARE(f.form.rules().state().currentTab(TabControl::SSTab1), 3);
+    QTRY_VERIFY(f.box(114)->hasFocus() || f.box(123)->hasFocus());
 }
 
 void TestFrm935::sentCopyOnScreen()
