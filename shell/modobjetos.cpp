@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMetaObject>
+#include <QPointer>
 
 namespace {
 
@@ -55,7 +56,13 @@ QVariant ModObjetos::abreDialogo(const QString &name, const SetUp &setUp, const 
         Q_ASSERT_X(invoked, "ModObjetos", "the report dialog has no pImprimir()");
         Q_UNUSED(invoked);
     } else {
+        const QPointer<QWidget> back(over);
         dialog->exec();
+        // The window the dialog stood over is active again at once, also
+        // where no window manager hands the activation back: its keys work
+        // without a click first, and its own activation runs now.
+        if (back && back->isVisible())
+            back->activateWindow();
     }
     return result.isEmpty() ? QVariant() : dialog->property(result.constData());
 }

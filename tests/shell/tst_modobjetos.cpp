@@ -4,7 +4,9 @@
 #include "recordingmessagesink.h"
 #include "session.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -43,6 +45,7 @@ class TestModObjetos : public QObject
     void reinvestmentDialogs();
     void printList();
     void dialogNotAvailableYet();
+    void windowUnderTheDialogIsActiveAgain();
 
   private:
     RecordingMessageSink m_messages;
@@ -266,6 +269,31 @@ void TestModObjetos::dialogNotAvailableYet()
     objetos.AbreDeclaracion(0, {});
     QCOMPARE(m_messages.shown.size(), 2);
     QVERIFY(m_messages.shown[1].text.contains("Frm935"));
+}
+
+void TestModObjetos::windowUnderTheDialogIsActiveAgain()
+{
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    DialogFactory factory;
+    bool dialogActive = false;
+    factory.add(QStringLiteral("Probe"), [&](const DialogContext &c) {
+        auto dialog = std::make_unique<QDialog>(c.parent);
+        QDialog *d = dialog.get();
+        QTimer::singleShot(0, d, [d, &dialogActive] {
+            dialogActive = QTest::qWaitForWindowActive(d);
+            d->reject();
+        });
+        return dialog;
+    });
+    ModObjetos objetos(*m_session, factory, &window);
+    objetos.abreDialogo(QStringLiteral("Probe"));
+    QVERIFY(dialogActive);
+    // Keys reach the window again without a click on it first.
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::activeWindow(), &window);
 }
 
 QTEST_MAIN(TestModObjetos)
