@@ -77,6 +77,22 @@ void AnnexAssistantDialog::showError(const DbError &e)
     showSqlError(m_s, e);
 }
 
+void AnnexAssistantDialog::grabar(const std::function<bool(DbError *error)> &write)
+{
+    DbError e;
+    bool written = false;
+    {
+        BusyScope busy(m_s.busy);
+        written = write(&e);
+    }
+    if (!written) {
+        if (e.isError())
+            showError(e);
+        return;
+    }
+    accept();
+}
+
 void AnnexAssistantDialog::place(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width),

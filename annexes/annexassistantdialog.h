@@ -3,6 +3,7 @@
 #include "dberror.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -45,6 +46,10 @@ class AnnexAssistantDialog : public QDialog
     Session &session() const { return m_s; }
     // Shows a failed statement or read.
     void showError(const DbError &e);
+    // "&Grabar": runs `write` under the busy pointer and closes accepted
+    // once it stored; otherwise the dialog stays open (the user may try
+    // again or cancel) and a database error is shown.
+    void grabar(const std::function<bool(DbError *error)> &write);
 
     // Controls placed in twips from the client area's corner.
     static void place(QWidget *widget, int left, int top, int width, int height);

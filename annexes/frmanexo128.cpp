@@ -145,17 +145,5 @@ void FrmAnexo128::showComputed(int row)
 
 void FrmAnexo128::CmdGrabar_Click()
 {
-    DbError e;
-    bool written = false;
-    {
-        BusyScope busy(session().busy);
-        written = m_rules.accept(&e);
-    }
-    if (!written) {
-        // Nothing was stored: the user may try again or cancel.
-        if (e.isError())
-            showError(e);
-        return;
-    }
-    accept();
+    grabar([this](DbError *error) { return m_rules.accept(error); });
 }
