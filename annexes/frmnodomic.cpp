@@ -187,15 +187,6 @@ FilteredLineEdit *frmNoDomic::input(NoDomicEditor::Input input) const
     return nullptr;
 }
 
-void frmNoDomic::setVisible(bool visible)
-{
-    QDialog::setVisible(visible);
-    if (visible && !m_activated) {
-        m_activated = true;
-        activate();
-    }
-}
-
 void frmNoDomic::activate()
 {
     m_TxtBeneficiario->setFocus(Qt::OtherFocusReason);

@@ -87,15 +87,6 @@ frmPerdidaEjercAnt::frmPerdidaEjercAnt(Session &s, QWidget *parent)
     setProperty("helpContextId", PerdidaEditor::HelpContext);
 }
 
-void frmPerdidaEjercAnt::setVisible(bool visible)
-{
-    QDialog::setVisible(visible);
-    if (visible && !m_activated) {
-        m_activated = true;
-        activate();
-    }
-}
-
 void frmPerdidaEjercAnt::activate()
 {
     const PerdidaEditor::Initial initial = m_rules.activation();
