@@ -143,3 +143,17 @@ void AnnexAssistantDialog::lockBox(QLineEdit *box)
     palette.setColor(QPalette::Base, QColor::fromRgb(LightGreyRgb));
     box->setPalette(palette);
 }
+
+DbError AnnexAssistantDialog::endLoad(bool loaded, const DbError &e,
+                                      const QList<QLineEdit *> &amountBoxes,
+                                      QPushButton *cmdGrabar) const
+{
+    if (m_bHistorico) {
+        for (QLineEdit *box : amountBoxes)
+            lockBox(box);
+        cmdGrabar->hide();
+    }
+    if (!loaded)
+        cmdGrabar->setEnabled(false);
+    return loaded ? DbError() : e;
+}

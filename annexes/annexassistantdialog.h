@@ -59,6 +59,12 @@ class AnnexAssistantDialog : public QDialog
     QLineEdit *addComputedBox(const QString &name, int left, int top, int width, int height);
     // An amount box of a sent copy: read-only and grey.
     static void lockBox(QLineEdit *box);
+    // The end of the Load event, once the stored rows are shown: a sent
+    // copy locks the amount boxes and hides "&Grabar"; rows that could not
+    // be read leave "&Grabar" disabled, so that they are never written
+    // over. Returns the read's failure, to be shown.
+    DbError endLoad(bool loaded, const DbError &e, const QList<QLineEdit *> &amountBoxes,
+                    QPushButton *cmdGrabar) const;
 
     QString m_sRuc;
     int m_iAccion = 0;

@@ -205,15 +205,10 @@ DbError AnnexBoxDialog::Form_Load()
     for (int index = 0; index < m_rules.boxCount(); ++index)
         m_boxes[index]->setText(m_rules.amount(index));
     showTotals();
-    if (m_bHistorico) {
-        for (FilteredLineEdit *box : std::as_const(m_boxes))
-            lockBox(box);
-        m_cmdGrabar->hide();
-    }
-    // What could not be read must not be written over.
-    if (!loaded)
-        m_cmdGrabar->setEnabled(false);
-    return loaded ? DbError() : e;
+    QList<QLineEdit *> boxes;
+    for (FilteredLineEdit *box : std::as_const(m_boxes))
+        boxes.append(box);
+    return endLoad(loaded, e, boxes, m_cmdGrabar);
 }
 
 void AnnexBoxDialog::Form_Activate()
