@@ -22,7 +22,7 @@ class ExpenseLossList
         QString caption;
         int widthTwips = 0;
         bool hidden = false;
-        QString format; // number format of the shown value; empty: as stored
+        QString format = {}; // number format of the shown value; empty: as stored
     };
 
     // Opens the list's editor modally; returns when it has closed.

@@ -32,23 +32,19 @@ QString totalText(const QVariant &sum)
 QList<NoDomicList::GridColumn> NoDomicList::columns()
 {
     return {
-        {QStringLiteral("Beneficiario"), 5609, false, {}},
-        {QStringLiteral("País"), 3651, false, {}},
-        {QStringLiteral("Dirección"), 4604, false, {}},
-        {QStringLiteral("Tipo de Doc."), 2725, false, {}},
-        {QStringLiteral("Nro. Documento"), 2725, false, {}},
+        {QStringLiteral("Beneficiario"), 5609, false},
+        {QStringLiteral("País"), 3651, false},
+        {QStringLiteral("Dirección"), 4604, false},
+        {QStringLiteral("Tipo de Doc."), 2725, false},
+        {QStringLiteral("Nro. Documento"), 2725, false},
         {QStringLiteral("Gastos y/o costo anual (sólo mayores a S/. 8,700). No sujeto a "
                         "retención S/."),
-         3493,
-         false,
-         {}},
+         3493, false},
         {QStringLiteral("Gastos y/o costo anual (sólo mayores a S/. 8,700). Sujeto a "
                         "retención S/."),
-         3545,
-         false,
-         {}},
-        {QStringLiteral("Monto Retenido"), 3122, false, {}},
-        {QStringLiteral("País"), 0, true, {}},
+         3545, false},
+        {QStringLiteral("Monto Retenido"), 3122, false},
+        {QStringLiteral("País"), 0, true},
     };
 }
 
