@@ -77,6 +77,22 @@ void AnnexAssistantDialog::showError(const DbError &e)
     showSqlError(m_s, e);
 }
 
+void AnnexAssistantDialog::grabar(const std::function<bool(DbError *error)> &write)
+{
+    DbError e;
+    bool written = false;
+    {
+        BusyScope busy(m_s.busy);
+        written = write(&e);
+    }
+    if (!written) {
+        if (e.isError())
+            showError(e);
+        return;
+    }
+    accept();
+}
+
 void AnnexAssistantDialog::place(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width),
@@ -126,4 +142,18 @@ void AnnexAssistantDialog::lockBox(QLineEdit *box)
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, QColor::fromRgb(LightGreyRgb));
     box->setPalette(palette);
+}
+
+DbError AnnexAssistantDialog::endLoad(bool loaded, const DbError &e,
+                                      const QList<QLineEdit *> &amountBoxes,
+                                      QPushButton *cmdGrabar) const
+{
+    if (m_bHistorico) {
+        for (QLineEdit *box : amountBoxes)
+            lockBox(box);
+        cmdGrabar->hide();
+    }
+    if (!loaded)
+        cmdGrabar->setEnabled(false);
+    return loaded ? DbError() : e;
 }

@@ -3,6 +3,7 @@
 #include "dberror.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -45,6 +46,10 @@ class AnnexAssistantDialog : public QDialog
     Session &session() const { return m_s; }
     // Shows a failed statement or read.
     void showError(const DbError &e);
+    // "&Grabar": runs `write` under the busy pointer and closes accepted
+    // once it stored; otherwise the dialog stays open (the user may try
+    // again or cancel) and a database error is shown.
+    void grabar(const std::function<bool(DbError *error)> &write);
 
     // Controls placed in twips from the client area's corner.
     static void place(QWidget *widget, int left, int top, int width, int height);
@@ -54,6 +59,12 @@ class AnnexAssistantDialog : public QDialog
     QLineEdit *addComputedBox(const QString &name, int left, int top, int width, int height);
     // An amount box of a sent copy: read-only and grey.
     static void lockBox(QLineEdit *box);
+    // The end of the Load event, once the stored rows are shown: a sent
+    // copy locks the amount boxes and hides "&Grabar"; rows that could not
+    // be read leave "&Grabar" disabled, so that they are never written
+    // over. Returns the read's failure, to be shown.
+    DbError endLoad(bool loaded, const DbError &e, const QList<QLineEdit *> &amountBoxes,
+                    QPushButton *cmdGrabar) const;
 
     QString m_sRuc;
     int m_iAccion = 0;

@@ -205,15 +205,10 @@ DbError AnnexBoxDialog::Form_Load()
     for (int index = 0; index < m_rules.boxCount(); ++index)
         m_boxes[index]->setText(m_rules.amount(index));
     showTotals();
-    if (m_bHistorico) {
-        for (FilteredLineEdit *box : std::as_const(m_boxes))
-            lockBox(box);
-        m_cmdGrabar->hide();
-    }
-    // What could not be read must not be written over.
-    if (!loaded)
-        m_cmdGrabar->setEnabled(false);
-    return loaded ? DbError() : e;
+    QList<QLineEdit *> boxes;
+    for (FilteredLineEdit *box : std::as_const(m_boxes))
+        boxes.append(box);
+    return endLoad(loaded, e, boxes, m_cmdGrabar);
 }
 
 void AnnexBoxDialog::Form_Activate()
@@ -254,17 +249,5 @@ void AnnexBoxDialog::enterIn(int index)
 
 void AnnexBoxDialog::CmdGrabar_Click()
 {
-    DbError e;
-    bool written = false;
-    {
-        BusyScope busy(session().busy);
-        written = m_rules.accept(&e);
-    }
-    if (!written) {
-        // Nothing was stored: the user may try again or cancel.
-        if (e.isError())
-            showError(e);
-        return;
-    }
-    accept();
+    grabar([this](DbError *error) { return m_rules.accept(error); });
 }

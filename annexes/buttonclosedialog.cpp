@@ -6,6 +6,15 @@ ButtonCloseDialog::ButtonCloseDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {}
 
+void ButtonCloseDialog::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    if (visible && !m_activated) {
+        m_activated = true;
+        activate();
+    }
+}
+
 void ButtonCloseDialog::closeThrough(int result)
 {
     m_closing = true;

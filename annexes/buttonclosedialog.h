@@ -8,6 +8,10 @@ class ButtonCloseDialog : public QDialog
 {
     Q_OBJECT
 
+  public:
+    // The first showing runs activate() once the dialog is on screen.
+    void setVisible(bool visible) override;
+
   public slots:
     // Escape does not close the dialog; its buttons do (closeThrough).
     void reject() override;
@@ -21,7 +25,11 @@ class ButtonCloseDialog : public QDialog
     bool closing() const { return m_closing; }
 
     void closeEvent(QCloseEvent *event) override;
+    // The dialog's first activation (focus and first values); nothing by
+    // default.
+    virtual void activate() {}
 
   private:
     bool m_closing = false;
+    bool m_activated = false;
 };

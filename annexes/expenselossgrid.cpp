@@ -65,23 +65,48 @@ void setUpExpenseLossGrid(QTableView *grid, int headingLines)
     side->setHighlightSections(false);
 }
 
+namespace {
+
+// A row of buttons 1215 twips wide, named `name`_0, _1, ..., that never
+// press through Enter in another control; Enter on a focused button presses
+// that button.
+QHBoxLayout *buttonRow(QWidget *parent, const QString &name, const QStringList &captions,
+                       QPushButton **buttons, const std::function<void(int index)> &click)
+{
+    auto *row = new QHBoxLayout;
+    for (int i = 0; i < captions.size(); ++i) {
+        buttons[i] = new QPushButton(captions.at(i), parent);
+        buttons[i]->setObjectName(name + QStringLiteral("_%1").arg(i));
+        buttons[i]->setFixedWidth(Twips::toPixels(1215));
+        buttons[i]->setAutoDefault(false);
+        pressOnEnter(buttons[i]);
+        QObject::connect(buttons[i], &QPushButton::clicked, parent, [click, i] { click(i); });
+        row->addWidget(buttons[i]);
+    }
+    return row;
+}
+
+} // namespace
+
 QHBoxLayout *addListButtons(QWidget *panel, const QString &name, QPushButton *(&buttons)[3],
                             const std::function<void(int index)> &click)
 {
-    const QStringList captions{QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"),
-                               QStringLiteral("&Eliminar")};
-    auto *row = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        buttons[i] = new QPushButton(captions.at(i), panel);
-        buttons[i]->setObjectName(name + QStringLiteral("_%1").arg(i));
-        buttons[i]->setFixedWidth(Twips::toPixels(1215));
-        // Only "&Nuevo" is ever the form's default (while its sub-tab is
-        // shown); Enter on a focused button presses that button.
-        buttons[i]->setAutoDefault(false);
-        pressOnEnter(buttons[i]);
-        QObject::connect(buttons[i], &QPushButton::clicked, panel, [click, i] { click(i); });
-        row->addWidget(buttons[i]);
-    }
+    // Only "&Nuevo" is ever the form's default (while its sub-tab is shown).
+    QHBoxLayout *row = buttonRow(
+        panel, name,
+        {QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"), QStringLiteral("&Eliminar")},
+        buttons, click);
+    row->addStretch();
+    return row;
+}
+
+QHBoxLayout *addActionButtons(QWidget *dialog, QPushButton *(&buttons)[2],
+                              const std::function<void(int index)> &click)
+{
+    QHBoxLayout *row =
+        buttonRow(dialog, QStringLiteral("cmdAccion"),
+                  {QStringLiteral("&Aceptar"), QStringLiteral("&Salir")}, buttons, click);
+    row->insertStretch(0);
     row->addStretch();
     return row;
 }

@@ -41,3 +41,9 @@ void setUpExpenseLossGrid(QTableView *grid, int headingLines);
 // control: the form makes "&Nuevo" its default while the sub-tab shows.
 QHBoxLayout *addListButtons(QWidget *panel, const QString &name, QPushButton *(&buttons)[3],
                             const std::function<void(int index)> &click);
+
+// The editors' buttons "&Aceptar" and "&Salir" (named cmdAccion_0 and _1),
+// centred in their row; neither is a default of its own, Enter on a focused
+// one presses it. A click runs `click` with the button's index.
+QHBoxLayout *addActionButtons(QWidget *dialog, QPushButton *(&buttons)[2],
+                              const std::function<void(int index)> &click);

@@ -118,17 +118,12 @@ DbError FrmAnexo128::Form_Load()
             m_input[row - 1][column]->setText(m_rules.input(row, column));
         showComputed(row);
     }
-    if (m_bHistorico) {
-        for (const auto &row : m_input) {
-            for (FilteredLineEdit *box : row)
-                lockBox(box);
-        }
-        m_cmdGrabar->hide();
+    QList<QLineEdit *> boxes;
+    for (const auto &row : m_input) {
+        for (FilteredLineEdit *box : row)
+            boxes.append(box);
     }
-    // What could not be read must not be written over.
-    if (!loaded)
-        m_cmdGrabar->setEnabled(false);
-    return loaded ? DbError() : e;
+    return endLoad(loaded, e, boxes, m_cmdGrabar);
 }
 
 void FrmAnexo128::Form_Activate()
@@ -145,17 +140,5 @@ void FrmAnexo128::showComputed(int row)
 
 void FrmAnexo128::CmdGrabar_Click()
 {
-    DbError e;
-    bool written = false;
-    {
-        BusyScope busy(session().busy);
-        written = m_rules.accept(&e);
-    }
-    if (!written) {
-        // Nothing was stored: the user may try again or cancel.
-        if (e.isError())
-            showError(e);
-        return;
-    }
-    accept();
+    grabar([this](DbError *error) { return m_rules.accept(error); });
 }

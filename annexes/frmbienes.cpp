@@ -39,8 +39,6 @@ frmBienes::frmBienes(Session &s, AssetSuppliersRules::AbreProveedor abreProveedo
     typeLayout->setColumnStretch(1, 3);
 
     m_grid->setObjectName(QStringLiteral("grdProveedores"));
-    setUpReadOnlyGrid(m_grid);
-    m_grid->verticalHeader()->hide();
     using T = ReinvestmentTable;
     using Show = ReinvestmentGridModel::Show;
     m_display->setColumn(T::SupplierTipDocProv, QStringLiteral("tip_doc_prov"));
@@ -53,16 +51,10 @@ frmBienes::frmBienes(Session &s, AssetSuppliersRules::AbreProveedor abreProveedo
                          Show::Number);
     m_display->setColumn(T::SupplierIndDomic, QStringLiteral("Cond. Domic."), Show::Domicile);
     m_display->setColumn(T::SupplierCodPais, QStringLiteral("cod_pais"));
-    m_display->setSourceModel(m_rules.model());
-    m_grid->setModel(m_display);
+    setUpListGrid(
+        m_grid, m_display, m_rules.model(), [this](int row) { m_rules.setCurrentRow(row); },
+        [this] { buttonClicked(1); }, [this] { refreshView(); });
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (!m_syncing)
-                    m_rules.setCurrentRow(current.row());
-            });
-    connect(m_grid, &QTableView::doubleClicked, this, [this] { buttonClicked(1); });
-    connect(m_display, &QAbstractItemModel::modelReset, this, [this] { refreshView(); });
 
     m_totalBenefit->setObjectName(QStringLiteral("txtTotValAdqui"));
     m_count->setObjectName(QStringLiteral("txtTotAdqui"));
@@ -125,12 +117,7 @@ void frmBienes::refreshView()
     m_count->setText(m_rules.txtTotAdqui());
     m_buttons[0]->setEnabled(m_rules.nuevoEnabled());
     m_buttons[2]->setEnabled(m_rules.eliminarEnabled());
-    const int row = m_rules.currentRow();
-    if (row >= 0 && row < m_display->rowCount()) {
-        m_syncing = true;
-        m_grid->setCurrentIndex(m_display->index(row, T::SupplierDescDoc));
-        m_syncing = false;
-    }
+    showCurrentRow(m_grid, m_rules.currentRow(), T::SupplierDescDoc);
 }
 
 void frmBienes::buttonClicked(int index)

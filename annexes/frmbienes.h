@@ -64,5 +64,4 @@ class frmBienes : public ReinvestmentWindow
     QLineEdit *m_totalBenefit;
     QLineEdit *m_count;
     QList<QPushButton *> m_buttons;
-    bool m_syncing = false;
 };

@@ -1,6 +1,7 @@
 #include "frmnodomic.h"
 
 #include "claseutil.h"
+#include "expenselossgrid.h"
 #include "filteredinputs.h"
 #include "filteredlineedit.h"
 #include "listcombo.h"
@@ -105,20 +106,8 @@ frmNoDomic::frmNoDomic(Session &s, QWidget *parent) : ButtonCloseDialog(parent),
     amounts->addWidget(fraGastos, 1);
     amounts->addWidget(fraRetenido);
 
-    const QStringList captions{QStringLiteral("&Aceptar"), QStringLiteral("&Salir")};
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (int i = 0; i < 2; ++i) {
-        m_cmdAccion[i] = new QPushButton(captions.at(i), this);
-        m_cmdAccion[i]->setObjectName(QStringLiteral("cmdAccion_%1").arg(i));
-        m_cmdAccion[i]->setFixedWidth(Twips::toPixels(1215));
-        // No button is a default of its own; Enter on a focused one presses it.
-        m_cmdAccion[i]->setAutoDefault(false);
-        pressOnEnter(m_cmdAccion[i]);
-        connect(m_cmdAccion[i], &QPushButton::clicked, this, [this, i] { cmdAccionClick(i); });
-        buttons->addWidget(m_cmdAccion[i]);
-    }
-    buttons->addStretch();
+    QHBoxLayout *buttons =
+        addActionButtons(this, m_cmdAccion, [this](int index) { cmdAccionClick(index); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fra001);
@@ -196,15 +185,6 @@ FilteredLineEdit *frmNoDomic::input(NoDomicEditor::Input input) const
         return m_txtMontoRetenido;
     }
     return nullptr;
-}
-
-void frmNoDomic::setVisible(bool visible)
-{
-    QDialog::setVisible(visible);
-    if (visible && !m_activated) {
-        m_activated = true;
-        activate();
-    }
 }
 
 void frmNoDomic::activate()

@@ -28,10 +28,10 @@ class frmNoDomic : public ButtonCloseDialog
     // cmdAccion: 0 "&Aceptar", 1 "&Salir".
     QPushButton *cmdAccion(int index) const { return m_cmdAccion[index]; }
 
-    void setVisible(bool visible) override;
+  protected:
+    void activate() override;
 
   private:
-    void activate();
     void cmdAccionClick(int index);
     NoDomicEditor::Fields fields() const;
     void focusInput(NoDomicEditor::Input input);
@@ -48,5 +48,4 @@ class frmNoDomic : public ButtonCloseDialog
     FilteredLineEdit *m_txtConRetencion;
     FilteredLineEdit *m_txtMontoRetenido;
     QPushButton *m_cmdAccion[2];
-    bool m_activated = false;
 };

@@ -3,6 +3,7 @@
 #include "ayuda.h"
 #include "claseutil.h"
 #include "dialogplacement.h"
+#include "expenselossgrid.h"
 #include "filteredinputs.h"
 #include "filteredlineedit.h"
 #include "session.h"
@@ -54,20 +55,8 @@ frmPerdidaEjercAnt::frmPerdidaEjercAnt(Session &s, QWidget *parent)
     grid->addWidget(m_txtImporte, 1, 1, Qt::AlignLeft | Qt::AlignVCenter);
     grid->setColumnStretch(0, 1);
 
-    const QStringList captions{QStringLiteral("&Aceptar"), QStringLiteral("&Salir")};
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (int i = 0; i < 2; ++i) {
-        m_cmdAccion[i] = new QPushButton(captions.at(i), this);
-        m_cmdAccion[i]->setObjectName(QStringLiteral("cmdAccion_%1").arg(i));
-        m_cmdAccion[i]->setFixedWidth(Twips::toPixels(1215));
-        // No button is a default of its own; Enter on a focused one presses it.
-        m_cmdAccion[i]->setAutoDefault(false);
-        pressOnEnter(m_cmdAccion[i]);
-        connect(m_cmdAccion[i], &QPushButton::clicked, this, [this, i] { cmdAccionClick(i); });
-        buttons->addWidget(m_cmdAccion[i]);
-    }
-    buttons->addStretch();
+    QHBoxLayout *buttons =
+        addActionButtons(this, m_cmdAccion, [this](int index) { cmdAccionClick(index); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
@@ -96,15 +85,6 @@ frmPerdidaEjercAnt::frmPerdidaEjercAnt(Session &s, QWidget *parent)
     placeOnMainWindow(this);
     m_MkeAnho->setEnabled(!m_rules.modifyMode());
     setProperty("helpContextId", PerdidaEditor::HelpContext);
-}
-
-void frmPerdidaEjercAnt::setVisible(bool visible)
-{
-    QDialog::setVisible(visible);
-    if (visible && !m_activated) {
-        m_activated = true;
-        activate();
-    }
 }
 
 void frmPerdidaEjercAnt::activate()

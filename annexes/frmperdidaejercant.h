@@ -26,14 +26,12 @@ class frmPerdidaEjercAnt : public ButtonCloseDialog
     // cmdAccion: 0 "&Aceptar", 1 "&Salir".
     QPushButton *cmdAccion(int index) const { return m_cmdAccion[index]; }
 
-    void setVisible(bool visible) override;
-
   protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void activate() override;
 
   private:
-    void activate();
     void yearLeft();
     void cmdAccionClick(int index);
 
@@ -42,7 +40,6 @@ class frmPerdidaEjercAnt : public ButtonCloseDialog
     QLineEdit *m_MkeAnho;
     FilteredLineEdit *m_txtImporte;
     QPushButton *m_cmdAccion[2];
-    bool m_activated = false;
     // A year check queued when the year box was left, dropped when
     // "&Aceptar" runs its own checks first.
     bool m_yearCheckPending = false;

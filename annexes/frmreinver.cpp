@@ -23,8 +23,6 @@ frmReinver::frmReinver(Session &s, ReinvestmentRules::AbreBienes abreBienes, QWi
     m_frame->setObjectName(QStringLiteral("fraReinv"));
 
     m_grid->setObjectName(QStringLiteral("grdReinversiones"));
-    setUpReadOnlyGrid(m_grid);
-    m_grid->verticalHeader()->hide();
     using T = ReinvestmentTable;
     m_display->setColumn(T::AssetTipDocD, QStringLiteral("Tip_doc_d"));
     m_display->setColumn(T::AssetDocIdD, QStringLiteral("Doc_id_d"));
@@ -36,17 +34,9 @@ frmReinver::frmReinver(Session &s, ReinvestmentRules::AbreBienes abreBienes, QWi
                          ReinvestmentGridModel::Show::Number);
     m_display->setColumn(T::AssetValorAcog, QStringLiteral("Valor de Acogimiento"),
                          ReinvestmentGridModel::Show::Number);
-    m_display->setSourceModel(m_rules.model());
-    m_grid->setModel(m_display);
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (!m_syncing)
-                    m_rules.setCurrentRow(current.row());
-            });
-    // A double click acts as Modificar.
-    connect(m_grid, &QTableView::doubleClicked, this, [this] { buttonClicked(1); });
-    // A reset model forgets hidden columns and widths: show them again.
-    connect(m_display, &QAbstractItemModel::modelReset, this, [this] { refreshView(); });
+    setUpListGrid(
+        m_grid, m_display, m_rules.model(), [this](int row) { m_rules.setCurrentRow(row); },
+        [this] { buttonClicked(1); }, [this] { refreshView(); });
 
     m_total->setObjectName(QStringLiteral("txtTotReinv"));
     setUpTotalBox(m_total);
@@ -91,12 +81,7 @@ void frmReinver::refreshView()
     m_total->setText(m_rules.txtTotReinv());
     m_buttons[0]->setEnabled(m_rules.nuevoEnabled());
     m_buttons[2]->setEnabled(m_rules.eliminarEnabled());
-    const int row = m_rules.currentRow();
-    if (row >= 0 && row < m_display->rowCount()) {
-        m_syncing = true;
-        m_grid->setCurrentIndex(m_display->index(row, T::AssetDescrip));
-        m_syncing = false;
-    }
+    showCurrentRow(m_grid, m_rules.currentRow(), T::AssetDescrip);
 }
 
 void frmReinver::buttonClicked(int index)

@@ -59,5 +59,4 @@ class frmReinver : public ReinvestmentWindow
     ReinvestmentGridModel *m_display;
     QLineEdit *m_total;
     QList<QPushButton *> m_buttons;
-    bool m_syncing = false;
 };

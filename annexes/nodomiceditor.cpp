@@ -3,6 +3,7 @@
 #include "amountformat.h"
 #include "claseutil.h"
 #include "controlcode.h"
+#include "expenselosswrite.h"
 #include "itemtext.h"
 #include "modcombo.h"
 #include "modfuncionesgenerales.h"
@@ -190,29 +191,19 @@ void setRowValues(TableRow &row, const NoDomicEditor::Fields &f)
 
 NoDomicEditor::Outcome NoDomicEditor::agregar(const Fields &f)
 {
-    Database &db = m_s.gdbBase;
-    // The check and the insert are one step against other users of the
-    // database.
-    Transaction t(db);
-    if (t.error().isError()) {
-        showSqlError(m_s, t.error());
-        return {};
-    }
-    DbError e;
+    ExpenseLossWrite w(m_s);
     // Any SEMANA; the document texts compare without case, as the keys do.
-    const QList<TableRow> found = db.rows(
+    const std::optional<QList<TableRow>> found = w.find(
         QStringLiteral("F935NODOMIC"),
         RowKey + QStringLiteral(" AND TIPO_DOC = ? COLLATE NOCASE AND NRO_DOC = ? COLLATE NOCASE"),
-        {m_s.gsRucAnexo, m_s.gsPeriodo, m_s.gsFormulario, f.txtTipoDoc, f.txtNumDoc}, {}, &e);
-    if (e.isError()) {
-        showSqlError(m_s, e);
+        {m_s.gsRucAnexo, m_s.gsPeriodo, m_s.gsFormulario, f.txtTipoDoc, f.txtNumDoc});
+    if (!found)
         return {};
-    }
-    if (!found.isEmpty()) {
+    if (!found->isEmpty()) {
         refuse(QStringLiteral("Ya se registró el gasto."));
         return {false, TxtBeneficiario};
     }
-    TableRow row = db.newRow(QStringLiteral("F935NODOMIC"));
+    TableRow row = m_s.gdbBase.newRow(QStringLiteral("F935NODOMIC"));
     row.setValue(QStringLiteral("doc_id_d"), m_s.gsRucAnexo);
     row.setValue(QStringLiteral("Tip_Doc_d"), 6);
     row.setValue(QStringLiteral("periodo"), m_s.gsPeriodo);
@@ -221,45 +212,26 @@ NoDomicEditor::Outcome NoDomicEditor::agregar(const Fields &f)
     row.setValue(QStringLiteral("Tipo_doc"), f.txtTipoDoc);
     row.setValue(QStringLiteral("nro_doc"), f.txtNumDoc);
     setRowValues(row, f);
-    e = db.insert(row);
-    if (!e.isError())
-        e = t.commit();
-    if (e.isError()) {
-        showSqlError(m_s, e);
+    if (!w.insert(row))
         return {};
-    }
     return {true, std::nullopt};
 }
 
 NoDomicEditor::Outcome NoDomicEditor::modificar(const Fields &f)
 {
-    Database &db = m_s.gdbBase;
-    Transaction t(db);
-    if (t.error().isError()) {
-        showSqlError(m_s, t.error());
-        return {};
-    }
-    DbError e;
-    const QList<TableRow> found = db.rows(
+    ExpenseLossWrite w(m_s);
+    const std::optional<QList<TableRow>> found = w.find(
         QStringLiteral("F935NODOMIC"),
         RowKey + QStringLiteral(" AND SEMANA = 0 AND TIPO_DOC = ? AND NRO_DOC = ?"),
-        {m_s.gsRucAnexo, m_s.gsPeriodo, m_s.gsFormulario, m_s.gsDatoAnexo1, m_s.gsDatoAnexo2}, {},
-        &e);
-    if (e.isError()) {
-        showSqlError(m_s, e);
+        {m_s.gsRucAnexo, m_s.gsPeriodo, m_s.gsFormulario, m_s.gsDatoAnexo1, m_s.gsDatoAnexo2});
+    if (!found)
         return {};
-    }
     // A row deleted since the list was read is not written again.
-    if (!found.isEmpty()) {
-        TableRow row = found.first();
+    if (!found->isEmpty()) {
+        TableRow row = found->first();
         setRowValues(row, f);
-        e = db.update(row);
-        if (!e.isError())
-            e = t.commit();
-        if (e.isError()) {
-            showSqlError(m_s, e);
+        if (!w.update(row))
             return {};
-        }
     }
     return {true, std::nullopt};
 }

@@ -2,11 +2,8 @@
 
 #include "amountformat.h"
 #include "expenselosshost.h"
-#include "gridquery.h"
 #include "modfuncionesgenerales.h"
 #include "session.h"
-
-#include <QSqlRecord>
 
 namespace {
 
@@ -52,44 +49,13 @@ QList<NoDomicList::GridColumn> NoDomicList::columns()
 }
 
 NoDomicList::NoDomicList(Session &s, ExpenseLossHost &host, Opener abreEditor)
-    : m_s(s), m_host(host), m_abreEditor(std::move(abreEditor))
+    : ExpenseLossList(s, host, std::move(abreEditor), RecordSource, columns())
 {}
 
 QString NoDomicList::cell(int row, int column) const
 {
-    if (row < 0 || row >= m_model.rowCount())
-        return {};
-    const QVariant value = m_model.record(row).value(column);
-    return value.isNull() ? QString() : value.toString();
-}
-
-void NoDomicList::consulta()
-{
-    m_sourceParams = {rucDeclaracion(m_host), m_s.gsPeriodo, m_s.gsFormulario};
-    m_hasSource = true;
-    reRead();
-}
-
-void NoDomicList::reRead()
-{
-    if (m_hasSource) {
-        const DbError e = loadGridQuery(m_s.gdbBase, m_model, RecordSource, m_sourceParams);
-        if (e.isError())
-            showSqlError(m_s, e);
-        const QList<GridColumn> grid = columns();
-        for (int i = 0; i < grid.size() && i < m_model.columnCount(); ++i)
-            m_model.setHeaderData(i, Qt::Horizontal, grid.at(i).caption);
-    }
-    // Moving to the first row after the read is a row change; an empty
-    // list gets its (empty) totals the same way.
-    rowColChange(m_model.rowCount() > 0 ? 0 : -1);
-}
-
-void NoDomicList::rowColChange(int row)
-{
-    m_current = row >= 0 && row < m_model.rowCount() ? row : -1;
-    totales();
-    m_host.marcaCambio();
+    const QVariant v = value(row, column);
+    return v.isNull() ? QString() : v.toString();
 }
 
 void NoDomicList::totales()
@@ -129,62 +95,42 @@ void NoDomicList::cmdNoDomicClick(int index)
     }
 }
 
-void NoDomicList::pointerBack()
-{
-    if (m_s.busy)
-        m_s.busy->setBusy(false);
-}
-
 void NoDomicList::nuevo()
 {
     m_s.gsRucAnexo = rucDeclaracion(m_host);
     m_s.gsAccionAnexo = QStringLiteral("0");
-    if (m_abreEditor)
-        m_abreEditor();
+    openEditor();
     reRead();
 }
 
 void NoDomicList::modificar()
 {
-    if (m_current < 0) {
+    if (currentRow() < 0) {
         pointerBack();
         return;
     }
     m_s.gsRucAnexo = rucDeclaracion(m_host);
     m_s.gsAccionAnexo = QStringLiteral("1");
-    m_s.gsDatoAnexo1 = cell(m_current, TipoDoc);
-    m_s.gsDatoAnexo2 = cell(m_current, NroDoc);
-    m_s.gsDatoAnexo3 = cell(m_current, Beneficiario);
-    m_s.gsDatoAnexo4 = cell(m_current, CodPais);
-    m_s.gsDatoAnexo5 = cell(m_current, Direccion);
-    m_s.gsDatoAnexo6 = cell(m_current, NoRetencion);
-    m_s.gsDatoAnexo7 = cell(m_current, Retencion);
-    m_s.gsDatoAnexo8 = cell(m_current, MtoRetenido);
-    if (m_abreEditor)
-        m_abreEditor();
+    m_s.gsDatoAnexo1 = cell(currentRow(), TipoDoc);
+    m_s.gsDatoAnexo2 = cell(currentRow(), NroDoc);
+    m_s.gsDatoAnexo3 = cell(currentRow(), Beneficiario);
+    m_s.gsDatoAnexo4 = cell(currentRow(), CodPais);
+    m_s.gsDatoAnexo5 = cell(currentRow(), Direccion);
+    m_s.gsDatoAnexo6 = cell(currentRow(), NoRetencion);
+    m_s.gsDatoAnexo7 = cell(currentRow(), Retencion);
+    m_s.gsDatoAnexo8 = cell(currentRow(), MtoRetenido);
+    openEditor();
     reRead();
 }
 
 void NoDomicList::eliminar()
 {
     m_s.gsRucAnexo = rucDeclaracion(m_host);
-    if (m_current < 0) {
-        pointerBack();
+    if (!confirmaEliminar())
         return;
-    }
-    const MessageSink::Answer answer =
-        m_s.messages ? m_s.messages->show(QStringLiteral("¿Confirma que va a eliminar?"),
-                                          m_host.caption(), MessageSink::Icon::Question,
-                                          MessageSink::Buttons::YesNo, MessageSink::Answer::No)
-                     : MessageSink::Answer::No;
-    if (answer != MessageSink::Answer::Yes) {
-        pointerBack();
-        return;
-    }
-    const QString tipoDoc = cell(m_current, TipoDoc);
-    const QString nroDoc = cell(m_current, NroDoc);
-    // The grid lets go of its reading statement before the delete runs.
-    releaseGridQuery(m_model);
+    const QString tipoDoc = cell(currentRow(), TipoDoc);
+    const QString nroDoc = cell(currentRow(), NroDoc);
+    releaseRows();
     EjecutaSQL(m_s,
                QStringLiteral("DELETE FROM F935NODOMIC WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 "
                               "AND PERIODO = ? AND FORMULARIO = ? AND SEMANA = 0 "

@@ -2,6 +2,7 @@
 
 #include "amountformat.h"
 #include "controlcode.h"
+#include "expenselosswrite.h"
 #include "itemtext.h"
 #include "modfuncionesgenerales.h"
 #include "session.h"
@@ -89,27 +90,17 @@ PerdidaEditor::Outcome PerdidaEditor::aceptar(const QString &maskText, const QSt
 
 PerdidaEditor::Outcome PerdidaEditor::agregar(const QString &anho, double importe)
 {
-    Database &db = m_s.gdbBase;
-    // The check and the insert are one step against other users of the
-    // database.
-    Transaction t(db);
-    if (t.error().isError()) {
-        showSqlError(m_s, t.error());
+    ExpenseLossWrite w(m_s);
+    const std::optional<QList<TableRow>> found =
+        w.find(QStringLiteral("F935PTCEA"), RowKey,
+               {m_s.gsRucAnexo, m_s.gsPeriodo, m_s.gsFormulario, anho});
+    if (!found)
         return {};
-    }
-    DbError e;
-    const QList<TableRow> found =
-        db.rows(QStringLiteral("F935PTCEA"), RowKey,
-                {m_s.gsRucAnexo, m_s.gsPeriodo, m_s.gsFormulario, anho}, {}, &e);
-    if (e.isError()) {
-        showSqlError(m_s, e);
-        return {};
-    }
-    if (!found.isEmpty()) {
+    if (!found->isEmpty()) {
         refuse(QStringLiteral("Ya se registro importe para el año ") + anho);
         return {false, MkeAnho};
     }
-    TableRow row = db.newRow(QStringLiteral("F935PTCEA"));
+    TableRow row = m_s.gdbBase.newRow(QStringLiteral("F935PTCEA"));
     row.setValue(QStringLiteral("DOC_ID_D"), m_s.gsRucAnexo);
     row.setValue(QStringLiteral("TIP_DOC_D"), 6);
     row.setValue(QStringLiteral("PERIODO"), m_s.gsPeriodo);
@@ -117,44 +108,26 @@ PerdidaEditor::Outcome PerdidaEditor::agregar(const QString &anho, double import
     row.setValue(QStringLiteral("Anho"), anho);
     row.setValue(QStringLiteral("Importe"), importe);
     row.setValue(QStringLiteral("cNumero"), CalculaNumeroControl(row, 5));
-    e = db.insert(row);
-    if (!e.isError())
-        e = t.commit();
-    if (e.isError()) {
-        showSqlError(m_s, e);
+    if (!w.insert(row))
         return {};
-    }
     return {true, std::nullopt};
 }
 
 PerdidaEditor::Outcome PerdidaEditor::modificar(double importe)
 {
-    Database &db = m_s.gdbBase;
-    Transaction t(db);
-    if (t.error().isError()) {
-        showSqlError(m_s, t.error());
+    ExpenseLossWrite w(m_s);
+    const std::optional<QList<TableRow>> found =
+        w.find(QStringLiteral("F935PTCEA"), RowKey,
+               {m_s.gsRucAnexo, m_s.gsPeriodo, m_s.gsFormulario, m_s.gsDatoAnexo1});
+    if (!found)
         return {};
-    }
-    DbError e;
-    const QList<TableRow> found =
-        db.rows(QStringLiteral("F935PTCEA"), RowKey,
-                {m_s.gsRucAnexo, m_s.gsPeriodo, m_s.gsFormulario, m_s.gsDatoAnexo1}, {}, &e);
-    if (e.isError()) {
-        showSqlError(m_s, e);
-        return {};
-    }
     // A row deleted since the list was read is not written again.
-    if (!found.isEmpty()) {
-        TableRow row = found.first();
+    if (!found->isEmpty()) {
+        TableRow row = found->first();
         row.setValue(QStringLiteral("Importe"), importe);
         row.setValue(QStringLiteral("cNumero"), CalculaNumeroControl(row, 5));
-        e = db.update(row);
-        if (!e.isError())
-            e = t.commit();
-        if (e.isError()) {
-            showSqlError(m_s, e);
+        if (!w.update(row))
             return {};
-        }
     }
     return {true, std::nullopt};
 }

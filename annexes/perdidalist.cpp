@@ -2,11 +2,8 @@
 
 #include "amountformat.h"
 #include "expenselosshost.h"
-#include "gridquery.h"
 #include "modfuncionesgenerales.h"
 #include "session.h"
-
-#include <QSqlRecord>
 
 namespace {
 
@@ -62,41 +59,8 @@ QString PerdidaList::display(int column, const QVariant &value)
 }
 
 PerdidaList::PerdidaList(Session &s, ExpenseLossHost &host, Opener abreEditor)
-    : m_s(s), m_host(host), m_abreEditor(std::move(abreEditor))
+    : ExpenseLossList(s, host, std::move(abreEditor), RecordSource, columns())
 {}
-
-QVariant PerdidaList::value(int row, int column) const
-{
-    if (row < 0 || row >= m_model.rowCount())
-        return {};
-    return m_model.record(row).value(column);
-}
-
-void PerdidaList::consulta()
-{
-    m_sourceParams = {rucDeclaracion(m_host), m_s.gsPeriodo, m_s.gsFormulario};
-    m_hasSource = true;
-    reRead();
-}
-
-void PerdidaList::reRead()
-{
-    if (m_hasSource) {
-        const DbError e = loadGridQuery(m_s.gdbBase, m_model, RecordSource, m_sourceParams);
-        if (e.isError())
-            showSqlError(m_s, e);
-        const QList<GridColumn> grid = columns();
-        for (int i = 0; i < grid.size() && i < m_model.columnCount(); ++i)
-            m_model.setHeaderData(i, Qt::Horizontal, grid.at(i).caption);
-    }
-    rowColChange(m_model.rowCount() > 0 ? 0 : -1);
-}
-
-void PerdidaList::rowColChange(int row)
-{
-    m_current = row >= 0 && row < m_model.rowCount() ? row : -1;
-    m_host.marcaCambio();
-}
 
 void PerdidaList::cmdPerdidaClick(int index)
 {
@@ -107,14 +71,14 @@ void PerdidaList::cmdPerdidaClick(int index)
         abreEditor();
         break;
     case 1:
-        if (m_current < 0) {
+        if (currentRow() < 0) {
             pointerBack();
             return;
         }
         m_s.gsRucAnexo = rucDeclaracion(m_host);
         m_s.gsAccionAnexo = QStringLiteral("1");
-        m_s.gsDatoAnexo1 = value(m_current, Anho).toString();
-        m_s.gsDatoAnexo2 = formatValue(value(m_current, Importe), StoredPattern);
+        m_s.gsDatoAnexo1 = value(currentRow(), Anho).toString();
+        m_s.gsDatoAnexo2 = formatValue(value(currentRow(), Importe), StoredPattern);
         abreEditor();
         break;
     case 2:
@@ -127,38 +91,19 @@ void PerdidaList::cmdPerdidaClick(int index)
 
 void PerdidaList::abreEditor()
 {
-    if (m_abreEditor)
-        m_abreEditor();
+    openEditor();
     // Whatever the editor did, the form refreshes the sub-tab, which reads
     // the grid again in year order.
     m_host.sstab4GotFocus();
 }
 
-void PerdidaList::pointerBack()
-{
-    if (m_s.busy)
-        m_s.busy->setBusy(false);
-}
-
 void PerdidaList::eliminar()
 {
-    if (m_current < 0) {
-        pointerBack();
+    if (!confirmaEliminar())
         return;
-    }
-    const MessageSink::Answer answer =
-        m_s.messages ? m_s.messages->show(QStringLiteral("¿Confirma que va a eliminar?"),
-                                          m_host.caption(), MessageSink::Icon::Question,
-                                          MessageSink::Buttons::YesNo, MessageSink::Answer::No)
-                     : MessageSink::Answer::No;
-    if (answer != MessageSink::Answer::Yes) {
-        pointerBack();
-        return;
-    }
-    const QString ruc = value(m_current, DocIdD).toString();
-    const QString anho = value(m_current, Anho).toString();
-    // The grid lets go of its reading statement before the delete runs.
-    releaseGridQuery(m_model);
+    const QString ruc = value(currentRow(), DocIdD).toString();
+    const QString anho = value(currentRow(), Anho).toString();
+    releaseRows();
     EjecutaSQL(m_s,
                QStringLiteral("DELETE FROM F935PTCEA WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 "
                               "AND PERIODO = ? AND FORMULARIO = ? AND ANHO = ?"),

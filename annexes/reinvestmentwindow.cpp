@@ -5,7 +5,10 @@
 #include "session.h"
 #include "windowhelpers.h"
 
+#include <QAbstractProxyModel>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,6 +78,36 @@ void setUpTotalBox(QLineEdit *box)
 ReinvestmentWindow::ReinvestmentWindow(Session &s, QWidget *parent)
     : ButtonCloseDialog(parent), m_s(s)
 {}
+
+void ReinvestmentWindow::setUpListGrid(QTableView *grid, QAbstractProxyModel *display,
+                                       QAbstractItemModel *source,
+                                       std::function<void(int row)> setCurrentRow,
+                                       std::function<void()> modificar,
+                                       std::function<void()> refresh)
+{
+    setUpReadOnlyGrid(grid);
+    grid->verticalHeader()->hide();
+    display->setSourceModel(source);
+    grid->setModel(display);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this, setCurrentRow = std::move(setCurrentRow)](const QModelIndex &current) {
+                if (!m_syncing)
+                    setCurrentRow(current.row());
+            });
+    connect(grid, &QTableView::doubleClicked, this,
+            [modificar = std::move(modificar)] { modificar(); });
+    connect(display, &QAbstractItemModel::modelReset, this,
+            [refresh = std::move(refresh)] { refresh(); });
+}
+
+void ReinvestmentWindow::showCurrentRow(QTableView *grid, int row, int column)
+{
+    if (row < 0 || !grid->model() || row >= grid->model()->rowCount())
+        return;
+    m_syncing = true;
+    grid->setCurrentIndex(grid->model()->index(row, column));
+    m_syncing = false;
+}
 
 void ReinvestmentWindow::setVisible(bool visible)
 {

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <functional>
 
+class QAbstractItemModel;
+class QAbstractProxyModel;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -53,10 +55,22 @@ class ReinvestmentWindow : public ButtonCloseDialog
     // Sets the window's fixed size (in twips) and centres it.
     void placeWindow(int widthTwips, int heightTwips);
 
+    // A list window's grid over `display` (which shows `source`): read-only
+    // without row numbers; the row the user moves to goes to
+    // `setCurrentRow`, a double click acts as "&Modificar" and a reset of
+    // the rows runs `refresh` (a reset forgets hidden columns and widths).
+    void setUpListGrid(QTableView *grid, QAbstractProxyModel *display, QAbstractItemModel *source,
+                       std::function<void(int row)> setCurrentRow, std::function<void()> modificar,
+                       std::function<void()> refresh);
+    // Makes the rules' current row the grid's, in `column`, without
+    // reporting it back as the user's move.
+    void showCurrentRow(QTableView *grid, int row, int column);
+
     void keyPressEvent(QKeyEvent *event) override;
 
     Session &m_s;
 
   private:
     bool m_loaded = false;
+    bool m_syncing = false;
 };
