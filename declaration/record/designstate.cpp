@@ -281,8 +281,11 @@ void DesignState::applyTo(BoxModel &model)
     s.OptDomFiscal.selected = -1;
     s.OptZona.selected = -1;
 
-    // The Amazonía sub-tab waits for the answers that show it; the
-    // prior-year-loss sub-tab for an amount in box 108.
-    model.setTabVisible(TabControl::SSTab2, 2, false);
+    // The design answers (domiciled, "No" to the three regime questions) are
+    // the ones that show the Amazonía sub-tab, so it starts visible: hidden,
+    // a new declaration kept with those answers would get no rate and a tax
+    // of 0 unless the user clicked an answer already selected. The
+    // prior-year-loss sub-tab waits for an amount in box 108.
+    model.setTabVisible(TabControl::SSTab2, 2, true);
     model.setTabVisible(TabControl::SSTab4, 2, false);
 }

@@ -159,6 +159,12 @@ void tst_IdentificationWidgets::gateOnTheUsersTabClick()
     QTRY_VERIFY(s.widget<QComboBox>(QStringLiteral("CmbRuc"))->hasFocus());
 
     s.pickContributor("20102938471");
+    // The Amazonía page is shown by the design answers; answering it lets
+    // the identification tab be left.
+    s.showSubTab(2);
+    s.clickButton(QStringLiteral("OptLeyAmazonia(0)"));
+    s.clickButton(QStringLiteral("OptUbicAmazonia(0)"));
+    s.showSubTab(0);
     s.workspace.messages.shown.clear();
     s.clickTab(TabControl::SSTab1, 2);
     QCOMPARE(s.tabs(TabControl::SSTab1)->currentIndex(), 2);
@@ -263,6 +269,12 @@ void tst_IdentificationWidgets::enterInAPartnerListMovesOn()
     Screen s;
     QVERIFY(s.active());
     s.pickContributor("20102938471");
+    // The Amazonía page is shown by the design answers; answering it lets
+    // the identification tab be left.
+    s.showSubTab(2);
+    s.clickButton(QStringLiteral("OptLeyAmazonia(0)"));
+    s.clickButton(QStringLiteral("OptUbicAmazonia(0)"));
+    s.showSubTab(0);
     s.clickTab(TabControl::SSTab1, 5);
     s.clickTab(TabControl::SSTab4, 1);
     auto *type = s.widget<QComboBox>(IC::partnerType(2));
@@ -311,6 +323,12 @@ void tst_IdentificationWidgets::partnerTypeThroughTheList()
     Screen s;
     QVERIFY(s.active());
     s.pickContributor("20102938471");
+    // The Amazonía page is shown by the design answers; answering it lets
+    // the identification tab be left.
+    s.showSubTab(2);
+    s.clickButton(QStringLiteral("OptLeyAmazonia(0)"));
+    s.clickButton(QStringLiteral("OptUbicAmazonia(0)"));
+    s.showSubTab(0);
     s.clickTab(TabControl::SSTab1, 5);
     s.clickTab(TabControl::SSTab4, 1);
     auto *type = s.widget<QComboBox>(IC::partnerType(1));
@@ -337,6 +355,12 @@ void tst_IdentificationWidgets::underAgeTypedInTheDateBox()
     Screen s;
     QVERIFY(s.active());
     s.pickContributor("20102938471");
+    // The Amazonía page is shown by the design answers; answering it lets
+    // the identification tab be left.
+    s.showSubTab(2);
+    s.clickButton(QStringLiteral("OptLeyAmazonia(0)"));
+    s.clickButton(QStringLiteral("OptUbicAmazonia(0)"));
+    s.showSubTab(0);
     s.clickTab(TabControl::SSTab1, 5);
     s.clickTab(TabControl::SSTab4, 1);
     s.workspace.messages.shown.clear();

@@ -32,6 +32,7 @@ class TestDeclarationForm : public QObject
     void buttonsNotAvailableYet();
     void salirClosesTheForm();
     void amazonTabFollowsTheAnswers();
+    void newDeclarationWithDesignAnswersIsTaxed();
     void formHintOnTheComplementaryTab();
     void locationCodeFollowsTheField();
     void activationFocusStaysOnThePageInFront_data();
@@ -491,6 +492,22 @@ void TestDeclarationForm::amazonTabFollowsTheAnswers()
     QVERIFY(!f.form.state().amazonTabVisible());
     f.form.Opt_Click(Q::Agraria, 0);
     QVERIFY(f.form.state().amazonTabVisible());
+}
+
+// A new declaration kept with the design answers (domiciled, "No" to the
+// three regimes) is taxed at the general rate once the Amazonía questions
+// are answered, without clicking an answer that is already selected.
+void TestDeclarationForm::newDeclarationWithDesignAnswersIsTaxed()
+{
+    FormFixture f;
+    f.openNew();
+    QVERIFY(f.form.state().amazonTabVisible());
+    using Q = DeclarationForm::Question;
+    f.form.Opt_Click(Q::LeyAmazonia, 0);
+    f.form.Opt_Click(Q::UbicAmazonia, 0);
+    f.form.model().setText(100, QStringLiteral("10000"));
+    QCOMPARE(f.session.gsTasa, QStringLiteral("30"));
+    QCOMPARE(f.form.model().text(113), QStringLiteral("3,000"));
 }
 
 void TestDeclarationForm::formHintOnTheComplementaryTab()

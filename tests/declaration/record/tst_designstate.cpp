@@ -201,7 +201,8 @@ void TestDesignState::answersAndTabs()
     // Selected at design, no click ran: no flag is set.
     QCOMPARE(s.sRectifica, QString());
     QCOMPARE(s.sDomiciliado, QString());
-    QVERIFY(!s.amazonTabVisible());
+    // The design answers are the ones that show the Amazonía page.
+    QVERIFY(s.amazonTabVisible());
     QVERIFY(!s.lossTabVisible());
     QVERIFY(s.isTabVisible(TabControl::SSTab4, 3));
     QVERIFY(d.model.controls().value(QStringLiteral("VScroll1")) == 1);

@@ -65,6 +65,8 @@ struct Gate
 };
 
 const QStringList kBase = {"ruc", "TxtTelefono:4445566"};
+// The design answers show the Amazonía page; these answers let it be left.
+const QStringList kAmazonNo = {"OptLeyAmazonia=0", "OptUbicAmazonia=0"};
 // The Amazonía questions answered for a fiscal domicile in zone 1, with
 // every registry entry filled.
 const QStringList kAmazon = {
@@ -110,13 +112,15 @@ void tst_IdentificationGate::firstRefusal_data()
                                   << QString::fromLatin1(focus);
     };
 
-    pass("new declaration with design answers (Amazonía page hidden)", kBase);
+    refused("new declaration with design answers: the Amazonía page asks", kBase, 13,
+            "Señale si tiene acogimiento a la ley de amazonía.", 2, "cmdCancelar");
+    pass("design answers with both Amazon questions No", kBase + kAmazonNo);
     refused("no contributor, all else filled", QStringList{"TxtTelefono:4445566"} + kAmazon, 1,
             "Debe seleccionar un Contribuyente.", -1, "CmbRuc");
     refused("telephone of 5 characters", {"ruc", "TxtTelefono:44455"}, 2,
             "Ingrese su número de teléfono o un número de referencia.", -1, "TxtTelefono");
-    pass("telephone of 6 characters", {"ruc", "TxtTelefono:444556"});
-    pass("no telephone", {"ruc"});
+    pass("telephone of 6 characters", QStringList{"ruc", "TxtTelefono:444556"} + kAmazonNo);
+    pass("no telephone", QStringList{"ruc"} + kAmazonNo);
     refused("contributor already declared", {"declared", "TxtTelefono:4445566"}, 3,
             "La declaración que desea registrar ya existe, elija la opción modificar declaración "
             "o elija otro contribuyente.",
@@ -288,6 +292,8 @@ void tst_IdentificationGate::tabChangePagesFollowGate()
     QCOMPARE(pagesVisible(), 4);
 
     g.apply(QStringLiteral("ruc"));
+    for (const QString &step : kAmazonNo)
+        g.apply(step);
     g.ws.messages.shown.clear();
     g.form.SSTab_Click(TabControl::SSTab1, 5);
     QCOMPARE(g.model.state().currentTab(TabControl::SSTab1), 5);
@@ -300,6 +306,8 @@ void tst_IdentificationGate::openedDeclarationNeedsNoContributor()
     Gate g;
     g.model.state().iAccion = 1;
     g.model.state().sNuevaDecl = QStringLiteral("N");
+    for (const QString &step : kAmazonNo)
+        g.apply(step);
     QVERIFY(!IdentificationGate::firstRefusal(g.model));
 }
 
