@@ -60,6 +60,15 @@ struct Screen
         QRadioButton *b = button(name);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
     }
+    // The Amazonía page is shown by the design answers; answering its two
+    // questions "No" lets the identification tab be left.
+    void answerAmazonNo()
+    {
+        showSubTab(2);
+        clickButton(QStringLiteral("OptLeyAmazonia(0)"));
+        clickButton(QStringLiteral("OptUbicAmazonia(0)"));
+        showSubTab(0);
+    }
     QTabWidget *tabs(TabControl c) { return form.tabControl(c); }
     FormState &state() { return form.rules().state(); }
     QStringList messages() const
@@ -159,12 +168,7 @@ void tst_IdentificationWidgets::gateOnTheUsersTabClick()
     QTRY_VERIFY(s.widget<QComboBox>(QStringLiteral("CmbRuc"))->hasFocus());
 
     s.pickContributor("20102938471");
-    // The Amazonía page is shown by the design answers; answering it lets
-    // the identification tab be left.
-    s.showSubTab(2);
-    s.clickButton(QStringLiteral("OptLeyAmazonia(0)"));
-    s.clickButton(QStringLiteral("OptUbicAmazonia(0)"));
-    s.showSubTab(0);
+    s.answerAmazonNo();
     s.workspace.messages.shown.clear();
     s.clickTab(TabControl::SSTab1, 2);
     QCOMPARE(s.tabs(TabControl::SSTab1)->currentIndex(), 2);
@@ -269,12 +273,7 @@ void tst_IdentificationWidgets::enterInAPartnerListMovesOn()
     Screen s;
     QVERIFY(s.active());
     s.pickContributor("20102938471");
-    // The Amazonía page is shown by the design answers; answering it lets
-    // the identification tab be left.
-    s.showSubTab(2);
-    s.clickButton(QStringLiteral("OptLeyAmazonia(0)"));
-    s.clickButton(QStringLiteral("OptUbicAmazonia(0)"));
-    s.showSubTab(0);
+    s.answerAmazonNo();
     s.clickTab(TabControl::SSTab1, 5);
     s.clickTab(TabControl::SSTab4, 1);
     auto *type = s.widget<QComboBox>(IC::partnerType(2));
@@ -323,12 +322,7 @@ void tst_IdentificationWidgets::partnerTypeThroughTheList()
     Screen s;
     QVERIFY(s.active());
     s.pickContributor("20102938471");
-    // The Amazonía page is shown by the design answers; answering it lets
-    // the identification tab be left.
-    s.showSubTab(2);
-    s.clickButton(QStringLiteral("OptLeyAmazonia(0)"));
-    s.clickButton(QStringLiteral("OptUbicAmazonia(0)"));
-    s.showSubTab(0);
+    s.answerAmazonNo();
     s.clickTab(TabControl::SSTab1, 5);
     s.clickTab(TabControl::SSTab4, 1);
     auto *type = s.widget<QComboBox>(IC::partnerType(1));
@@ -355,12 +349,7 @@ void tst_IdentificationWidgets::underAgeTypedInTheDateBox()
     Screen s;
     QVERIFY(s.active());
     s.pickContributor("20102938471");
-    // The Amazonía page is shown by the design answers; answering it lets
-    // the identification tab be left.
-    s.showSubTab(2);
-    s.clickButton(QStringLiteral("OptLeyAmazonia(0)"));
-    s.clickButton(QStringLiteral("OptUbicAmazonia(0)"));
-    s.showSubTab(0);
+    s.answerAmazonNo();
     s.clickTab(TabControl::SSTab1, 5);
     s.clickTab(TabControl::SSTab4, 1);
     s.workspace.messages.shown.clear();
