@@ -164,10 +164,27 @@ void FilteredLineEdit::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
+void FilteredLineEdit::enter()
+{
+    if (m_editing)
+        return;
+    m_editing = true;
+    emit entered();
+}
+
+void FilteredLineEdit::leave()
+{
+    if (!m_editing)
+        return;
+    m_editing = false;
+    emit left();
+}
+
 void FilteredLineEdit::focusInEvent(QFocusEvent *event)
 {
-    if (movesBetweenControls(event))
-        emit entered();
+    // Whatever the reason: the box that a dialog focuses before it is shown
+    // gets the focus only from the window's activation.
+    enter();
     QLineEdit::focusInEvent(event);
 }
 
@@ -175,5 +192,15 @@ void FilteredLineEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     if (movesBetweenControls(event))
-        emit left();
+        leave();
+}
+
+bool FilteredLineEdit::event(QEvent *event)
+{
+    // The focus moved on while the window was inactive (a dialog over it
+    // closed and the program focused another control): that move reaches
+    // this box only now, before the new box is entered.
+    if (event->type() == QEvent::WindowActivate && m_editing && window()->focusWidget() != this)
+        leave();
+    return QLineEdit::event(event);
 }

@@ -49,10 +49,15 @@ class FilteredLineEdit : public QLineEdit
     void enterPressed();
     // The user changed the text.
     void typed(const QString &text);
-    // The user moved the focus into the box (emitted before the box takes
-    // the focus, so a text shown for editing is selected as usual) or out
-    // of it (after). A switch to another window, such as a message box,
-    // or to a menu is neither.
+    // The box was entered (emitted before the box takes the focus, so a
+    // text shown for editing is selected as usual) or left (after). The
+    // focus enters it however it arrives: Tab, a click, the program, the
+    // window's activation (the box that holds the focus when a dialog
+    // opens, or when the window comes back after another one closed).
+    // Focus that only goes to another window, such as a message box, or to
+    // a menu and comes back leaves nothing; a box that lost the focus that
+    // way and finds another box focused when its window is active again is
+    // left then.
     void entered();
     void left();
 
@@ -64,11 +69,16 @@ class FilteredLineEdit : public QLineEdit
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool event(QEvent *event) override;
 
   private:
     void filterKey(int keyAscii);
     void typeCharacter(QChar c);
+    void enter();
+    void leave();
 
     KeyFilter m_filter;
     int m_limit = 0;
+    // Entered and not left since: the box shows what entering shows.
+    bool m_editing = false;
 };

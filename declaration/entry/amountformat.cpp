@@ -1,7 +1,6 @@
 #include "amountformat.h"
 
 #include <QStringList>
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -18,64 +17,125 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
-// An unsigned number: digits with "," among them, an optional "." part.
-std::optional<double> parseUnsigned(QStringView s)
+// A number read exactly from its text: its sign, the digits before the
+// point and the digits after it. Amount texts are never read through a
+// binary floating-point number, which would turn a long text into another
+// number ("99999999999999999999" into 1e20).
+struct Digits
 {
-    QString digits;
+    bool negative = false;
+    QString whole;
+    QString fraction;
+};
+
+// An unsigned number: digits with "," among them, an optional "." part.
+std::optional<Digits> parseUnsignedDigits(QStringView s)
+{
+    Digits n;
     qsizetype i = 0;
     bool any = false;
     while (i < s.size() && (isDigit(s[i]) || (any && s[i] == u','))) {
         if (s[i] != u',')
-            digits.append(s[i]);
+            n.whole.append(s[i]);
         any = true;
         ++i;
     }
     if (i < s.size() && s[i] == u'.') {
-        digits.append(u'.');
         ++i;
         while (i < s.size() && isDigit(s[i])) {
-            digits.append(s[i]);
+            n.fraction.append(s[i]);
             any = true;
             ++i;
         }
     }
     if (!any || i != s.size())
         return std::nullopt;
-    bool ok = false;
-    const double v = digits.toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
+    return n;
 }
 
-qint64 toWhole(double v)
+// The grammar of AmountFormat::parseNumber.
+std::optional<Digits> parseDigits(const QString &text)
 {
-    const double r = std::round(v); // halves away from zero
-    if (r >= 9.2e18)
-        return std::numeric_limits<qint64>::max();
-    if (r <= -9.2e18)
-        return std::numeric_limits<qint64>::min();
-    return qint64(r);
-}
-
-// The decimal digits of a non-negative value rounded to `decimals` places,
-// halves away from zero, taken from its 15 significant digits (the precision
-// the original worked to): integer digits (no leading zeros, may be empty)
-// and exactly `decimals` fraction digits.
-void roundedDigits(double v, int decimals, QString *intPart, QString *fracPart)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", v);
-    QString mantissa;
-    int exponent = 0;
-    {
-        const QString s = QString::fromLatin1(buf);
-        const qsizetype e = s.indexOf(u'e');
-        for (QChar c : s.left(e))
-            if (isDigit(c))
-                mantissa.append(c);
-        exponent = s.mid(e + 1).toInt();
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    std::optional<Digits> n;
+    if (t.startsWith(u'(') && t.endsWith(u')') && t.size() > 2) {
+        n = parseUnsignedDigits(QStringView(t).mid(1, t.size() - 2).trimmed());
+        if (n)
+            n->negative = true;
+    } else if (t[0] == u'-' || t[0] == u'+') {
+        n = parseUnsignedDigits(QStringView(t).mid(1));
+        if (n)
+            n->negative = t[0] == u'-';
+    } else {
+        n = parseUnsignedDigits(t);
     }
-    // value = 0.mantissa * 10^(exponent + 1)
-    int intCount = exponent + 1;
+    return n;
+}
+
+// The grammar of AmountFormat::leadingNumber; nothing when no digit leads.
+std::optional<Digits> scanDigits(const QString &text)
+{
+    Digits n;
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        n.negative = text[i++] == u'-';
+    while (i < text.size() && isDigit(text[i]))
+        n.whole.append(text[i++]);
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i]))
+            n.fraction.append(text[i++]);
+    }
+    if (n.whole.isEmpty() && n.fraction.isEmpty())
+        return std::nullopt;
+    return n;
+}
+
+bool isZero(const Digits &n)
+{
+    for (QChar c : n.whole + n.fraction)
+        if (c != u'0')
+            return false;
+    return true;
+}
+
+// An unsigned number: digits with "," among them, an optional "." part.
+// One too long for a double is a number all the same, an infinite one.
+std::optional<double> parseUnsigned(QStringView s)
+{
+    const std::optional<Digits> n = parseUnsignedDigits(s);
+    if (!n)
+        return std::nullopt;
+    bool ok = false;
+    const double v = (n->whole + u'.' + n->fraction + u'0').toDouble(&ok);
+    return ok ? v : std::numeric_limits<double>::infinity();
+}
+
+// Adds one unit in the last place of a string of digits; false when the
+// carry runs out of the first digit (all nines became zeros).
+bool incremented(QString &digits)
+{
+    qsizetype i = digits.size() - 1;
+    while (i >= 0 && digits[i] == u'9') {
+        digits[i] = u'0';
+        --i;
+    }
+    if (i < 0)
+        return false;
+    digits[i] = QChar(digits[i].unicode() + 1);
+    return true;
+}
+
+// value = 0.mantissa × 10^intCount, rounded to `decimals` places, halves
+// away from zero: integer digits (no leading zeros, may be empty) and
+// exactly `decimals` fraction digits.
+void roundMantissa(const QString &mantissa, int intCount, int decimals, QString *intPart,
+                   QString *fracPart)
+{
     QString all; // digits of the value with `decimals` fraction digits, then the rest
     if (intCount <= 0) {
         all = QString(-intCount, u'0') + mantissa;
@@ -90,24 +150,94 @@ void roundedDigits(double v, int decimals, QString *intPart, QString *fracPart)
         all.append(QString(keep - all.size(), u'0'));
     const bool roundUp = all.size() > keep && all[keep] >= u'5';
     QString kept = all.left(keep);
-    if (roundUp) {
-        qsizetype i = kept.size() - 1;
-        while (i >= 0 && kept[i] == u'9') {
-            kept[i] = u'0';
-            --i;
-        }
-        if (i >= 0)
-            kept[i] = QChar(kept[i].unicode() + 1);
-        else {
-            kept.prepend(u'1');
-            ++intCount;
-        }
+    if (roundUp && !incremented(kept)) {
+        kept.prepend(u'1');
+        ++intCount;
     }
     QString ip = kept.left(intCount);
     while (!ip.isEmpty() && ip[0] == u'0')
         ip.remove(0, 1);
     *intPart = ip;
     *fracPart = kept.mid(intCount);
+}
+
+// The decimal digits of a non-negative value rounded to `decimals` places,
+// halves away from zero, taken from its 15 significant digits (the precision
+// the original worked to).
+void roundedDigits(double v, int decimals, QString *intPart, QString *fracPart)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", v);
+    QString mantissa;
+    int exponent = 0;
+    {
+        const QString s = QString::fromLatin1(buf);
+        const qsizetype e = s.indexOf(u'e');
+        for (QChar c : s.left(e))
+            if (isDigit(c))
+                mantissa.append(c);
+        exponent = s.mid(e + 1).toInt();
+    }
+    roundMantissa(mantissa, exponent + 1, decimals, intPart, fracPart);
+}
+
+// The most digits the whole part of an amount can have.
+constexpr int MaxWholeDigits = 15;
+const QString LargestWhole = QString(MaxWholeDigits, u'9');
+
+// The magnitude of a number read exactly, rounded as a value is (from its
+// 15 significant digits, then to `decimals` places, halves away from zero).
+// A whole part of more than 15 digits, before or after rounding, reads as
+// the largest amount, 999,999,999,999,999.
+void roundedDigits(const Digits &n, int decimals, QString *intPart, QString *fracPart)
+{
+    QString mantissa = n.whole + n.fraction;
+    int intCount = int(n.whole.size());
+    while (!mantissa.isEmpty() && mantissa[0] == u'0') {
+        mantissa.remove(0, 1);
+        --intCount;
+    }
+    if (intCount > MaxWholeDigits) {
+        *intPart = LargestWhole;
+        *fracPart = QString(decimals, u'0');
+        return;
+    }
+    if (mantissa.size() > MaxWholeDigits) {
+        const bool roundUp = mantissa[MaxWholeDigits] >= u'5';
+        mantissa.truncate(MaxWholeDigits);
+        if (roundUp && !incremented(mantissa)) {
+            mantissa.prepend(u'1');
+            ++intCount;
+        }
+    }
+    if (mantissa.isEmpty())
+        intCount = 0;
+    roundMantissa(mantissa, intCount, decimals, intPart, fracPart);
+    if (intPart->size() > MaxWholeDigits) {
+        *intPart = LargestWhole;
+        *fracPart = QString(decimals, u'0');
+    }
+}
+
+// The whole amount a number stands for, held to ±MaxAmount.
+qint64 wholeAmount(const Digits &n)
+{
+    QString intPart, fracPart;
+    roundedDigits(n, 0, &intPart, &fracPart);
+    const qint64 magnitude = intPart.isEmpty() ? 0 : intPart.toLongLong();
+    return n.negative ? -magnitude : magnitude;
+}
+
+// The digits of a whole value's magnitude, empty for zero; taken from its
+// text, as the smallest qint64 has no positive counterpart.
+QString magnitudeDigits(qint64 value)
+{
+    QString digits = QString::number(value);
+    if (value < 0)
+        digits.remove(0, 1);
+    if (digits == u"0")
+        digits.clear();
+    return digits;
 }
 
 struct Section
@@ -254,7 +384,18 @@ double AmountFormat::leadingNumber(const QString &text)
 
 qint64 AmountFormat::amount(const QString &text)
 {
-    return std::clamp(toWhole(leadingNumber(normalize(text))), -MaxAmount, MaxAmount);
+    // As normalising and then scanning would read it, but exactly: a number
+    // for what it stands for, any other text for its leading number.
+    std::optional<Digits> n = parseDigits(text);
+    if (!n)
+        n = scanDigits(text);
+    return n ? wholeAmount(*n) : 0;
+}
+
+qint64 AmountFormat::leadingAmount(const QString &text)
+{
+    const std::optional<Digits> n = scanDigits(text);
+    return n ? wholeAmount(*n) : 0;
 }
 
 qint64 AmountFormat::magnitude(const QString &text)
@@ -266,13 +407,8 @@ qint64 AmountFormat::magnitude(const QString &text)
 QString AmountFormat::format(qint64 value, const QString &pattern)
 {
     const bool negative = value < 0;
-    // The magnitude as digits; careful with the smallest qint64.
-    QString digits = QString::number(value);
-    if (negative)
-        digits.remove(0, 1);
-    if (digits == u"0")
-        digits.clear();
-    return applyPattern(pattern, negative, digits, QString(decimalsOf(pattern, negative), u'0'));
+    return applyPattern(pattern, negative, magnitudeDigits(value),
+                        QString(decimalsOf(pattern, negative), u'0'));
 }
 
 QString AmountFormat::format(double value, const QString &pattern)
@@ -297,11 +433,25 @@ QString AmountFormat::formatText(const QString &text, const QString &pattern)
 {
     if (text.isEmpty())
         return text;
-    const auto v = parseNumber(text);
-    return v ? format(*v, pattern) : text;
+    const std::optional<Digits> n = parseDigits(text);
+    if (!n)
+        return text;
+    const bool negativeValue = n->negative && !isZero(*n);
+    QString intPart, fracPart;
+    roundedDigits(*n, decimalsOf(pattern, negativeValue), &intPart, &fracPart);
+    // A value that rounds to zero shows as zero, without sign.
+    bool zero = intPart.isEmpty();
+    for (QChar c : fracPart)
+        zero = zero && c == u'0';
+    const bool negative = negativeValue && !zero;
+    if (negative != negativeValue) {
+        intPart.clear();
+        fracPart = QString(decimalsOf(pattern, false), u'0');
+    }
+    return applyPattern(pattern, negative, intPart, fracPart);
 }
 
 QString AmountFormat::loss(qint64 value)
 {
-    return format(value < 0 ? -value : value, Loss);
+    return applyPattern(Loss, false, magnitudeDigits(value), QString());
 }

@@ -29,7 +29,8 @@ class AmountFormat
     // The number a text stands for, or nothing when it is not a number:
     // optional blanks around, an optional sign, digits with optional ","
     // between them and an optional "." decimal part, or such a number
-    // enclosed in parentheses (negative).
+    // enclosed in parentheses (negative). For telling numbers from other
+    // texts and zero from other numbers; amounts are read with amount().
     static std::optional<double> parseNumber(const QString &text);
 
     // The text formatted with "###########0": a number becomes whole plain
@@ -48,7 +49,12 @@ class AmountFormat
     // The amount of a box's text (normalise, then scan), as whole units,
     // held to ±MaxAmount: a text of more digits (only a damaged row can hold
     // one) reads as the largest amount, so that no sum of boxes overflows.
+    // Read exactly from the text's digits, never through a floating-point
+    // number.
     static qint64 amount(const QString &text);
+    // The leading number of a text (the scan of leadingNumber) read exactly
+    // as a whole amount: halves away from zero, held to ±MaxAmount.
+    static qint64 leadingAmount(const QString &text);
     // |amount|.
     static qint64 magnitude(const QString &text);
     // The leading number of the unformatted text ("1,234" reads 1).
@@ -64,12 +70,14 @@ class AmountFormat
     static QString format(double value, const QString &pattern);
     // A text through a pattern, as the original Format did with a text: a
     // number is formatted, an empty text stays empty, any other text comes
-    // back unchanged.
+    // back unchanged. The number is read exactly from its digits; a whole
+    // part of more than 15 digits reads as ±MaxAmount.
     static QString formatText(const QString &text, const QString &pattern);
 
     // The result forms of the formulas.
     static QString plain(qint64 value) { return format(value, Plain); }
     static QString signedForm(qint64 value) { return format(value, Signed); }
-    // The magnitude in parentheses; "(0)" for zero.
+    // The magnitude in parentheses; "(0)" for zero. Every qint64 has one,
+    // the smallest included.
     static QString loss(qint64 value);
 };

@@ -4,8 +4,6 @@
 #include "boxmodel.h"
 #include "itemtext.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr int Backspace = 8;
@@ -147,8 +145,8 @@ void BoxEntry::TxtValor_GotFocus(int box)
         const bool alwaysRewritten = box == 101 || box == 107 || box == 111 || box == 138;
         if (!alwaysRewritten && text.trimmed().isEmpty())
             return;
-        const double n = AmountFormat::leadingNumber(AmountFormat::formatText(text, twelveDigits));
-        m_model.setText(box, AmountFormat::format(std::fabs(n), AmountFormat::Stored));
+        const qint64 n = AmountFormat::leadingAmount(AmountFormat::formatText(text, twelveDigits));
+        m_model.setText(box, AmountFormat::format(n < 0 ? -n : n, AmountFormat::Stored));
     } else if (isRucBox(box)) {
         boxes.setMaxLength(box, 11);
         m_model.setText(box, AmountFormat::formatText(text, rucPattern));
@@ -177,13 +175,12 @@ void BoxEntry::TxtValor_LostFocus(int box)
         m_model.setText(box, AmountFormat::formatText(text, AmountFormat::Signed));
     } else if (box == 138) {
         boxes.setMaxLength(box, 17);
-        m_model.setText(box, AmountFormat::format(std::fabs(AmountFormat::plainValue(text)),
-                                                  AmountFormat::Loss));
+        m_model.setText(box, AmountFormat::loss(AmountFormat::leadingAmount(text)));
     } else if (isBracketed(box)) {
         boxes.setMaxLength(box, 17);
         if (!text.trimmed().isEmpty())
             m_model.setText(
-                box, AmountFormat::format(AmountFormat::plainValue(text), AmountFormat::Loss));
+                box, AmountFormat::format(AmountFormat::leadingAmount(text), AmountFormat::Loss));
     } else if (box == 153) {
         m_model.setText(box, AmountFormat::formatText(text, AmountFormat::Plain));
     } else if (isRucBox(box)) {

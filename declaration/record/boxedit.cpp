@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 
-bool isEntryFocusReason(Qt::FocusReason reason)
+bool leavesForAnotherControl(Qt::FocusReason reason)
 {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
@@ -150,18 +150,47 @@ void BoxEdit::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
+void BoxEdit::enter()
+{
+    if (m_editing)
+        return;
+    m_editing = true;
+    m_form.entry().TxtValor_GotFocus(m_box);
+}
+
+void BoxEdit::leave()
+{
+    if (!m_editing)
+        return;
+    m_editing = false;
+    m_form.entry().TxtValor_LostFocus(m_box);
+}
+
 void BoxEdit::focusInEvent(QFocusEvent *event)
 {
-    if (isEntryFocusReason(event->reason()))
-        m_form.entry().TxtValor_GotFocus(m_box);
+    // A box given the focus while the form was inactive (behind an annex
+    // dialog) receives it with the window's activation: it is entered all
+    // the same. A box that only lost the focus to a message box is still
+    // entered and is not entered again.
+    enter();
     QLineEdit::focusInEvent(event);
 }
 
 void BoxEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (isEntryFocusReason(event->reason()))
-        m_form.entry().TxtValor_LostFocus(m_box);
+    if (leavesForAnotherControl(event->reason()))
+        leave();
+}
+
+bool BoxEdit::event(QEvent *event)
+{
+    // The focus moved on while the form was inactive (Enter's move after an
+    // annex dialog): the box it left is left now, before the form's
+    // activation enters the new one.
+    if (event->type() == QEvent::WindowActivate && m_editing && window()->focusWidget() != this)
+        leave();
+    return QLineEdit::event(event);
 }
 
 void BoxEdit::dragEnterEvent(QDragEnterEvent *event)

@@ -6,7 +6,9 @@ class DeclarationForm;
 
 // One element of the box array TxtValor: a text box bound to its box of the
 // model. It shows the box's text and state and forwards its events to the
-// box-entry rules: the focus (the editing and display forms), each key
+// box-entry rules: the focus (the editing and display forms, whichever way
+// the focus came and went: Tab, a click, the rules, the window's
+// activation), each key
 // (Enter, the annex dialogs, the key filter), the mouse (the clipboard rule
 // and the formula help).
 //
@@ -41,16 +43,25 @@ class BoxEdit : public QLineEdit
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    bool event(QEvent *event) override;
 
   private:
+    // The entering and leaving rules, each once between the other.
+    void enter();
+    void leave();
+
     DeclarationForm &m_form;
     int m_box;
+    // Entered and not left since.
+    bool m_editing = false;
 };
 
-// Whether a focus change comes from the user or the rules, not from a
-// window activation (a message box shown over the form, a popup): only
-// those run the entering and leaving rules.
-bool isEntryFocusReason(Qt::FocusReason reason);
+// Whether a focus loss moves the focus to another control of the form, not
+// to another window (a message box or a dialog shown over the form) or a
+// popup: only such a loss leaves a box. The focus enters a box however it
+// arrives, the window's activation included: after a dialog over the form
+// closes, the box the focus moved to meanwhile gets it only that way.
+bool leavesForAnotherControl(Qt::FocusReason reason);
 
 // The character code the rules see for a key, as a key press of the
 // original gave it: 13 Enter, 8 Backspace, the character of a printable

@@ -8,8 +8,6 @@
 #include "modfuncionesgenerales.h"
 #include "session.h"
 
-#include <cmath>
-
 namespace {
 
 bool inRange(int box, int first, int last)
@@ -169,16 +167,17 @@ BoxRows::Display BoxRows::display(int box)
 
 QString BoxRows::displayText(Display form, const QString &value)
 {
-    const double number = AmountFormat::leadingNumber(value);
+    const qint64 number = AmountFormat::leadingAmount(value);
+    const qint64 magnitude = number < 0 ? -number : number;
     switch (form) {
     case Display::Amount:
         return AmountFormat::formatText(value, AmountFormat::Plain);
     case Display::Loss:
-        return AmountFormat::format(std::fabs(number), AmountFormat::Loss);
+        return AmountFormat::loss(number);
     case Display::Signed:
         return AmountFormat::format(number, AmountFormat::Signed);
     case Display::Ruc:
-        return AmountFormat::format(std::fabs(number), QStringLiteral("########"));
+        return AmountFormat::format(magnitude, QStringLiteral("########"));
     case Display::Date:
         return ItemText::mid(value, 7, 2) + u'/' + ItemText::mid(value, 5, 2) + u'/' +
                ItemText::mid(value, 1, 4);

@@ -52,6 +52,8 @@ class tst_AnnexBoxDialogs : public QObject
     void captionsAndLayout();
     void acceptThroughLauncher_data();
     void acceptThroughLauncher();
+    void firstBoxTakesTenDigits_data();
+    void firstBoxTakesTenDigits();
     void cancelWritesNothing();
     void sentCopyIsReadOnly();
     void failedReadDisablesAceptar();
@@ -271,6 +273,42 @@ void tst_AnnexBoxDialogs::acceptThroughLauncher()
                                                     " AND Casilla = ?"),
                                      {kSavedRuc, box}),
              QVariant(QStringLiteral("1000000")));
+}
+
+void tst_AnnexBoxDialogs::firstBoxTakesTenDigits_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("box");
+    QTest::addRow("box 103") << "frmAnexo103"
+                             << "520";
+    QTest::addRow("box 105") << "frmAnexo105"
+                             << "546";
+}
+
+// The box that holds the focus when the dialog opens got it from the
+// window's activation: it is entered all the same.
+void tst_AnnexBoxDialogs::firstBoxTakesTenDigits()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, box);
+    AssistantLaunch launch;
+    QString editing;
+    QString shown;
+    launch.open(key, kNewRuc, 0, false, {}, [&](QDialog &d) {
+        auto &form = static_cast<AnnexBoxDialog &>(d);
+        QCOMPARE(QApplication::focusWidget(), form.amountBox(0));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12345678901"));
+        editing = form.amountBox(0)->text();
+        QTest::mouseClick(form.cmdGrabar(), Qt::LeftButton);
+        shown = form.amountBox(0)->text();
+    });
+    QVERIFY(launch.ran);
+    QCOMPARE(editing, QStringLiteral("1234567890"));
+    QCOMPARE(shown, QStringLiteral("1,234,567,890"));
+    QCOMPARE(launch.s.gdbBase.scalar(QStringLiteral("SELECT i_valor FROM DET WHERE doc_id_d = ?"
+                                                    " AND Casilla = ?"),
+                                     {kNewRuc, box}),
+             QVariant(QStringLiteral("1234567890")));
 }
 
 void tst_AnnexBoxDialogs::cancelWritesNothing()

@@ -27,6 +27,7 @@ class tst_FilteredLineEdit : public QObject
     void composedTextGoesThroughTheFilter();
     void pastingIsShut();
     void focusSignalsOnlyBetweenControls();
+    void focusThroughTheWindowsActivation();
 
   private:
     std::unique_ptr<QWidget> m_window;
@@ -182,6 +183,38 @@ void tst_FilteredLineEdit::focusSignalsOnlyBetweenControls()
     QApplication::sendEvent(m_box, &in);
     QCOMPARE(entered.count(), 1);
     QCOMPARE(left.count(), 1);
+}
+
+// The focus given while another window is active arrives with the window's
+// activation: it enters the box all the same, and a move away made
+// meanwhile leaves it.
+void tst_FilteredLineEdit::focusThroughTheWindowsActivation()
+{
+    QSignalSpy entered(m_box, &FilteredLineEdit::entered);
+    QSignalSpy left(m_box, &FilteredLineEdit::left);
+    m_next->setFocus(Qt::TabFocusReason);
+    QCOMPARE(left.count(), 1);
+    QWidget other;
+    other.show();
+    const auto activate = [](QWidget *window) {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    };
+
+    QVERIFY(activate(&other));
+    m_box->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(entered.count(), 0);
+    QVERIFY(activate(m_window.get()));
+    QVERIFY(m_box->hasFocus());
+    QCOMPARE(entered.count(), 1);
+
+    QVERIFY(activate(&other));
+    m_next->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(left.count(), 1);
+    QVERIFY(activate(m_window.get()));
+    QVERIFY(m_next->hasFocus());
+    QCOMPARE(left.count(), 2);
+    QCOMPARE(entered.count(), 1);
 }
 
 QTEST_MAIN(tst_FilteredLineEdit)

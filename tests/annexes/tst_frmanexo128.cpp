@@ -34,6 +34,7 @@ class tst_FrmAnexo128 : public QObject
 
   private slots:
     void acceptStoresMonthsAndReturnsTotal();
+    void firstBoxTakesTenDigits();
     void cancelWritesNothing();
     void layoutAndCaptions();
     void focusOrder();
@@ -75,6 +76,30 @@ void tst_FrmAnexo128::acceptStoresMonthsAndReturnsTotal()
     // The busy pointer of the load and of the writes is gone again.
     QVERIFY(launch.ws.busy.changes.size() >= 4);
     QVERIFY(!launch.ws.busy.busy);
+}
+
+// The box that holds the focus when the dialog opens got it from the
+// window's activation: it is entered all the same.
+void tst_FrmAnexo128::firstBoxTakesTenDigits()
+{
+    AssistantLaunch launch;
+    QString editing;
+    QString shown;
+    launch.open(QStringLiteral("frmanexo131"), kNewRuc, 0, false, {}, [&](QDialog &d) {
+        auto &form = static_cast<FrmAnexo128 &>(d);
+        QCOMPARE(QApplication::focusWidget(), form.inputBox(1, 0));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12345678901"));
+        editing = form.inputBox(1, 0)->text();
+        QTest::mouseClick(form.cmdGrabar(), Qt::LeftButton);
+        shown = form.inputBox(1, 0)->text();
+    });
+    QVERIFY(launch.ran);
+    QCOMPARE(editing, QStringLiteral("1234567890"));
+    QCOMPARE(shown, QStringLiteral("1,234,567,890"));
+    QCOMPARE(launch.s.gdbBase.scalar("SELECT saluti FROM ACTA WHERE DOC_ID_D = ?"
+                                     " AND PER_PAG = '200101'",
+                                     {kNewRuc}),
+             QVariant(QStringLiteral("1234567890")));
 }
 
 void tst_FrmAnexo128::cancelWritesNothing()

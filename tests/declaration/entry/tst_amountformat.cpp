@@ -1,6 +1,7 @@
 #include "amountformat.h"
 
 #include <QTest>
+#include <limits>
 
 class TestAmountFormat : public QObject
 {
@@ -9,6 +10,8 @@ class TestAmountFormat : public QObject
   private slots:
     void reading_data();
     void reading();
+    void leadingAmount_data();
+    void leadingAmount();
     void writing_data();
     void writing();
     void roundingFractions_data();
@@ -16,6 +19,7 @@ class TestAmountFormat : public QObject
     void formattingTexts_data();
     void formattingTexts();
     void resultForms();
+    void lossOfEveryWholeValue();
 };
 
 // A box's text, its normalised form ("###########0"), its amount and its
@@ -56,13 +60,25 @@ void TestAmountFormat::reading_data()
         << "999999999999999" << qint64(999999999999999) << 999999999999999.0;
     QTest::addRow("twenty digits read as the largest amount")
         << "99999999999999999999"
-        << "100000000000000000000" << qint64(999999999999999) << 1e20;
+        << "999999999999999" << qint64(999999999999999) << 1e20;
     QTest::addRow("twenty digits negative read as the smallest amount")
         << "-99999999999999999999"
-        << "-100000000000000000000" << qint64(-999999999999999) << -1e20;
+        << "-999999999999999" << qint64(-999999999999999) << -1e20;
+    QTest::addRow("sixteen digits read as the largest amount")
+        << "1234567890123456"
+        << "999999999999999" << qint64(999999999999999) << 1234567890123456.0;
+    QTest::addRow("leading zeros are no digits of the amount")
+        << "000000999999999999999"
+        << "999999999999999" << qint64(999999999999999) << 999999999999999.0;
+    QTest::addRow("fifteen nines and a half round past the largest")
+        << "999999999999999.5"
+        << "999999999999999" << qint64(999999999999999) << 999999999999999.5;
     QTest::addRow("past the 64-bit range in parentheses")
         << "(9,223,372,036,854,775,808)"
-        << "-9223372036854780000" << qint64(-999999999999999) << 0.0;
+        << "-999999999999999" << qint64(-999999999999999) << 0.0;
+    QTest::addRow("twenty digits before letters read as the largest")
+        << "99999999999999999999x"
+        << "99999999999999999999x" << qint64(999999999999999) << 1e20;
     QTest::addRow("letters stay and count 0") << "abc"
                                               << "abc" << qint64(0) << 0.0;
     QTest::addRow("leading number before letters") << "12abc"
@@ -82,6 +98,30 @@ void TestAmountFormat::reading()
     QCOMPARE(AmountFormat::amount(text), amount);
     QCOMPARE(AmountFormat::magnitude(text), amount < 0 ? -amount : amount);
     QCOMPARE(AmountFormat::plainValue(text), plainValue);
+}
+
+// The leading number of a raw text as a whole amount, read exactly.
+void TestAmountFormat::leadingAmount_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("amount");
+
+    QTest::addRow("empty text") << "" << qint64(0);
+    QTest::addRow("grouping ends the scan") << "1,234" << qint64(1);
+    QTest::addRow("parentheses are no number") << "(1,234)" << qint64(0);
+    QTest::addRow("blanks and a sign") << " -1234" << qint64(-1234);
+    QTest::addRow("half away from zero") << "-2.5x" << qint64(-3);
+    QTest::addRow("fifteen digits exact") << "999999999999998" << qint64(999999999999998);
+    QTest::addRow("twenty digits") << "99999999999999999999" << qint64(999999999999999);
+    QTest::addRow("twenty digits negative") << "-99999999999999999999" << qint64(-999999999999999);
+    QTest::addRow("hundreds of digits") << QString(400, u'9') << qint64(999999999999999);
+}
+
+void TestAmountFormat::leadingAmount()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, amount);
+    QCOMPARE(AmountFormat::leadingAmount(text), amount);
 }
 
 void TestAmountFormat::writing_data()
@@ -169,6 +209,29 @@ void TestAmountFormat::formattingTexts_data()
     QTest::addRow("RUC digits") << "20100066603"
                                 << "########"
                                 << "20100066603";
+    QTest::addRow("fifteen digits exact")
+        << "123456789012345" << AmountFormat::Plain << "123,456,789,012,345";
+    QTest::addRow("twenty digits show the largest amount")
+        << "99999999999999999999" << AmountFormat::Plain << "999,999,999,999,999";
+    QTest::addRow("twenty digits negative in parentheses")
+        << "-99999999999999999999" << AmountFormat::Signed << "(999,999,999,999,999)";
+    QTest::addRow("twenty grouped digits in parentheses")
+        << "(99,999,999,999,999,999,999)" << AmountFormat::Signed << "(999,999,999,999,999)";
+    QTest::addRow("sixteen digits to editing digits") << "1234567890123456"
+                                                      << "############"
+                                                      << "999999999999999";
+    QTest::addRow("hundreds of digits")
+        << QString(400, u'9') << AmountFormat::Plain << "999,999,999,999,999";
+    QTest::addRow("fifteen nines and a half")
+        << "999999999999999.5" << AmountFormat::Plain << "999,999,999,999,999";
+    QTest::addRow("decimal kept to three places") << "1.0235"
+                                                  << "####.##0"
+                                                  << "1.024";
+    QTest::addRow("negative that rounds to zero has no sign")
+        << "-0.4" << AmountFormat::Signed << "0";
+    QTest::addRow("small fraction") << "0.05"
+                                    << "0.0"
+                                    << "0.1";
 }
 
 void TestAmountFormat::formattingTexts()
@@ -187,6 +250,16 @@ void TestAmountFormat::resultForms()
     QCOMPARE(AmountFormat::loss(-1500), QStringLiteral("(1,500)"));
     QCOMPARE(AmountFormat::loss(1500), QStringLiteral("(1,500)"));
     QCOMPARE(AmountFormat::loss(0), QStringLiteral("(0)"));
+}
+
+void TestAmountFormat::lossOfEveryWholeValue()
+{
+    // The smallest 64-bit value has no positive counterpart to negate.
+    QCOMPARE(AmountFormat::loss(std::numeric_limits<qint64>::min()),
+             QStringLiteral("(9,223,372,036,854,775,808)"));
+    QCOMPARE(AmountFormat::loss(std::numeric_limits<qint64>::max()),
+             QStringLiteral("(9,223,372,036,854,775,807)"));
+    QCOMPARE(AmountFormat::loss(-AmountFormat::MaxAmount), QStringLiteral("(999,999,999,999,999)"));
 }
 
 QTEST_GUILESS_MAIN(TestAmountFormat)

@@ -19,6 +19,7 @@ class TestBoxRows : public QObject
     void grabaCasillaAddsAndUpdates();
     void grabaCasillaSkipsEmptyValues();
     void loadFromDet();
+    void longStoredAmountLoadsAsTheLargest();
     void partnerNamesJoinedOnce();
     void loadFromHdet();
     void loadWithoutRowsStillLoadsHeaderAndSuppliers();
@@ -131,6 +132,14 @@ void TestBoxRows::displayForms_data()
                                               << "ABC";
     QTest::addRow("partner document as stored") << 250 << "08123456"
                                                 << "08123456";
+    QTest::addRow("amount of twenty digits") << 300 << "99999999999999999999"
+                                             << "999,999,999,999,999";
+    QTest::addRow("negative amount of twenty digits") << 300 << "-99999999999999999999"
+                                                      << "-999,999,999,999,999";
+    QTest::addRow("loss box of twenty digits") << 108 << "-99999999999999999999"
+                                               << "(999,999,999,999,999)";
+    QTest::addRow("signed total of twenty digits") << 330 << "-99999999999999999999"
+                                                   << "(999,999,999,999,999)";
 }
 
 void TestBoxRows::displayForms()
@@ -228,6 +237,28 @@ void TestBoxRows::loadFromDet()
     QCOMPARE(s.sCasilla113, QStringLiteral("81900"));
     QCOMPARE(s.sCasilla140, QString());
     QCOMPARE(s.FormaDePagoZEL1.formapago, QStringLiteral("E"));
+}
+
+void TestBoxRows::longStoredAmountLoadsAsTheLargest()
+{
+    FormFixture f;
+    FormState &s = f.form.state();
+    s.sRuc = QString::fromLatin1(FormFixture::SavedRuc);
+    QVERIFY_DB(f.session.gdbBase.exec(
+        QStringLiteral("UPDATE DET SET i_valor = ? WHERE doc_id_d = ? AND Casilla = '300'"),
+        {QStringLiteral("-99999999999999999999"), s.sRuc}));
+    QVERIFY_DB(f.session.gdbBase.exec(
+        QStringLiteral("UPDATE DET SET i_valor = ? WHERE doc_id_d = ? AND Casilla = '303'"),
+        {QStringLiteral("99999999999999999999"), s.sRuc}));
+    s.bCargando = true;
+    QVERIFY(f.form.rows().pCargaCasillas());
+    BoxModel &m = f.form.model();
+    QCOMPARE(m.text(300), QStringLiteral("-999,999,999,999,999"));
+    QCOMPARE(m.text(303), QStringLiteral("(999,999,999,999,999)"));
+    // A change of the column adds them up at the largest amount each: the
+    // other assets come to 1,380,000 once 301 is emptied.
+    m.setText(301, QString());
+    QCOMPARE(m.text(330), QStringLiteral("(1,999,999,998,619,998)"));
 }
 
 void TestBoxRows::partnerNamesJoinedOnce()

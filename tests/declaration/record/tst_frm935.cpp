@@ -1,3 +1,4 @@
+#include "assistantdialogs.h"
 #include "boxedit.h"
 #include "dialogfactory.h"
 #include "fieldedit.h"
@@ -93,6 +94,8 @@ class TestFrm935 : public QObject
     void unchangedTextIsNotWrittenBack();
     void pastePathsAreClosed();
     void windowActivationIsNoEntry();
+    void backFromAnAnnexDialog_data();
+    void backFromAnAnnexDialog();
     void exclusivePairThroughTheWidget_data();
     void exclusivePairThroughTheWidget();
     void enterJumpsToTheSecondPage();
@@ -253,13 +256,87 @@ void TestFrm935::windowActivationIsNoEntry()
     QApplication::sendEvent(f.box(300), &out);
     QCOMPARE(f.text(300), QStringLiteral("125000"));
     QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-    f.form.rules().model().setText(301, QStringLiteral("1,000"));
-    QApplication::sendEvent(f.box(301), &in);
-    QCOMPARE(f.text(301), QStringLiteral("1,000"));
+    QApplication::sendEvent(f.box(300), &in);
+    QCOMPARE(f.text(300), QStringLiteral("125000"));
     // A user's move does reformat.
     QFocusEvent tabOut(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(f.box(300), &tabOut);
     QCOMPARE(f.text(300), QStringLiteral("125,000"));
+    // A box that the window's activation gives the focus to is entered, as
+    // a click or Tab would enter it.
+    f.form.rules().model().setText(301, QStringLiteral("1,000"));
+    QApplication::sendEvent(f.box(301), &in);
+    QCOMPARE(f.text(301), QStringLiteral("1000"));
+    QCOMPARE(f.form.rules().model().boxes().maxLength(301), 12);
+}
+
+void TestFrm935::backFromAnAnnexDialog_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("editing");
+    QTest::addColumn<QString>("display");
+    // Box 105 is recomputed from its stored rows at every change, the
+    // change of entering it included: it keeps its display form.
+    QTest::addRow("box 103's dialog, then box 105") << 103 << 105 << QString() << "(2,000)"
+                                                    << "(2,000)";
+    QTest::addRow("box 105's dialog, then box 108") << 105 << 108 << "(2,500)"
+                                                    << "2500"
+                                                    << "(2,500)";
+    QTest::addRow("box 128's dialog, then box 129") << 128 << 129 << "(700)"
+                                                    << "700"
+                                                    << "(700)";
+}
+
+// Enter opens the box's annex dialog; once it closes the focus moves on
+// while the form is still inactive, and reaches the next box only with the
+// form's activation. That box is entered all the same (editing form and
+// typing limit) and left again as any other, and the box of the dialog is
+// left.
+void TestFrm935::backFromAnAnnexDialog()
+{
+    QFETCH(int, box);
+    QFETCH(int, next);
+    QFETCH(QString, preset);
+    QFETCH(QString, editing);
+    QFETCH(QString, display);
+    Shown f(Shown::Mode::Saved);
+    registerAssistantDialogs(f.factory);
+    QVERIFY(f.active());
+    BoxModel &m = f.form.rules().model();
+    if (!preset.isEmpty())
+        m.setText(next, preset);
+    const QString shown = f.text(box);
+    f.enter(box);
+    bool accepted = false;
+    QTimer::singleShot(0, qApp, [&accepted] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (QTest::qWaitForWindowActive(dialog)) {
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("CmdGrabar")),
+                              Qt::LeftButton);
+            accepted = !dialog->isVisible();
+        }
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QTest::keyClick(f.box(box), Qt::Key_Return);
+    QVERIFY(accepted);
+    // The window system gives the form its activation back.
+    f.form.activateWindow();
+    QVERIFY(f.active());
+    QTRY_VERIFY(f.box(next)->hasFocus());
+    QCOMPARE(f.text(next), editing);
+    QCOMPARE(m.boxes().maxLength(next), 12);
+    QCOMPARE(f.text(box), shown);
+    QCOMPARE(m.boxes().maxLength(box), box == 103 ? 15 : 17);
+    // Leaving shows the display form.
+    QTest::keyClick(f.box(next), Qt::Key_Tab);
+    QTRY_VERIFY(!f.box(next)->hasFocus());
+    QCOMPARE(f.text(next), display);
+    QCOMPARE(m.boxes().maxLength(next), 17);
 }
 
 void TestFrm935::exclusivePairThroughTheWidget_data()

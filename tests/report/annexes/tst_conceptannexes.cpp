@@ -198,6 +198,12 @@ void tst_ConceptAnnexes::storedAmountPrints_data()
                           << "               0";
     QTest::addRow("twelve digits") << QVariant("999999999999") << " 999,999,999,999"
                                    << " 999,999,999,999";
+    QTest::addRow("twenty digits print and add the largest amount")
+        << QVariant("99999999999999999999") << "999,999,999,999,999"
+        << "999,999,999,999,999";
+    QTest::addRow("negative twenty digits print and add the largest amount")
+        << QVariant("-99999999999999999999") << "-999,999,999,999,999"
+        << "-999,999,999,999,999";
     QTest::addRow("Null: empty cell, adds nothing")
         << QVariant(QMetaType(QMetaType::QString)) << "                "
         << "               0";

@@ -58,6 +58,12 @@ void tst_SheetWriter::amountCell_data()
         << QStringLiteral("12ABC") << QString(16, u' ');
     QTest::addRow("minus zero takes 16")
         << QStringLiteral("-0") << QStringLiteral("               0");
+    QTest::addRow("20 digits print the largest amount")
+        << QStringLiteral("99999999999999999999") << QStringLiteral("999,999,999,999,999");
+    QTest::addRow("negative 20 digits print the largest amount")
+        << QStringLiteral("-99999999999999999999") << QStringLiteral("(999,999,999,999,999)");
+    QTest::addRow("hundreds of digits print the largest amount")
+        << QString(400, u'9') << QStringLiteral("999,999,999,999,999");
 }
 
 void tst_SheetWriter::amountCell()
