@@ -2,7 +2,7 @@
 
 #include "amountformat.h"
 #include "boxmodel.h"
-#include "controlcode.h"
+#include "boxrowwriter.h"
 #include "designstate.h"
 #include "itemtext.h"
 #include "modfuncionesgenerales.h"
@@ -192,6 +192,13 @@ QString BoxRows::displayText(Display form, const QString &value)
 bool BoxRows::GrabaCasilla(const QString &sCasilla, const QVariant &vValor, const QString &sRuc,
                            const QString &sPeriodo, DbError *error)
 {
+    BoxRowWriter writer(m_model.session().gdbBase);
+    return GrabaCasilla(writer, sCasilla, vValor, sRuc, sPeriodo, error);
+}
+
+bool BoxRows::GrabaCasilla(BoxRowWriter &writer, const QString &sCasilla, const QVariant &vValor,
+                           const QString &sRuc, const QString &sPeriodo, DbError *error)
+{
     Session &s = m_model.session();
     // The pointer stays busy when the value is skipped: the save that
     // calls this restores it when it ends.
@@ -200,30 +207,9 @@ bool BoxRows::GrabaCasilla(const QString &sCasilla, const QVariant &vValor, cons
     if (!isStored(vValor))
         return false;
 
-    const QString ruc = ItemText::trim(sRuc);
-    const QString periodo = ItemText::trim(sPeriodo);
-    DbError e;
-    const QList<TableRow> found =
-        s.gdbBase.rows(QStringLiteral("DET"), keyCondition + QStringLiteral(" AND CASILLA = ?"),
-                       {ruc, 6, periodo, s.gsFormulario, sCasilla}, {}, &e);
-    TableRow row;
-    if (!e.isError()) {
-        if (found.isEmpty()) {
-            row = s.gdbBase.newRow(QStringLiteral("DET"));
-            row.setValue(QStringLiteral("doc_id_d"), ruc);
-            row.setValue(QStringLiteral("Tip_Doc_d"), 6);
-            row.setValue(QStringLiteral("periodo"), periodo);
-            row.setValue(QStringLiteral("Formulario"), s.gsFormulario);
-            row.setValue(QStringLiteral("Casilla"), sCasilla);
-        } else {
-            row = found.first();
-        }
-        const int box = boxNumber(sCasilla);
-        row.setValue(QStringLiteral("i_valor"), storedValue(box, vValor.toString()));
-        row.setValue(QStringLiteral("idcasilla"), idCasilla(box));
-        row.setValue(QStringLiteral("cNumero"), CalculaNumeroControl(row, 6));
-        e = found.isEmpty() ? s.gdbBase.insert(row) : s.gdbBase.update(row);
-    }
+    const int box = boxNumber(sCasilla);
+    const DbError e = writer.write(ItemText::trim(sRuc), ItemText::trim(sPeriodo), s.gsFormulario,
+                                   sCasilla, storedValue(box, vValor.toString()), idCasilla(box));
     if (s.busy)
         s.busy->setBusy(false);
     if (error)

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 class BoxModel;
+class BoxRowWriter;
 
 // Box values between the declaration's rows and the form: one box written
 // as a DET row (GrabaCasilla), one stored value put into the control that
@@ -48,6 +49,9 @@ class BoxRows
     // failure also gives false and fills *error.
     bool GrabaCasilla(const QString &sCasilla, const QVariant &vValor, const QString &sRuc,
                       const QString &sPeriodo, DbError *error = nullptr);
+    // The same through a writer that serves every box of one save.
+    bool GrabaCasilla(BoxRowWriter &writer, const QString &sCasilla, const QVariant &vValor,
+                      const QString &sRuc, const QString &sPeriodo, DbError *error = nullptr);
 
     // Puts one stored box (its three-digit number and its value) into the
     // control or field that shows it.

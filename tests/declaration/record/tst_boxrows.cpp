@@ -1,3 +1,5 @@
+#include "boxrowwriter.h"
+#include "controlcode.h"
 #include "formfixture.h"
 #include "itemtext.h"
 
@@ -18,6 +20,7 @@ class TestBoxRows : public QObject
     void displayForms();
     void grabaCasillaAddsAndUpdates();
     void grabaCasillaSkipsEmptyValues();
+    void oneWriterServesManyRows();
     void loadFromDet();
     void partnerNamesJoinedOnce();
     void loadFromHdet();
@@ -198,6 +201,49 @@ void TestBoxRows::grabaCasillaSkipsEmptyValues()
                                     "'200'"),
                      {ruc}),
              0);
+}
+
+void TestBoxRows::oneWriterServesManyRows()
+{
+    // One writer, rows of two declarations in turn: every row has its own
+    // key, value and control code, and a box already held is rewritten
+    // where it stands.
+    FormFixture f;
+    Database &db = f.session.gdbBase;
+    const QString a = QStringLiteral("20102938471");
+    const QString b = QStringLiteral("20600145275");
+    BoxRowWriter writer(db);
+    BoxRows &rows = f.form.rows();
+    QVERIFY(rows.GrabaCasilla(writer, QStringLiteral("300"), QStringLiteral("1,000"), a,
+                              QStringLiteral("2001")));
+    const qint64 first =
+        db.scalar(QStringLiteral("SELECT rowid FROM DET WHERE doc_id_d = ? AND Casilla = '300'"),
+                  {a})
+            .toLongLong();
+    QVERIFY(rows.GrabaCasilla(writer, QStringLiteral("300"), QStringLiteral("2"), b,
+                              QStringLiteral("2001")));
+    QVERIFY(rows.GrabaCasilla(writer, QStringLiteral("180"), QStringLiteral("3"), a,
+                              QStringLiteral("2001")));
+    QVERIFY(!rows.GrabaCasilla(writer, QStringLiteral("301"), QStringLiteral(" "), b,
+                               QStringLiteral("2001")));
+    QVERIFY(rows.GrabaCasilla(writer, QStringLiteral("300"), QStringLiteral("(4)"), a,
+                              QStringLiteral("2001")));
+
+    QStringList stored;
+    const QList<TableRow> found =
+        db.rows(QStringLiteral("DET"), QStringLiteral("doc_id_d IN (?, ?)"), {a, b},
+                QStringLiteral("rowid"));
+    for (const TableRow &row : found) {
+        stored << QStringList{row.value(QStringLiteral("doc_id_d")).toString(),
+                              row.value(QStringLiteral("Casilla")).toString(),
+                              row.value(QStringLiteral("i_valor")).toString(),
+                              row.value(QStringLiteral("idcasilla")).toString()}
+                      .join(u'|');
+        QCOMPARE(row.value(QStringLiteral("cNumero")).toString(), CalculaNumeroControl(row, 6));
+    }
+    QCOMPARE(stored, (QStringList{a + QStringLiteral("|300|-4|01"), b + QStringLiteral("|300|2|01"),
+                                  a + QStringLiteral("|180|3|05")}));
+    QCOMPARE(found.first().rowId(), first);
 }
 
 void TestBoxRows::loadFromDet()
