@@ -59,9 +59,9 @@ class BoxRows
 
     // Loads the declaration named by the form's state (sRuc, the RUC box,
     // the sent-copy flag and copy number): its box rows, the cheque data of
-    // its header and its reinvestment suppliers into the working table.
-    // True when it has box rows. A failed read stops the load, fills
-    // *error and gives false.
+    // its header and its reinvestment suppliers into the working table
+    // (replaced in one transaction). True when it has box rows. A failed
+    // read or copy stops the load, fills *error and gives false.
     bool pCargaCasillas(DbError *error = nullptr);
 
   private:

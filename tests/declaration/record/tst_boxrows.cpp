@@ -26,6 +26,7 @@ class TestBoxRows : public QObject
     void loadFromHdet();
     void loadWithoutRowsStillLoadsHeaderAndSuppliers();
     void otherContributorsKeepTheirWorkingRows();
+    void failedSupplierCopyKeepsTheWorkingRows();
     void ignoredRowsChangeNothing();
 };
 
@@ -365,6 +366,39 @@ void TestBoxRows::otherContributorsKeepTheirWorkingRows()
     QCOMPARE(
         f.count(QStringLiteral("SELECT COUNT(*) FROM TMPF935REPROV WHERE doc_id_d = ?"), {other}),
         1);
+}
+
+void TestBoxRows::failedSupplierCopyKeepsTheWorkingRows()
+{
+    // The working rows are replaced in one transaction: a copy that fails
+    // half-way leaves them as they were, never a part of the saved ones.
+    FormFixture f;
+    Database &db = f.session.gdbBase;
+    const QString ruc = QString::fromLatin1(FormFixture::SavedRuc);
+    const QString row = QStringLiteral("INSERT INTO %1 VALUES (6, ?, '2001', '0935', ?, 6, ?, "
+                                       "'RUC', 'PROVEEDOR', 1, NULL, '1000', '900', ?)");
+    for (const char *code : {"01", "02", "03"})
+        QVERIFY_DB(db.exec(row.arg(QStringLiteral("F935REPROV")),
+                           {ruc, QLatin1String(code), QStringLiteral("20384756124"),
+                            QStringLiteral("sv") + QLatin1String(code)}));
+    QVERIFY_DB(db.exec(
+        row.arg(QStringLiteral("TMPF935REPROV")),
+        {ruc, QStringLiteral("05"), QStringLiteral("20511122237"), QStringLiteral("old005")}));
+    QVERIFY_DB(db.exec(QStringLiteral(
+        "CREATE TRIGGER fail_supplier BEFORE INSERT ON TMPF935REPROV WHEN NEW.cod_bien = '03' "
+        "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")));
+
+    FormState &s = f.form.state();
+    s.sRuc = ruc;
+    DbError e;
+    QVERIFY(!f.form.rows().pCargaCasillas(&e));
+    QVERIFY(e.description.contains(QStringLiteral("disco lleno")));
+    QStringList working;
+    QSqlQuery q = db.select(
+        QStringLiteral("SELECT cod_bien, cNumero FROM TMPF935REPROV WHERE doc_id_d = ?"), {ruc});
+    while (q.next())
+        working << q.value(0).toString() + u'|' + q.value(1).toString();
+    QCOMPARE(working, QStringList{QStringLiteral("05|old005")});
 }
 
 void TestBoxRows::ignoredRowsChangeNothing()
