@@ -3,13 +3,18 @@
 //
 // - the load of the declaration into a form model (no window), beside
 //   SQLite reading its header and box rows;
-// - one typed amount settling every total that depends on it, beside the
-//   arithmetic of the totals alone;
+// - a hundred typed amounts, each settling every total that depends on it,
+//   beside the arithmetic of the totals alone;
 // - one "&Grabar", beside SQLite writing the same rows (header, delete,
 //   the same box rows with the same values) through one prepared statement
 //   in one transaction;
 // - the opening of the form on screen (offscreen) on the declaration with
 //   500 reinvestment suppliers, beside the same opening without them.
+//
+// Runs on a fresh demo workspace in a temporary folder (TMPDIR): on the
+// disk, a save's floor is mostly the commit's sync. An argument runs only
+// the pairs it names (load, typed, save, open); QV_BENCH_ROUNDS sets the
+// rounds of every pair.
 #include "amountformat.h"
 #include "benchpair.h"
 #include "declarationform.h"
@@ -50,6 +55,14 @@ void mustRun(const QString &sql, const QVariantList &params = {})
     const DbError e = db().exec(sql, params);
     if (e.isError())
         qFatal("%s: %s", qPrintable(sql), qPrintable(e.description));
+}
+
+// The rounds of a pair: QV_BENCH_ROUNDS when set (a profiler wants many),
+// else the pair's own.
+int rounds(int standard)
+{
+    const int asked = qEnvironmentVariableIntValue("QV_BENCH_ROUNDS");
+    return asked > 0 ? asked : standard;
 }
 
 std::unique_ptr<DeclarationForm> openDeclaration()
@@ -97,7 +110,7 @@ bench::Pair loadPair()
                 qFatal("the demo declaration has no rows");
         });
     };
-    p.rounds = 21;
+    p.rounds = rounds(21);
     return p;
 }
 
@@ -135,7 +148,7 @@ bench::Pair typedAmountPair(DeclarationForm &form, const QList<qint64> &amounts)
                 qFatal("no totals");
         });
     };
-    p.rounds = 21;
+    p.rounds = rounds(21);
     return p;
 }
 
@@ -208,7 +221,7 @@ bench::Pair savePair(DeclarationForm &form, const QList<QVariantList> &rows)
         });
     };
     p.target = 2;
-    p.rounds = 21;
+    p.rounds = rounds(21);
     return p;
 }
 
@@ -286,7 +299,7 @@ bench::Pair openPair()
     p.floorName = QStringLiteral("the same opening without suppliers");
     p.floor = [] { return openOnScreen(false); };
     p.target = 1.5;
-    p.rounds = 15;
+    p.rounds = rounds(15);
     return p;
 }
 
@@ -316,10 +329,14 @@ int main(int argc, char **argv)
         return 1;
     }
     g_workspace = &workspace;
+    // An argument runs only the pairs it names: load, typed, save, open.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const auto wanted = [&only](const QString &name) { return name.contains(only); };
 
-    bench::run(loadPair());
+    if (wanted(QStringLiteral("load")))
+        bench::run(loadPair());
 
-    {
+    if (wanted(QStringLiteral("typed"))) {
         auto form = openDeclaration();
         QList<qint64> amounts;
         for (int box : DesignState::saveList())
@@ -327,7 +344,7 @@ int main(int argc, char **argv)
         bench::run(typedAmountPair(*form, amounts));
     }
 
-    {
+    if (wanted(QStringLiteral("save"))) {
         auto form = openDeclaration();
         // One save first, so that the floor writes the rows a save writes.
         if (!form->CmdGrabar_Click())
@@ -340,7 +357,8 @@ int main(int argc, char **argv)
         bench::run(savePair(*form, rows));
     }
 
-    bench::run(openPair());
+    if (wanted(QStringLiteral("open")))
+        bench::run(openPair());
     QTextStream(stdout)
         << QStringLiteral("peak memory %1 MB\n").arg(bench::peakMemoryMb(), 0, 'f', 1);
     return 0;
