@@ -226,13 +226,6 @@ QString BoxRows::displayText(Display form, const QString &value)
 bool BoxRows::GrabaCasilla(const QString &sCasilla, const QVariant &vValor, const QString &sRuc,
                            const QString &sPeriodo, DbError *error)
 {
-    BoxRowWriter writer(m_model.session().gdbBase);
-    return GrabaCasilla(writer, sCasilla, vValor, sRuc, sPeriodo, error);
-}
-
-bool BoxRows::GrabaCasilla(BoxRowWriter &writer, const QString &sCasilla, const QVariant &vValor,
-                           const QString &sRuc, const QString &sPeriodo, DbError *error)
-{
     Session &s = m_model.session();
     // The pointer stays busy when the value is skipped: the save that
     // calls this restores it when it ends.
@@ -240,12 +233,25 @@ bool BoxRows::GrabaCasilla(BoxRowWriter &writer, const QString &sCasilla, const 
         s.busy->setBusy(true);
     if (!isStored(vValor))
         return false;
+    BoxRowWriter writer(s.gdbBase);
+    const bool stored = GrabaCasilla(writer, sCasilla, vValor, sRuc, sPeriodo, error);
+    if (s.busy)
+        s.busy->setBusy(false);
+    return stored;
+}
 
+bool BoxRows::GrabaCasilla(BoxRowWriter &writer, const QString &sCasilla, const QVariant &vValor,
+                           const QString &sRuc, const QString &sPeriodo, DbError *error)
+{
+    // The pointer is the caller's: a save holds the hourglass over all its
+    // boxes, where switching it back and forth for each one cost as much
+    // as storing the rows.
+    if (!isStored(vValor))
+        return false;
+    Session &s = m_model.session();
     const int box = boxNumber(sCasilla);
     const DbError e = writer.write(ItemText::trim(sRuc), ItemText::trim(sPeriodo), s.gsFormulario,
                                    sCasilla, storedValue(box, vValor.toString()), idCasilla(box));
-    if (s.busy)
-        s.busy->setBusy(false);
     if (error)
         *error = e;
     return !e.isError();

@@ -49,7 +49,8 @@ class BoxRows
     // failure also gives false and fills *error.
     bool GrabaCasilla(const QString &sCasilla, const QVariant &vValor, const QString &sRuc,
                       const QString &sPeriodo, DbError *error = nullptr);
-    // The same through a writer that serves every box of one save.
+    // The same through a writer that serves every box of one save, leaving
+    // the pointer to the save.
     bool GrabaCasilla(BoxRowWriter &writer, const QString &sCasilla, const QVariant &vValor,
                       const QString &sRuc, const QString &sPeriodo, DbError *error = nullptr);
 
