@@ -9,6 +9,10 @@ namespace {
 
 const QString Table = QStringLiteral("DET");
 
+// The columns a box row fills, in the order of BoxRowWriter::Column.
+const char *const Filled[] = {"doc_id_d", "Tip_Doc_d", "periodo",   "Formulario",
+                              "Casilla",  "i_valor",   "idcasilla", "cNumero"};
+
 QString quotedName(QString name)
 {
     return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"';
@@ -41,6 +45,14 @@ DbError BoxRowWriter::prepare()
         m_prepareError = {1, QStringLiteral("no such table: %1").arg(Table)};
         return m_prepareError;
     }
+    for (int c = 0; c < ColumnCount; ++c) {
+        m_index[c] = m_row.indexOf(QLatin1String(Filled[c]));
+        if (m_index[c] < 0) {
+            m_prepareError = {1, QStringLiteral("table %1 has no column named %2")
+                                     .arg(Table, QLatin1String(Filled[c]))};
+            return m_prepareError;
+        }
+    }
     QStringList names, marks;
     for (const QString &column : m_row.columns()) {
         names << quotedName(column);
@@ -66,14 +78,14 @@ DbError BoxRowWriter::write(const QString &ruc, const QString &periodo, const QS
         prepare();
     if (m_prepareError.isError())
         return m_prepareError;
-    m_row.setValue(QStringLiteral("doc_id_d"), ruc);
-    m_row.setValue(QStringLiteral("Tip_Doc_d"), 6);
-    m_row.setValue(QStringLiteral("periodo"), periodo);
-    m_row.setValue(QStringLiteral("Formulario"), formulario);
-    m_row.setValue(QStringLiteral("Casilla"), casilla);
-    m_row.setValue(QStringLiteral("i_valor"), iValor);
-    m_row.setValue(QStringLiteral("idcasilla"), idCasilla);
-    m_row.setValue(QStringLiteral("cNumero"), CalculaNumeroControl(m_row, 6));
+    m_row.setValue(m_index[DocIdD], ruc);
+    m_row.setValue(m_index[TipDocD], 6);
+    m_row.setValue(m_index[Periodo], periodo);
+    m_row.setValue(m_index[Formulario], formulario);
+    m_row.setValue(m_index[Casilla], casilla);
+    m_row.setValue(m_index[IValor], iValor);
+    m_row.setValue(m_index[IdCasilla], idCasilla);
+    m_row.setValue(m_index[CNumero], CalculaNumeroControl(m_row, 6));
     // The statement keeps its values between rows: only those that differ
     // from the last row's (the box, its value, kind and code, as a rule)
     // are bound again.

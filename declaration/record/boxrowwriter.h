@@ -31,10 +31,24 @@ class BoxRowWriter
                   const QString &casilla, const QString &iValor, const QString &idCasilla);
 
   private:
+    enum Column
+    {
+        DocIdD,
+        TipDocD,
+        Periodo,
+        Formulario,
+        Casilla,
+        IValor,
+        IdCasilla,
+        CNumero,
+        ColumnCount
+    };
+
     DbError prepare();
 
     Database &m_db;
-    TableRow m_row; // DET's columns in the table's order
+    TableRow m_row;                // DET's columns in the table's order
+    int m_index[ColumnCount] = {}; // where each filled column stands in it
     QSqlQuery m_query;
     QVariantList m_bound; // the values the statement holds, by position
     bool m_prepared = false;
