@@ -27,6 +27,23 @@ QString trimBlanks(const QString &text)
     return text.mid(first, last - first);
 }
 
+// The value of a text of at most 15 ASCII digits, read without the
+// general number reader: keys and amounts are such texts, and a double
+// holds every one of them exactly, just as the reader would give it.
+bool plainDigits(const QString &text, double *value)
+{
+    if (text.isEmpty() || text.size() > 15)
+        return false;
+    qint64 n = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    *value = double(n);
+    return true;
+}
+
 QString threeDigits(quint64 value)
 {
     return QStringLiteral("%1").arg(value % Reduction, 3, 10, QLatin1Char('0'));
@@ -75,7 +92,10 @@ QString CalculaNumeroControl(const TableRow &rsRegistro, int iCampos)
     const int n = std::min(iCampos, rsRegistro.count());
     for (int i = 0; i < n; ++i) {
         const QString text = controlText(rsRegistro.value(i));
-        if (number.match(text).hasMatch())
+        double value = 0;
+        if (plainDigits(text, &value))
+            sum1 += value;
+        else if (number.match(text).hasMatch())
             sum1 += text.toDouble();
     }
     const quint64 units = quint64(std::llround(std::fabs(sum1) * 10000.0));

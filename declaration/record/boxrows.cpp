@@ -2,7 +2,7 @@
 
 #include "amountformat.h"
 #include "boxmodel.h"
-#include "controlcode.h"
+#include "boxrowwriter.h"
 #include "designstate.h"
 #include "itemtext.h"
 #include "modfuncionesgenerales.h"
@@ -112,6 +112,40 @@ QVariantList declarationKey(const Session &s, const QString &ruc)
 const QString keyCondition =
     QStringLiteral("DOC_ID_D = ? AND TIP_DOC_D = ? AND PERIODO = ? AND FORMULARIO = ?");
 
+QString quotedName(QString name)
+{
+    return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// The copy of a declaration's supplier rows into the working table, up to
+// its WHERE: the source's columns paired with the working table's by
+// position; a sent copy's correl (named exactly so) is left out, so that
+// its cnumero lands in the working row's cNumero. Control codes are
+// copied, never computed again.
+QString supplierCopy(Database &db, bool sentCopy, DbError *error)
+{
+    const QString target = QStringLiteral("TMPF935REPROV");
+    const QString source = sentCopy ? QStringLiteral("HF935REPROV") : QStringLiteral("F935REPROV");
+    const QStringList work = db.columns(target);
+    QStringList from;
+    for (const QString &column : db.columns(source)) {
+        if (!(sentCopy && column == u"correl"))
+            from << column;
+    }
+    if (work.isEmpty() || from.isEmpty()) {
+        *error = {1, QStringLiteral("no such table: %1").arg(work.isEmpty() ? target : source)};
+        return {};
+    }
+    QStringList into, values;
+    for (qsizetype i = 0; i < std::min(work.size(), from.size()); ++i) {
+        into << quotedName(work[i]);
+        values << quotedName(from[i]);
+    }
+    *error = {};
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE ")
+        .arg(target, into.join(u','), values.join(u','), source);
+}
+
 } // namespace
 
 bool BoxRows::isStored(const QVariant &value)
@@ -198,33 +232,25 @@ bool BoxRows::GrabaCasilla(const QString &sCasilla, const QVariant &vValor, cons
         s.busy->setBusy(true);
     if (!isStored(vValor))
         return false;
-
-    const QString ruc = ItemText::trim(sRuc);
-    const QString periodo = ItemText::trim(sPeriodo);
-    DbError e;
-    const QList<TableRow> found =
-        s.gdbBase.rows(QStringLiteral("DET"), keyCondition + QStringLiteral(" AND CASILLA = ?"),
-                       {ruc, 6, periodo, s.gsFormulario, sCasilla}, {}, &e);
-    TableRow row;
-    if (!e.isError()) {
-        if (found.isEmpty()) {
-            row = s.gdbBase.newRow(QStringLiteral("DET"));
-            row.setValue(QStringLiteral("doc_id_d"), ruc);
-            row.setValue(QStringLiteral("Tip_Doc_d"), 6);
-            row.setValue(QStringLiteral("periodo"), periodo);
-            row.setValue(QStringLiteral("Formulario"), s.gsFormulario);
-            row.setValue(QStringLiteral("Casilla"), sCasilla);
-        } else {
-            row = found.first();
-        }
-        const int box = boxNumber(sCasilla);
-        row.setValue(QStringLiteral("i_valor"), storedValue(box, vValor.toString()));
-        row.setValue(QStringLiteral("idcasilla"), idCasilla(box));
-        row.setValue(QStringLiteral("cNumero"), CalculaNumeroControl(row, 6));
-        e = found.isEmpty() ? s.gdbBase.insert(row) : s.gdbBase.update(row);
-    }
+    BoxRowWriter writer(s.gdbBase);
+    const bool stored = GrabaCasilla(writer, sCasilla, vValor, sRuc, sPeriodo, error);
     if (s.busy)
         s.busy->setBusy(false);
+    return stored;
+}
+
+bool BoxRows::GrabaCasilla(BoxRowWriter &writer, const QString &sCasilla, const QVariant &vValor,
+                           const QString &sRuc, const QString &sPeriodo, DbError *error)
+{
+    // The pointer is the caller's: a save holds the hourglass over all its
+    // boxes, where switching it back and forth for each one cost as much
+    // as storing the rows.
+    if (!isStored(vValor))
+        return false;
+    Session &s = m_model.session();
+    const int box = boxNumber(sCasilla);
+    const DbError e = writer.write(ItemText::trim(sRuc), ItemText::trim(sPeriodo), s.gsFormulario,
+                                   sCasilla, storedValue(box, vValor.toString()), idCasilla(box));
     if (error)
         *error = e;
     return !e.isError();
@@ -336,35 +362,30 @@ bool BoxRows::pCargaCasillas(DbError *error)
     header.finish();
 
     // Suppliers: the declaration's working rows are replaced by its saved
-    // (or sent) rows, column by column; the sent copy's correl is skipped so
-    // that its control code lands in the working row's.
+    // (or sent) rows in one statement and one transaction, so that a copy
+    // that fails leaves them as they were.
+    Transaction transaction(s.gdbBase);
+    if (transaction.error().isError())
+        return fail(transaction.error());
+    const QVariantList supplierKey = {6, st.sRuc, s.gsPeriodo, s.gsFormulario};
     EjecutaSQL(s,
                QStringLiteral("DELETE FROM TMPF935REPROV WHERE TIP_DOC_D = ? AND DOC_ID_D = ? "
                               "AND PERIODO = ? AND FORMULARIO = ?"),
-               {6, st.sRuc, s.gsPeriodo, s.gsFormulario});
+               supplierKey);
     QVariantList sourceParams = declarationKey(s, st.sRuc);
     QString where = keyCondition;
     if (st.bHistorico) {
         where += QStringLiteral(" AND CORREL = ?");
         sourceParams << st.sCorrel;
     }
-    const QList<TableRow> suppliers =
-        s.gdbBase.rows(st.bHistorico ? QStringLiteral("HF935REPROV") : QStringLiteral("F935REPROV"),
-                       where, sourceParams, {}, &e);
+    const QString copy = supplierCopy(s.gdbBase, st.bHistorico, &e);
     if (e.isError())
         return fail(e);
-    for (const TableRow &source : suppliers) {
-        TableRow work = s.gdbBase.newRow(QStringLiteral("TMPF935REPROV"));
-        int target = 0;
-        for (int i = 0; i < source.count() && target < work.count(); ++i) {
-            if (st.bHistorico && source.columns()[i] == u"correl")
-                continue;
-            work.setValue(target++, source.value(i));
-        }
-        e = s.gdbBase.insert(work);
-        if (e.isError())
-            return fail(e);
-    }
+    e = s.gdbBase.exec(copy + where, sourceParams);
+    if (!e.isError())
+        e = transaction.commit();
+    if (e.isError())
+        return fail(e);
     if (error)
         *error = {};
     return found;

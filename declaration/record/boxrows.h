@@ -6,6 +6,7 @@
 #include <QVariant>
 
 class BoxModel;
+class BoxRowWriter;
 
 // Box values between the declaration's rows and the form: one box written
 // as a DET row (GrabaCasilla), one stored value put into the control that
@@ -48,6 +49,10 @@ class BoxRows
     // failure also gives false and fills *error.
     bool GrabaCasilla(const QString &sCasilla, const QVariant &vValor, const QString &sRuc,
                       const QString &sPeriodo, DbError *error = nullptr);
+    // The same through a writer that serves every box of one save, leaving
+    // the pointer to the save.
+    bool GrabaCasilla(BoxRowWriter &writer, const QString &sCasilla, const QVariant &vValor,
+                      const QString &sRuc, const QString &sPeriodo, DbError *error = nullptr);
 
     // Puts one stored box (its three-digit number and its value) into the
     // control or field that shows it.
@@ -55,9 +60,9 @@ class BoxRows
 
     // Loads the declaration named by the form's state (sRuc, the RUC box,
     // the sent-copy flag and copy number): its box rows, the cheque data of
-    // its header and its reinvestment suppliers into the working table.
-    // True when it has box rows. A failed read stops the load, fills
-    // *error and gives false.
+    // its header and its reinvestment suppliers into the working table
+    // (replaced in one transaction). True when it has box rows. A failed
+    // read or copy stops the load, fills *error and gives false.
     bool pCargaCasillas(DbError *error = nullptr);
 
   private:

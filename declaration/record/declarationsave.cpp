@@ -1,6 +1,7 @@
 #include "declarationsave.h"
 
 #include "amountformat.h"
+#include "boxrowwriter.h"
 #include "completenesscheck.h"
 #include "controlcode.h"
 #include "declarationform.h"
@@ -254,16 +255,21 @@ DbError DeclarationSave::write(bool complete)
                 key);
     if (e.isError())
         return e;
-    BoxRows &rows = m_form.rows();
-    for (int box : DesignState::saveList()) {
-        rows.GrabaCasilla(boxText(box), ItemText::trim(m.text(box)), st.sRuc, s.gsPeriodo, &e);
-        if (e.isError())
-            return e;
-    }
-    for (const FurtherBox &further : furtherBoxes()) {
-        rows.GrabaCasilla(further.box, further.value, st.sRuc, s.gsPeriodo, &e);
-        if (e.isError())
-            return e;
+    // One statement, prepared once, serves every box of the save.
+    {
+        BoxRows &rows = m_form.rows();
+        BoxRowWriter writer(db);
+        for (int box : DesignState::saveList()) {
+            rows.GrabaCasilla(writer, boxText(box), ItemText::trim(m.text(box)), st.sRuc,
+                              s.gsPeriodo, &e);
+            if (e.isError())
+                return e;
+        }
+        for (const FurtherBox &further : furtherBoxes()) {
+            rows.GrabaCasilla(writer, further.box, further.value, st.sRuc, s.gsPeriodo, &e);
+            if (e.isError())
+                return e;
+        }
     }
 
     // The suppliers are the working rows, copied column by column with

@@ -45,6 +45,37 @@ void TestControlCode::pinnedCodes_data()
     QTest::addRow("box 100") << "100" << "1500000" << "01" << "775146";
     QTest::addRow("box 180 of the payment") << "180" << "0" << "05" << "776154";
     QTest::addRow("empty value") << "301" << "" << "01" << "418146";
+    // Numbers of every shape the leading columns can hold: digits alone,
+    // with leading zeros, more than 15 of them, signed, with decimals, and a
+    // text that is no number.
+    QTest::addRow("a RUC as value") << "002"
+                                    << "20451872363"
+                                    << "01"
+                                    << "445146";
+    QTest::addRow("21 digits, leading zeros") << "100"
+                                              << "000000000000000001500"
+                                              << "01"
+                                              << "505146";
+    QTest::addRow("15 digits") << "104"
+                               << "123456789012345"
+                               << "01"
+                               << "000146";
+    QTest::addRow("16 digits, leading zeros") << "105"
+                                              << "0000000000001500"
+                                              << "01"
+                                              << "655146";
+    QTest::addRow("plus sign") << "101"
+                               << "+15"
+                               << "01"
+                               << "850146";
+    QTest::addRow("negative with decimals") << "102"
+                                            << "-2.5"
+                                            << "01"
+                                            << "355146";
+    QTest::addRow("exponent is no number") << "103"
+                                           << "1e5"
+                                           << "01"
+                                           << "460146";
 }
 
 void TestControlCode::pinnedCodes()

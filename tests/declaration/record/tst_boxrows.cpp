@@ -1,3 +1,5 @@
+#include "boxrowwriter.h"
+#include "controlcode.h"
 #include "formfixture.h"
 #include "itemtext.h"
 
@@ -18,12 +20,14 @@ class TestBoxRows : public QObject
     void displayForms();
     void grabaCasillaAddsAndUpdates();
     void grabaCasillaSkipsEmptyValues();
+    void oneWriterServesManyRows();
     void loadFromDet();
     void longStoredAmountLoadsAsTheLargest();
     void partnerNamesJoinedOnce();
     void loadFromHdet();
     void loadWithoutRowsStillLoadsHeaderAndSuppliers();
     void otherContributorsKeepTheirWorkingRows();
+    void failedSupplierCopyKeepsTheWorkingRows();
     void ignoredRowsChangeNothing();
 };
 
@@ -209,6 +213,49 @@ void TestBoxRows::grabaCasillaSkipsEmptyValues()
              0);
 }
 
+void TestBoxRows::oneWriterServesManyRows()
+{
+    // One writer, rows of two declarations in turn: every row has its own
+    // key, value and control code, and a box already held is rewritten
+    // where it stands.
+    FormFixture f;
+    Database &db = f.session.gdbBase;
+    const QString a = QStringLiteral("20102938471");
+    const QString b = QStringLiteral("20600145275");
+    BoxRowWriter writer(db);
+    BoxRows &rows = f.form.rows();
+    QVERIFY(rows.GrabaCasilla(writer, QStringLiteral("300"), QStringLiteral("1,000"), a,
+                              QStringLiteral("2001")));
+    const qint64 first =
+        db.scalar(QStringLiteral("SELECT rowid FROM DET WHERE doc_id_d = ? AND Casilla = '300'"),
+                  {a})
+            .toLongLong();
+    QVERIFY(rows.GrabaCasilla(writer, QStringLiteral("300"), QStringLiteral("2"), b,
+                              QStringLiteral("2001")));
+    QVERIFY(rows.GrabaCasilla(writer, QStringLiteral("180"), QStringLiteral("3"), a,
+                              QStringLiteral("2001")));
+    QVERIFY(!rows.GrabaCasilla(writer, QStringLiteral("301"), QStringLiteral(" "), b,
+                               QStringLiteral("2001")));
+    QVERIFY(rows.GrabaCasilla(writer, QStringLiteral("300"), QStringLiteral("(4)"), a,
+                              QStringLiteral("2001")));
+
+    QStringList stored;
+    const QList<TableRow> found =
+        db.rows(QStringLiteral("DET"), QStringLiteral("doc_id_d IN (?, ?)"), {a, b},
+                QStringLiteral("rowid"));
+    for (const TableRow &row : found) {
+        stored << QStringList{row.value(QStringLiteral("doc_id_d")).toString(),
+                              row.value(QStringLiteral("Casilla")).toString(),
+                              row.value(QStringLiteral("i_valor")).toString(),
+                              row.value(QStringLiteral("idcasilla")).toString()}
+                      .join(u'|');
+        QCOMPARE(row.value(QStringLiteral("cNumero")).toString(), CalculaNumeroControl(row, 6));
+    }
+    QCOMPARE(stored, (QStringList{a + QStringLiteral("|300|-4|01"), b + QStringLiteral("|300|2|01"),
+                                  a + QStringLiteral("|180|3|05")}));
+    QCOMPARE(found.first().rowId(), first);
+}
+
 void TestBoxRows::loadFromDet()
 {
     FormFixture f;
@@ -350,6 +397,39 @@ void TestBoxRows::otherContributorsKeepTheirWorkingRows()
     QCOMPARE(
         f.count(QStringLiteral("SELECT COUNT(*) FROM TMPF935REPROV WHERE doc_id_d = ?"), {other}),
         1);
+}
+
+void TestBoxRows::failedSupplierCopyKeepsTheWorkingRows()
+{
+    // The working rows are replaced in one transaction: a copy that fails
+    // half-way leaves them as they were, never a part of the saved ones.
+    FormFixture f;
+    Database &db = f.session.gdbBase;
+    const QString ruc = QString::fromLatin1(FormFixture::SavedRuc);
+    const QString row = QStringLiteral("INSERT INTO %1 VALUES (6, ?, '2001', '0935', ?, 6, ?, "
+                                       "'RUC', 'PROVEEDOR', 1, NULL, '1000', '900', ?)");
+    for (const char *code : {"01", "02", "03"})
+        QVERIFY_DB(db.exec(row.arg(QStringLiteral("F935REPROV")),
+                           {ruc, QLatin1String(code), QStringLiteral("20384756124"),
+                            QStringLiteral("sv") + QLatin1String(code)}));
+    QVERIFY_DB(db.exec(
+        row.arg(QStringLiteral("TMPF935REPROV")),
+        {ruc, QStringLiteral("05"), QStringLiteral("20511122237"), QStringLiteral("old005")}));
+    QVERIFY_DB(db.exec(QStringLiteral(
+        "CREATE TRIGGER fail_supplier BEFORE INSERT ON TMPF935REPROV WHEN NEW.cod_bien = '03' "
+        "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")));
+
+    FormState &s = f.form.state();
+    s.sRuc = ruc;
+    DbError e;
+    QVERIFY(!f.form.rows().pCargaCasillas(&e));
+    QVERIFY(e.description.contains(QStringLiteral("disco lleno")));
+    QStringList working;
+    QSqlQuery q = db.select(
+        QStringLiteral("SELECT cod_bien, cNumero FROM TMPF935REPROV WHERE doc_id_d = ?"), {ruc});
+    while (q.next())
+        working << q.value(0).toString() + u'|' + q.value(1).toString();
+    QCOMPARE(working, QStringList{QStringLiteral("05|old005")});
 }
 
 void TestBoxRows::ignoredRowsChangeNothing()

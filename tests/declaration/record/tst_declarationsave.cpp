@@ -78,6 +78,7 @@ class TestDeclarationSave : public QObject
     void hiddenLossPageRemovesLosses();
     void hiddenAmazonPageClearsItsAnswers();
     void savedStateAndMessages();
+    void pointerStaysBusyThroughTheSave();
     void incompleteDeclaration();
     void refusedSaveWritesNothing();
     void failedSaveLeavesTheEarlierRows();
@@ -490,6 +491,22 @@ void TestDeclarationSave::savedStateAndMessages()
     // The form stays as it was, in its mode.
     QCOMPARE(f.form.state().iAccion, 1);
     QCOMPARE(f.form.model().text(302), typed);
+}
+
+void TestDeclarationSave::pointerStaysBusyThroughTheSave()
+{
+    // The hourglass shows from the click to the notices: the boxes do not
+    // switch it back to the default pointer one by one.
+    FormFixture f;
+    fixedDay(f);
+    f.openSaved();
+    f.workspace.busy.changes.clear();
+    QVERIFY(f.form.CmdGrabar_Click());
+    const QList<bool> &changes = f.workspace.busy.changes;
+    QVERIFY(!changes.isEmpty());
+    QCOMPARE(changes.first(), true);
+    QCOMPARE(changes.count(false), 1);
+    QCOMPARE(changes.last(), false);
 }
 
 void TestDeclarationSave::incompleteDeclaration()
