@@ -19,6 +19,7 @@ class TestSummaryProcess : public QObject
     void noDeclarationIsToldOnStandardError();
     void secondInstanceIsRefused();
     void bothProgramsRegisterAtOnce();
+    void valuesThatLookLikeMarkupStayText();
 };
 
 namespace {
@@ -183,6 +184,42 @@ void TestSummaryProcess::bothProgramsRegisterAtOnce()
         ++files;
     }
     QCOMPARE(files, Summaries);
+}
+
+void TestSummaryProcess::valuesThatLookLikeMarkupStayText()
+{
+    // A name, a bank name and a cheque number as the agency's tables may
+    // hold them: they reach the ".txt" as stored, line for line.
+    Program p;
+    {
+        Database db;
+        QVERIFY_DB(db.openUnchecked(p.f.ws.paths().databaseFile, false));
+        QVERIFY_DB(db.exec("UPDATE CONT SET Nombre = ? WHERE Doc_id_d = ?",
+                           {"EMPRESA <!np!> DEL NORTE S.A.", DemoRuc}));
+        QVERIFY_DB(
+            db.exec("UPDATE PARAM SET Funcion = ? WHERE Numero = '004' AND Argumento = '02'",
+                    {QString("BANCO DE CREDITO DEL PERU").leftJustified(37) + "<!np!>B.C.P."}));
+        QVERIFY_DB(db.exec("UPDATE CAB SET efectivo = ' ', cheque = '16519', bcolibrad = '02', "
+                           "nrocheque = ?",
+                           {"<!italic!>45<!>"}));
+    }
+    QByteArray err;
+    QCOMPARE(p.run({Demo}, &err), 0);
+    QCOMPARE(err, QByteArray());
+    const QStringList txt = SummaryFixture::lines(p.f.rpt() + Base + ".txt");
+    QCOMPARE(txt.mid(0, 8),
+             (QStringList{"DOCUMENTO      : RUC  20451872363",
+                          "RAZON SOCIAL   : EMPRESA <!np!> DEL NORTE S.A.",
+                          "FORMULARIO     : 0935-ZEL Renta Anual 2001", "PERIODO        : 2001",
+                          "FORMA DE PAGO  : CHEQUE", "BANCO          : 02 - <!np!>B.C.P.",
+                          "NUMERO CHEQUE  : <!italic!>45<!>", "RECTIFICATORIA : NO"}));
+    QCOMPARE(txt.size(), 13); // no page break, no line lost
+    QCOMPARE(SummaryFixture::read(p.f.tmp() + Base + ".TXT"),
+             SummaryFixture::read(p.f.rpt() + Base + ".txt"));
+    // The page-description file carries the values as it carries any text.
+    QVERIFY(
+        SummaryFixture::lines(p.f.rpt() + "00000001.PRN")
+            .contains("pPos|300|1750|RAZON SOCIAL    : EMPRESA <!np!> DEL NORTE S.A.|False|10|0|"));
 }
 
 QTEST_GUILESS_MAIN(TestSummaryProcess)
