@@ -1,3 +1,4 @@
+#include "filemode.h"
 #include "singleinstance.h"
 #include "summaryfixture.h"
 
@@ -20,6 +21,8 @@ class TestSummaryProcess : public QObject
     void secondInstanceIsRefused();
     void bothProgramsRegisterAtOnce();
     void valuesThatLookLikeMarkupStayText();
+    void filesAreForTheOwnerOnly();
+    void existingFilesKeepTheirMode();
 };
 
 namespace {
@@ -220,6 +223,37 @@ void TestSummaryProcess::valuesThatLookLikeMarkupStayText()
     QVERIFY(
         SummaryFixture::lines(p.f.rpt() + "00000001.PRN")
             .contains("pPos|300|1750|RAZON SOCIAL    : EMPRESA <!np!> DEL NORTE S.A.|False|10|0|"));
+}
+
+void TestSummaryProcess::filesAreForTheOwnerOnly()
+{
+    Program p;
+    QCOMPARE(p.run({Demo}), 0);
+    for (const QString &file :
+         {p.f.rpt() + "00000001.PRN", p.f.rpt() + Base + ".PRN", p.f.rpt() + Base + ".txt",
+          p.f.tmp() + Base + ".TXT", p.f.program() + "Trace.txt"}) {
+        QVERIFY2(fileMode(file) == 0600,
+                 qPrintable(QString("%1: %2").arg(file).arg(fileMode(file), 0, 8)));
+    }
+}
+
+void TestSummaryProcess::existingFilesKeepTheirMode()
+{
+    // Files the owner made readable to others on purpose stay so; the copy
+    // in TMP/ is a new file each run.
+    Program p;
+    QVERIFY(makeFile(p.f.rpt() + Base + ".PRN", 0640, "antes\r\n"));
+    QVERIFY(makeFile(p.f.rpt() + Base + ".txt", 0644));
+    QVERIFY(makeFile(p.f.program() + "Trace.txt", 0644));
+    QVERIFY(makeFile(p.f.tmp() + Base + ".TXT", 0644, "copia anterior\r\n"));
+    QCOMPARE(p.run({Demo}), 0);
+    QCOMPARE(fileMode(p.f.rpt() + Base + ".PRN"), 0640);
+    QCOMPARE(fileMode(p.f.rpt() + Base + ".txt"), 0644);
+    QCOMPARE(fileMode(p.f.program() + "Trace.txt"), 0644);
+    QCOMPARE(SummaryFixture::lines(p.f.program() + "Trace.txt").size(), 2);
+    QCOMPARE(fileMode(p.f.tmp() + Base + ".TXT"), 0600);
+    QCOMPARE(SummaryFixture::lines(p.f.tmp() + Base + ".TXT").size(), 11);
+    QCOMPARE(SummaryFixture::entries(p.f.tmp()), QStringList{Base + ".TXT"});
 }
 
 QTEST_GUILESS_MAIN(TestSummaryProcess)
