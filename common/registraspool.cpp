@@ -11,6 +11,10 @@ namespace {
 
 constexpr qint64 MaxSequence = 999999; // six digits
 constexpr qint64 MaxFile = 99999999;   // eight digits
+// While another program holds the write lock: how long one attempt waits
+// inside the engine, and the longest pause before the next attempt.
+constexpr int AttemptWaitMs = 10;
+constexpr unsigned MaxPauseMs = 20;
 
 // Another program holds the database's write lock: the engine's BUSY and
 // LOCKED answers (with their extended codes), or the logon's own number
@@ -80,21 +84,29 @@ QString RegistraSpool(Database &db, const QString &sCodRep, const QVariant &iTip
                       int patienceMs)
 {
     // Many programs printing at once queue for the write lock. The engine's
-    // own wait polls ever more rarely and may lose its turn again and again
-    // to programs that came later; a short random pause and a fresh attempt
-    // give every waiting program its chance, for a bounded time.
+    // own wait polls ever more rarely and loses its turn again and again to
+    // programs that came later (16 programs printing 1,000 reports each saw
+    // waits past 5 s). So each attempt waits only a moment inside the
+    // engine, and a short random pause and a fresh attempt give every
+    // waiting program its chance, for a bounded time in all.
+    const QVariant ownWait = db.scalar(QStringLiteral("PRAGMA busy_timeout"));
+    const bool shortWait =
+        ownWait.isValid() &&
+        !db.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(AttemptWaitMs)).isError();
     QElapsedTimer waited;
     waited.start();
+    DbError e;
+    QString name;
     for (;;) {
-        DbError e;
-        const QString name = registerOnce(db, sCodRep, iTipDoc, sNumDoc, usuario, &e);
-        if (!e.isError())
-            return name;
-        if (!isLock(e) || waited.elapsed() >= patienceMs) {
-            if (error)
-                *error = e;
-            return QString();
-        }
-        QThread::msleep(QRandomGenerator::global()->bounded(1u, 21u)); // 1 to 20 ms
+        e = {};
+        name = registerOnce(db, sCodRep, iTipDoc, sNumDoc, usuario, &e);
+        if (!e.isError() || !isLock(e) || waited.elapsed() >= patienceMs)
+            break;
+        QThread::msleep(QRandomGenerator::global()->bounded(1u, MaxPauseMs + 1));
     }
+    if (shortWait)
+        db.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ownWait.toInt()));
+    if (e.isError() && error)
+        *error = e;
+    return name;
 }

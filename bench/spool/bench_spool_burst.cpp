@@ -1,11 +1,9 @@
 // A burst of spool registrations: N programs registering M spool files each
-// at the same moment on one demo database (by default 16 x 1,000), first
-// each registration with a single attempt (as registrations were made
-// before they waited their turn), then as the programs register now. For
-// each: registrations that got no name, names given twice, numbers
-// missing, the time the burst took and the slowest single registration.
+// at the same moment on one demo database (by default 16 x 1,000), as the
+// two programs register. It tells the registrations that got no name, the
+// names given twice, the numbers missing, the time the burst took and the
+// slowest single registration.
 //   bench_spool_burst [PROCESSES [COUNT]]
-#include "registraspool.h"
 #include "registrationburst.h"
 #include "testworkspace.h"
 
@@ -52,9 +50,5 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: bench_spool_burst [PROCESSES [COUNT]]\n");
         return 2;
     }
-    RegistrationBurst once = burst;
-    once.patienceMs = 0;
-    report("one attempt each (before)", once);
-    burst.patienceMs = -1;
-    return report("waiting its turn (now)", burst) ? 0 : 1;
+    return report("spool registrations", burst) ? 0 : 1;
 }

@@ -1,13 +1,12 @@
 // One program of a burst of spool registrations:
-//   spoolburst DATABASE CODE COUNT [PATIENCE_MS]
+//   spoolburst DATABASE CODE COUNT
 // Opens the database the way both programs do (default busy wait), says
 // "ready", then waits for a line on standard input, so that every process
 // of a burst starts registering at the same moment. It then registers COUNT
 // spool files one right after the other, as fast as it can, and prints the
 // name of each, one a line, or "failed: <reason>" when a registration got
 // none; last "slowest <ms>", the longest single registration. Exits 0 when
-// every registration got a name. PATIENCE_MS, when given, is how long a
-// registration waits its turn (0: a single attempt).
+// every registration got a name.
 #include "database.h"
 #include "registraspool.h"
 
@@ -20,11 +19,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     bool ok = false;
-    const int count = args.size() >= 4 ? args[3].toInt(&ok) : 0;
-    if (!ok || count < 1 || args.size() > 5)
-        return 2;
-    const int patience = args.size() == 5 ? args[4].toInt(&ok) : SpoolLockPatienceMs;
-    if (!ok)
+    const int count = args.size() == 4 ? args[3].toInt(&ok) : 0;
+    if (!ok || count < 1)
         return 2;
     Database db;
     if (db.openUnchecked(args[1], false).isError())
@@ -42,7 +38,7 @@ int main(int argc, char *argv[])
         clock.start();
         DbError e;
         const QString name = RegistraSpool(db, args[2], 6, QStringLiteral("20451872363"),
-                                           QStringLiteral("ADMIN"), &e, patience);
+                                           QStringLiteral("ADMIN"), &e);
         slowest = qMax(slowest, clock.elapsed());
         if (name.isEmpty()) {
             std::printf("failed: %d %s\n", e.number, qPrintable(e.description));

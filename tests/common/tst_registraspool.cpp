@@ -186,6 +186,8 @@ void TestRegistraSpool::waitsPastTheBusyTimeout()
     QVERIFY(holder.wait(10000));
     QVERIFY2(!e.isError(), qPrintable(e.description));
     QCOMPARE(name, QString("00000001.PRN"));
+    // The connection waits as before for its other statements.
+    QCOMPARE(db.scalar("PRAGMA busy_timeout").toInt(), 50);
 }
 
 void TestRegistraSpool::lockHeldPastThePatienceIsReported()

@@ -22,10 +22,7 @@ RegistrationBurst::Outcome RegistrationBurst::run(const QString &helper,
     std::vector<std::unique_ptr<QProcess>> programs;
     for (int i = 0; i < processes; ++i) {
         auto p = std::make_unique<QProcess>();
-        QStringList args{databaseFile, Codes[i % 3], QString::number(count)};
-        if (patienceMs >= 0)
-            args << QString::number(patienceMs);
-        p->start(helper, args);
+        p->start(helper, {databaseFile, Codes[i % 3], QString::number(count)});
         programs.push_back(std::move(p));
     }
     for (auto &p : programs) {
@@ -44,10 +41,13 @@ RegistrationBurst::Outcome RegistrationBurst::run(const QString &helper,
     }
     QElapsedTimer clock;
     clock.start();
+    // The signal must reach every process now, not when its end is awaited.
     for (auto &p : programs) {
         p->write("go\n");
-        p->closeWriteChannel();
+        p->waitForBytesWritten(5000);
     }
+    for (auto &p : programs)
+        p->closeWriteChannel();
 
     QHash<QString, int> names;
     for (auto &p : programs) {

@@ -12,7 +12,6 @@ struct RegistrationBurst
 {
     int processes = 8;
     int count = 50;
-    int patienceMs = -1; // how long a registration waits its turn; -1: the programs' own
 
     // What the burst left: registrations that got no name, names given
     // twice, and numbers missing from the file numbering (1 .. rows) or
