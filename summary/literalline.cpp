@@ -11,7 +11,7 @@ bool needsMark(QStringView line)
 
 QString LiteralLine::escape(const QString &text)
 {
-    // The reader ends a line at CR LF, CR or LF; the pieces between them are
+    // The reader ends a line at CR LF, CR or LF; the stretches between them are
     // its lines.
     QString out;
     out.reserve(text.size() + 1);
@@ -19,10 +19,10 @@ QString LiteralLine::escape(const QString &text)
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != u'\r' && text[i] != u'\n')
             continue;
-        const QStringView piece = QStringView(text).mid(start, i - start);
-        if (needsMark(piece))
+        const QStringView line = QStringView(text).mid(start, i - start);
+        if (needsMark(line))
             out += Mark;
-        out += piece;
+        out += line;
         if (i < text.size()) {
             out += text[i];
             if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
