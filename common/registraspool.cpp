@@ -3,20 +3,35 @@
 #include "database.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
 
 namespace {
 
-constexpr qint64 MaxSequence = 999999;   // six digits
-constexpr qint64 MaxFile = 99999999;     // eight digits
+constexpr qint64 MaxSequence = 999999; // six digits
+constexpr qint64 MaxFile = 99999999;   // eight digits
+// While another program holds the write lock: how long one attempt waits
+// inside the engine, and the longest pause before the next attempt.
+constexpr int AttemptWaitMs = 10;
+constexpr unsigned MaxPauseMs = 20;
 
-} // namespace
+// Another program holds the database's write lock: the engine's BUSY and
+// LOCKED answers (with their extended codes), or the logon's own number
+// for a locked database.
+bool isLock(const DbError &e)
+{
+    const int primary = e.number & 0xff;
+    return primary == 5 || primary == 6 || e.number == DbError::Locked;
+}
 
-QString RegistraSpool(Database &db, const QString &sCodRep, const QVariant &iTipDoc,
-                      const QString &sNumDoc, const QString &usuario, DbError *error)
+// One attempt: the maxima read and the row appended in one immediate
+// transaction, which holds the write lock from its first statement.
+QString registerOnce(Database &db, const QString &sCodRep, const QVariant &iTipDoc,
+                     const QString &sNumDoc, const QString &usuario, DbError *error)
 {
     auto fail = [&](const DbError &e) {
-        if (error)
-            *error = e;
+        *error = e;
         return QString();
     };
 
@@ -29,8 +44,8 @@ QString RegistraSpool(Database &db, const QString &sCodRep, const QVariant &iTip
         QStringLiteral("SELECT MAX(Secuencia) FROM SPOOL WHERE CodRep = ?"), {sCodRep}, &e);
     if (e.isError())
         return fail(e);
-    const QVariant file = db.scalar(
-        QStringLiteral("SELECT MAX(substr(Archivo, 1, 8)) FROM SPOOL"), {}, &e);
+    const QVariant file =
+        db.scalar(QStringLiteral("SELECT MAX(substr(Archivo, 1, 8)) FROM SPOOL"), {}, &e);
     if (e.isError())
         return fail(e);
 
@@ -42,8 +57,9 @@ QString RegistraSpool(Database &db, const QString &sCodRep, const QVariant &iTip
     if (!ok)
         return fail({1, QStringLiteral("SPOOL.Archivo no es un número: %1").arg(file.toString())});
     if (s >= MaxSequence)
-        return fail({1, QStringLiteral("Se agotaron los números de secuencia del reporte %1.")
-                            .arg(sCodRep)});
+        return fail(
+            {1,
+             QStringLiteral("Se agotaron los números de secuencia del reporte %1.").arg(sCodRep)});
     if (a >= MaxFile)
         return fail({1, QStringLiteral("Se agotaron los números de archivo del spool.")});
 
@@ -59,4 +75,38 @@ QString RegistraSpool(Database &db, const QString &sCodRep, const QVariant &iTip
     if (e.isError())
         return fail(e);
     return archivo;
+}
+
+} // namespace
+
+QString RegistraSpool(Database &db, const QString &sCodRep, const QVariant &iTipDoc,
+                      const QString &sNumDoc, const QString &usuario, DbError *error,
+                      int patienceMs)
+{
+    // Many programs printing at once queue for the write lock. The engine's
+    // own wait polls ever more rarely and loses its turn again and again to
+    // programs that came later (16 programs printing 1,000 reports each saw
+    // waits past 5 s). So each attempt waits only a moment inside the
+    // engine, and a short random pause and a fresh attempt give every
+    // waiting program its chance, for a bounded time in all.
+    const QVariant ownWait = db.scalar(QStringLiteral("PRAGMA busy_timeout"));
+    const bool shortWait =
+        ownWait.isValid() &&
+        !db.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(AttemptWaitMs)).isError();
+    QElapsedTimer waited;
+    waited.start();
+    DbError e;
+    QString name;
+    for (;;) {
+        e = {};
+        name = registerOnce(db, sCodRep, iTipDoc, sNumDoc, usuario, &e);
+        if (!e.isError() || !isLock(e) || waited.elapsed() >= patienceMs)
+            break;
+        QThread::msleep(QRandomGenerator::global()->bounded(1u, MaxPauseMs + 1));
+    }
+    if (shortWait)
+        db.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ownWait.toInt()));
+    if (e.isError() && error)
+        *error = e;
+    return name;
 }

@@ -3,6 +3,7 @@
 #include "amountformat.h"
 #include "exactdecimal.h"
 #include "itemtext.h"
+#include "literalline.h"
 #include "lookups.h"
 #include "numbertext.h"
 #include "registraspool.h"
@@ -241,7 +242,9 @@ void SummaryComposer::writeRow(const QSqlRecord &row, Pass pass)
             const RunError e = compose(&text);
             if (e.isError())
                 return e;
-            return put(page ? pPos(300, y, text) : text);
+            // The plain-text summary is read again by the converter: its
+            // values must come out as text even when they look like tags.
+            return put(page ? pPos(300, y, text) : LiteralLine::escape(text));
         });
     };
     auto fixed = [&](const QString &text) {

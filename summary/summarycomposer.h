@@ -30,6 +30,8 @@ struct SummaryComposition
 // the base name with ".PRN". Both passes append their header query to the
 // trace. A step that fails is left out and composing goes on, so a summary
 // and the base name always come out; composition() tells what was left out.
+// A plain-text line whose values look like markup is marked as text
+// (LiteralLine), so that the conversion keeps it whole.
 class SummaryComposer
 {
   public:

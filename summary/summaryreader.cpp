@@ -3,6 +3,7 @@
 #include "existearchivo.h"
 #include "filenames.h"
 #include "lineprinter.h"
+#include "literalline.h"
 #include "messagesink.h"
 #include "numbertext.h"
 #include "summaryfile.h"
@@ -160,6 +161,13 @@ bool SummaryReader::ImprimirArchivo(const QString &sArchivo, const QString &sMod
     file.close();
 
     for (const QString &line : splitLines(Windows1252::decode(bytes))) {
+        // A line the composer marked is data, whatever it holds.
+        if (const std::optional<QString> text = LiteralLine::unescape(line)) {
+            const RunError e = m_out.ImprimirLinea(*text);
+            if (e.isError())
+                return leave(e);
+            continue;
+        }
         const qsizetype tagStart = line.indexOf(QStringLiteral("<!"));
         // The "!" of "<!" may close the tag too: "<!>" is a whole tag.
         const qsizetype tagEnd =

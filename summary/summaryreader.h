@@ -21,6 +21,9 @@ class MessageSink;
 // | <!np!>                            | page break before the next line         |
 // | anything else                     | nothing (tags are compared exactly)     |
 //
+// A line that begins with LiteralLine's mark is data: the mark is taken
+// off and the rest output as it stands, "<!" and tags included.
+//
 // Markup that cannot be applied (a font without its closing mark, a size
 // that is no 16-bit number) changes nothing, and a "<!" without a later
 // "!>" is text: whatever a data value holds, the lines after it are

@@ -3,6 +3,7 @@
 #include "filenames.h"
 #include "messagesink.h"
 #include "modfuncionesgenerales.h"
+#include "privatefile.h"
 #include "session.h"
 #include "singleinstance.h"
 #include "summarycommandline.h"
@@ -12,7 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -57,10 +57,10 @@ bool SummaryRun::copyToTemporaryFolder(const QString &baseName)
         for (const QString &other : FileNames::otherCases(m_s.gsRutaTmp, name))
             QFile::remove(m_s.gsRutaTmp + other);
         // Written aside and renamed over the old copy, so a failure leaves
-        // the old file or none, never half of one.
-        QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-            failure = out.errorString();
+        // the old file or none, never half of one; the copy is a new file,
+        // owner-only whatever mode the old one had.
+        if (!PrivateFile::replace(target, bytes, &failure) && failure.isEmpty())
+            failure = QStringLiteral("no se pudo escribir");
     }
     if (failure.isEmpty())
         return true;

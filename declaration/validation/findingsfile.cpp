@@ -1,10 +1,12 @@
 #include "findingsfile.h"
 
+#include "privatefile.h"
+
 bool FindingsFile::open(const QString &path)
 {
     m_error.clear();
     m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!PrivateFile::open(m_file, QIODevice::WriteOnly | QIODevice::Truncate)) {
         m_error = m_file.errorString();
         return false;
     }

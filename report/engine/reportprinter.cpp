@@ -1,5 +1,6 @@
 #include "reportprinter.h"
 
+#include "privatefile.h"
 #include "reportfonts.h"
 #include "runtimeerrors.h"
 
@@ -70,6 +71,7 @@ bool ReportPrinter::begin()
         return true;
     if (m_finished)
         return fail(482, RuntimeErrors::description(482));
+    bool pdfCreated = false;
     if (m_output == Output::SystemPrinter) {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
@@ -80,6 +82,9 @@ bool ReportPrinter::begin()
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setPageSize(QPageSize(QPageSize::A4));
         QDir().mkpath(m_pdfFolder);
+        // The PDF holds the taxpayer's data: it is made owner-only before
+        // the PDF engine opens it (an existing file keeps its mode).
+        PrivateFile::create(pdfPath(), &pdfCreated);
         m_printer->setOutputFileName(pdfPath());
     }
     m_printer->setPageOrientation(QPageLayout::Portrait);
@@ -89,6 +94,8 @@ bool ReportPrinter::begin()
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(m_printer.get())) {
         m_printer.reset();
+        if (pdfCreated)
+            QFile::remove(pdfPath());
         return fail(484, QStringLiteral("Problema al obtener información de la impresora."));
     }
     m_painter = std::move(painter);

@@ -1,5 +1,6 @@
 #include "spoolwriter.h"
 
+#include "privatefile.h"
 #include "windows1252.h"
 
 #include <QDir>
@@ -33,7 +34,7 @@ bool SpoolWriter::open(const QString &path, Mode mode, Folder folder,
     const QIODevice::OpenMode how = mode == Mode::Create
                                         ? QIODevice::WriteOnly | QIODevice::Truncate
                                         : QIODevice::WriteOnly | QIODevice::Append;
-    if (!m_file.open(how))
+    if (!PrivateFile::open(m_file, how))
         return fail(openFailureKind(path), path, m_file.errorString(), error);
     for (const QString &line : headerLines) {
         if (!writeLine(line, error)) {

@@ -9,7 +9,9 @@
 // file and every text file of the submission summary (its page-description
 // file, its plain-text summary, the ".txt" conversion and the trace) are
 // written through it, each with its own header lines; nothing in the system
-// reads the spool files back.
+// reads the spool files back. They hold a taxpayer's data: a file it
+// creates is readable and writable by its owner only (PrivateFile), an
+// existing one keeps its mode.
 //
 // The command lines share one form: the command name, then every field
 // followed by "|" ("pPos|300|350|KESTA|TRUE|16|0|"); "pNuevaHoja" stands

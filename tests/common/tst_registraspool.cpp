@@ -1,20 +1,25 @@
 #include "registraspool.h"
+#include "registrationburst.h"
 #include "testworkspace.h"
 
+#include <QSemaphore>
 #include <QSet>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 
 // Numbering of spool files in SPOOL, alone and with two programs at once.
 class TestRegistraSpool : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void firstRegistration();
     void fileNumbersSpanAllCodes();
     void numberPastItsWidthIsAnError();
     void twoProgramsAtOnce();
+    void waitsPastTheBusyTimeout();
+    void lockHeldPastThePatienceIsReported();
+    void burstOfPrograms();
 };
 
 static void addRow(Database &db, const QString &code, const QString &seq, const QString &file)
@@ -76,12 +81,12 @@ namespace {
 // A second program: its own connection to the same file.
 class Registrar : public QThread
 {
-public:
+  public:
     Registrar(QString file, QString code) : m_file(std::move(file)), m_code(std::move(code)) {}
     QStringList names;
     int failures = 0;
 
-protected:
+  protected:
     void run() override
     {
         Database db;
@@ -100,7 +105,7 @@ protected:
         }
     }
 
-private:
+  private:
     QString m_file, m_code;
 };
 
@@ -120,8 +125,102 @@ void TestRegistraSpool::twoProgramsAtOnce()
     const QStringList all = a.names + b.names + c.names;
     QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), 120);
     Database &db = ws.session().gdbBase;
-    QCOMPARE(db.scalar("SELECT count(DISTINCT Secuencia) FROM SPOOL WHERE CodRep = 'TQD001'").toInt(), 80);
+    QCOMPARE(
+        db.scalar("SELECT count(DISTINCT Secuencia) FROM SPOOL WHERE CodRep = 'TQD001'").toInt(),
+        80);
     QCOMPARE(db.scalar("SELECT MAX(Archivo) FROM SPOOL").toString(), QString("00000120.PRN"));
+}
+
+namespace {
+
+// Another program holding the database's write lock until told to let go.
+class LockHolder : public QThread
+{
+  public:
+    explicit LockHolder(QString file) : m_file(std::move(file)) {}
+    QSemaphore locked, release;
+    bool ok = false;
+
+  protected:
+    void run() override
+    {
+        Database db;
+        if (!db.openUnchecked(m_file, false).isError()) {
+            Transaction t(db);
+            ok = t.isActive();
+            locked.release();
+            release.acquire();
+            return;
+        }
+        locked.release();
+    }
+
+  private:
+    QString m_file;
+};
+
+} // namespace
+
+void TestRegistraSpool::waitsPastTheBusyTimeout()
+{
+    // A print right after another program took the write lock for longer
+    // than the engine's own wait: the registration waits its turn.
+    TestWorkspace ws;
+    LockHolder holder(ws.paths().databaseFile);
+    holder.start();
+    holder.locked.acquire();
+    QVERIFY(holder.ok);
+    Database db;
+    db.setBusyTimeout(50);
+    QVERIFY_DB(db.openUnchecked(ws.paths().databaseFile, false));
+    DbError e;
+    // The holder lets go while the registration waits.
+    QThread *releaser = QThread::create([&] {
+        QThread::msleep(600);
+        holder.release.release();
+    });
+    releaser->start();
+    const QString name = RegistraSpool(db, "TQD001", 6, "20100070970", "ADMIN", &e);
+    releaser->wait();
+    delete releaser;
+    QVERIFY(holder.wait(10000));
+    QVERIFY2(!e.isError(), qPrintable(e.description));
+    QCOMPARE(name, QString("00000001.PRN"));
+    // The connection waits as before for its other statements.
+    QCOMPARE(db.scalar("PRAGMA busy_timeout").toInt(), 50);
+}
+
+void TestRegistraSpool::lockHeldPastThePatienceIsReported()
+{
+    TestWorkspace ws;
+    LockHolder holder(ws.paths().databaseFile);
+    holder.start();
+    holder.locked.acquire();
+    QVERIFY(holder.ok);
+    Database db;
+    db.setBusyTimeout(50);
+    QVERIFY_DB(db.openUnchecked(ws.paths().databaseFile, false));
+    DbError e;
+    QCOMPARE(RegistraSpool(db, "TQD001", 6, "20100070970", "ADMIN", &e, 300), QString());
+    holder.release.release();
+    QVERIFY(holder.wait(10000));
+    QVERIFY(e.isError());
+    // The lock, as the engine (BUSY) or the logon (3051) names it.
+    QVERIFY2((e.number & 0xff) == 5 || e.number == DbError::Locked, qPrintable(e.description));
+    QCOMPARE(ws.session().gdbBase.scalar("SELECT count(*) FROM SPOOL").toInt(), 0);
+}
+
+void TestRegistraSpool::burstOfPrograms()
+{
+    // Eight programs printing at the same moment, fifty prints each.
+    TestWorkspace ws;
+    const RegistrationBurst::Outcome o =
+        RegistrationBurst{8, 50}.run(QStringLiteral(QV_SPOOLBURST), ws.paths().databaseFile);
+    QVERIFY2(o.ran, qPrintable(o.problem));
+    QVERIFY2(o.failures == 0, qPrintable(o.failureTexts.join(u'\n')));
+    QCOMPARE(o.registered, 400);
+    QCOMPARE(o.duplicates, 0);
+    QCOMPARE(o.gaps, 0);
 }
 
 QTEST_GUILESS_MAIN(TestRegistraSpool)

@@ -28,6 +28,7 @@ class TestSummaryComposer : public QObject
     void documentTypeName();
     void nullNameLeavesTheLineOut();
     void bankWithoutEntry();
+    void valuesLikeMarkupAreMarkedInThePlainText();
     void documentNumberWithBlanks();
     void shortCommandLine();
     void titleDoesNotFollowTheForm();
@@ -374,6 +375,29 @@ void TestSummaryComposer::bankWithoutEntry()
     QVERIFY(c.plain.contains("NUMERO CHEQUE  : "));
     QVERIFY(c.page.contains("pPos|300|2750|BANCO           : 77 - |False|10|0|"));
     QCOMPARE(c.composition.skipped, QStringList());
+}
+
+void TestSummaryComposer::valuesLikeMarkupAreMarkedInThePlainText()
+{
+    // Only the lines whose values hold "<!" carry the mark, so that the
+    // converter takes them as text; the page-description file keeps them
+    // as they are.
+    SummaryFixture f;
+    QVERIFY(f.logOn());
+    QVERIFY_DB(f.db().exec("UPDATE CONT SET Nombre = ? WHERE Doc_id_d = ?",
+                           {"EMPRESA <!np!> DEL NORTE S.A.", DemoRuc}));
+    Fields a;
+    a.nc = "<!np!>12";
+    const Composed c = compose(f, a);
+    QCOMPARE(c.composition.skipped, QStringList());
+    const QString mark(QChar(0x10));
+    QCOMPARE(c.plain[0], QString("DOCUMENTO      : RUC  20451872363"));
+    QCOMPARE(c.plain[1], mark + "RAZON SOCIAL   : EMPRESA <!np!> DEL NORTE S.A.");
+    QCOMPARE(c.plain.last(), mark + "NC <!np!>12  Fec.Generación: 20/03/2002");
+    QCOMPARE(c.plain.filter(mark).size(), 2);
+    QCOMPARE(c.page[9],
+             QString("pPos|300|1750|RAZON SOCIAL    : EMPRESA <!np!> DEL NORTE S.A.|False|10|0|"));
+    QVERIFY(!c.page.join(QString()).contains(mark));
 }
 
 void TestSummaryComposer::documentNumberWithBlanks()

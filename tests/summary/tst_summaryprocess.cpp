@@ -1,3 +1,4 @@
+#include "filemode.h"
 #include "singleinstance.h"
 #include "summaryfixture.h"
 
@@ -19,6 +20,9 @@ class TestSummaryProcess : public QObject
     void noDeclarationIsToldOnStandardError();
     void secondInstanceIsRefused();
     void bothProgramsRegisterAtOnce();
+    void valuesThatLookLikeMarkupStayText();
+    void filesAreForTheOwnerOnly();
+    void existingFilesKeepTheirMode();
 };
 
 namespace {
@@ -183,6 +187,73 @@ void TestSummaryProcess::bothProgramsRegisterAtOnce()
         ++files;
     }
     QCOMPARE(files, Summaries);
+}
+
+void TestSummaryProcess::valuesThatLookLikeMarkupStayText()
+{
+    // A name, a bank name and a cheque number as the agency's tables may
+    // hold them: they reach the ".txt" as stored, line for line.
+    Program p;
+    {
+        Database db;
+        QVERIFY_DB(db.openUnchecked(p.f.ws.paths().databaseFile, false));
+        QVERIFY_DB(db.exec("UPDATE CONT SET Nombre = ? WHERE Doc_id_d = ?",
+                           {"EMPRESA <!np!> DEL NORTE S.A.", DemoRuc}));
+        QVERIFY_DB(
+            db.exec("UPDATE PARAM SET Funcion = ? WHERE Numero = '004' AND Argumento = '02'",
+                    {QString("BANCO DE CREDITO DEL PERU").leftJustified(37) + "<!np!>B.C.P."}));
+        QVERIFY_DB(db.exec("UPDATE CAB SET efectivo = ' ', cheque = '16519', bcolibrad = '02', "
+                           "nrocheque = ?",
+                           {"<!italic!>45<!>"}));
+    }
+    QByteArray err;
+    QCOMPARE(p.run({Demo}, &err), 0);
+    QCOMPARE(err, QByteArray());
+    const QStringList txt = SummaryFixture::lines(p.f.rpt() + Base + ".txt");
+    QCOMPARE(txt.mid(0, 8),
+             (QStringList{"DOCUMENTO      : RUC  20451872363",
+                          "RAZON SOCIAL   : EMPRESA <!np!> DEL NORTE S.A.",
+                          "FORMULARIO     : 0935-ZEL Renta Anual 2001", "PERIODO        : 2001",
+                          "FORMA DE PAGO  : CHEQUE", "BANCO          : 02 - <!np!>B.C.P.",
+                          "NUMERO CHEQUE  : <!italic!>45<!>", "RECTIFICATORIA : NO"}));
+    QCOMPARE(txt.size(), 13); // no page break, no line lost
+    QCOMPARE(SummaryFixture::read(p.f.tmp() + Base + ".TXT"),
+             SummaryFixture::read(p.f.rpt() + Base + ".txt"));
+    // The page-description file carries the values as it carries any text.
+    QVERIFY(
+        SummaryFixture::lines(p.f.rpt() + "00000001.PRN")
+            .contains("pPos|300|1750|RAZON SOCIAL    : EMPRESA <!np!> DEL NORTE S.A.|False|10|0|"));
+}
+
+void TestSummaryProcess::filesAreForTheOwnerOnly()
+{
+    Program p;
+    QCOMPARE(p.run({Demo}), 0);
+    for (const QString &file :
+         {p.f.rpt() + "00000001.PRN", p.f.rpt() + Base + ".PRN", p.f.rpt() + Base + ".txt",
+          p.f.tmp() + Base + ".TXT", p.f.program() + "Trace.txt"}) {
+        QVERIFY2(fileMode(file) == 0600,
+                 qPrintable(QString("%1: %2").arg(file).arg(fileMode(file), 0, 8)));
+    }
+}
+
+void TestSummaryProcess::existingFilesKeepTheirMode()
+{
+    // Files the owner made readable to others on purpose stay so; the copy
+    // in TMP/ is a new file each run.
+    Program p;
+    QVERIFY(makeFile(p.f.rpt() + Base + ".PRN", 0640, "antes\r\n"));
+    QVERIFY(makeFile(p.f.rpt() + Base + ".txt", 0644));
+    QVERIFY(makeFile(p.f.program() + "Trace.txt", 0644));
+    QVERIFY(makeFile(p.f.tmp() + Base + ".TXT", 0644, "copia anterior\r\n"));
+    QCOMPARE(p.run({Demo}), 0);
+    QCOMPARE(fileMode(p.f.rpt() + Base + ".PRN"), 0640);
+    QCOMPARE(fileMode(p.f.rpt() + Base + ".txt"), 0644);
+    QCOMPARE(fileMode(p.f.program() + "Trace.txt"), 0644);
+    QCOMPARE(SummaryFixture::lines(p.f.program() + "Trace.txt").size(), 2);
+    QCOMPARE(fileMode(p.f.tmp() + Base + ".TXT"), 0600);
+    QCOMPARE(SummaryFixture::lines(p.f.tmp() + Base + ".TXT").size(), 11);
+    QCOMPARE(SummaryFixture::entries(p.f.tmp()), QStringList{Base + ".TXT"});
 }
 
 QTEST_GUILESS_MAIN(TestSummaryProcess)

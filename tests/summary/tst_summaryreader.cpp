@@ -111,6 +111,16 @@ void TestSummaryReader::fileConversion_data()
                                                    << QStringList{"RAZON SOCIAL   : A <! B", "c"};
     QTest::addRow("a data value with a whole tag drops only its line")
         << QStringList{"RAZON SOCIAL   : A <!X!> B", "c"} << QStringList{"c"};
+    const QString mark = QString(QChar(0x10));
+    QTest::addRow("a marked line is text, tags and all")
+        << QStringList{mark + "RAZON SOCIAL   : A <!np!> B", mark + "<!bold!>", "c"}
+        << QStringList{"RAZON SOCIAL   : A <!np!> B", "<!bold!>", "c"};
+    QTest::addRow("a marked line sets nothing")
+        << QStringList{mark + "<!np!>", "c"} << QStringList{"<!np!>", "c"};
+    QTest::addRow("the mark is taken off once")
+        << QStringList{mark + mark + "x", mark} << QStringList{mark + "x", " "};
+    QTest::addRow("a mark inside a line is text")
+        << QStringList{"a" + mark + "b"} << QStringList{"a" + mark + "b"};
     QTest::addRow("font without its closing mark converts what follows")
         << QStringList{"<!font!>Arial", "a", "b"} << QStringList{"a", "b"};
     QTest::addRow("size past 16 bits converts what follows")

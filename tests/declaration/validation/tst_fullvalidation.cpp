@@ -1,3 +1,4 @@
+#include "filemode.h"
 #include "fullvalidation.h"
 #include "validationfixture.h"
 
@@ -61,6 +62,7 @@ class tst_FullValidation : public QObject
     void openedDeclarationIgnoresEmptyContributorList();
     void eachRunRewritesTheFile();
     void unwritableFindingsFileIsReported();
+    void findingsFileIsForTheOwnerOnly();
     void lossQueryLeftInGsSqlAndGridRefreshed();
     void failedSupplierReadIsReported();
     void secondPhase_data();
@@ -383,6 +385,29 @@ void tst_FullValidation::unwritableFindingsFileIsReported()
                  "message Critical No se pudo grabar el archivo de inconsistencias ")),
              qPrintable(messages.first()));
     QVERIFY(messages.first().contains(QStringLiteral("Mens.txt")));
+}
+
+void tst_FullValidation::findingsFileIsForTheOwnerOnly()
+{
+    ValidationFixture f;
+    QString error;
+    QVERIFY2(f.load(QStringLiteral("fixtures/demo-saved.decl"), &error), qPrintable(error));
+    QVERIFY(f.apply(QStringLiteral("TxtTelefono=1")));
+    const QString path = f.session().gsRutaSistema + QStringLiteral("Mens.txt");
+    QVERIFY(!QFileInfo::exists(path));
+    FullValidation first(f.model, f.form);
+    first.setToday(today);
+    first.ValidaDeclaracion();
+    QCOMPARE(findingsLines(f).size(), 1);
+    QCOMPARE(fileMode(path), 0600);
+
+    // A mode the owner gave the file stays through the next run.
+    QVERIFY(setFileMode(path, 0640));
+    FullValidation second(f.model, f.form);
+    second.setToday(today);
+    second.ValidaDeclaracion();
+    QCOMPARE(findingsLines(f).size(), 1);
+    QCOMPARE(fileMode(path), 0640);
 }
 
 void tst_FullValidation::lossQueryLeftInGsSqlAndGridRefreshed()

@@ -1,3 +1,4 @@
+#include "filemode.h"
 #include "recordingbuilders.h"
 #include "reportfixture.h"
 
@@ -18,6 +19,7 @@ class tst_ReportRun : public QObject
     void printedReport_data();
     void printedReport();
     void twoPrintsGiveTwoFilesAndTwoRows();
+    void printedFilesAreForTheOwnerOnly();
     void failureHalfWay_data();
     void failureHalfWay();
     void previewShowsNoMessage();
@@ -193,6 +195,32 @@ void tst_ReportRun::twoPrintsGiveTwoFilesAndTwoRows()
     QCOMPARE(fx.form.picPrevia().count(), pictures);
     QCOMPARE(ReportFixture::read(QDir(fx.reportFolder()).filePath(QStringLiteral("00000001.PRN"))),
              ReportFixture::read(QDir(fx.reportFolder()).filePath(QStringLiteral("00000002.PRN"))));
+}
+
+void tst_ReportRun::printedFilesAreForTheOwnerOnly()
+{
+    ReportFixture fx;
+    RecordingBuilders recorder;
+    fx.form.setBuilders(recorder.builders());
+    // Files of the first print's names that the owner left readable to his
+    // group keep that mode; the second print's files are new.
+    const QDir rpt(fx.reportFolder());
+    QVERIFY(QDir().mkpath(rpt.path()));
+    QVERIFY(makeFile(rpt.filePath(QStringLiteral("00000001.PRN")), 0640, "antes"));
+    QVERIFY(makeFile(rpt.filePath(QStringLiteral("00000001.pdf")), 0640, "antes"));
+    fx.form.pImprimir();
+    fx.form.pImprimir();
+    QCOMPARE(fx.spoolFiles(),
+             QStringList({QStringLiteral("00000001.PRN"), QStringLiteral("00000002.PRN")}));
+    QCOMPARE(fx.pdfFiles(),
+             QStringList({QStringLiteral("00000001.pdf"), QStringLiteral("00000002.pdf")}));
+    QCOMPARE(fileMode(rpt.filePath(QStringLiteral("00000001.PRN"))), 0640);
+    QCOMPARE(fileMode(rpt.filePath(QStringLiteral("00000001.pdf"))), 0640);
+    QCOMPARE(pdfPages(rpt.filePath(QStringLiteral("00000001.pdf"))), 5);
+    QCOMPARE(fileMode(rpt.filePath(QStringLiteral("00000002.PRN"))), 0600);
+    QCOMPARE(fileMode(rpt.filePath(QStringLiteral("00000002.pdf"))), 0600);
+    QCOMPARE(ReportFixture::read(rpt.filePath(QStringLiteral("00000001.PRN"))),
+             ReportFixture::read(rpt.filePath(QStringLiteral("00000002.PRN"))));
 }
 
 void tst_ReportRun::failureHalfWay_data()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <sys/stat.h>
+
+// A file's permission bits as the system keeps them (0600 for a file only
+// its owner may read and write); -1 when the file cannot be looked at.
+inline int fileMode(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
+}
+
+// Makes an existing file's permission bits `mode`; false when it cannot.
+inline bool setFileMode(const QString &path, int mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
+}
+
+// Creates (or empties) `path` holding `bytes`, then gives it `mode`.
+inline bool makeFile(const QString &path, int mode, const QByteArray &bytes = {})
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return false;
+    f.close();
+    return setFileMode(path, mode);
+}
