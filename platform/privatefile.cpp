@@ -49,6 +49,10 @@ bool PrivateFile::replace(const QString &path, const QByteArray &bytes, QString 
         return fail(aside.errorString());
     if (::fsync(aside.handle()) != 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    // The copy takes the place of the old file: an old file keeps its mode,
+    // as every other file of ours does.
+    if (target.exists() && !aside.setPermissions(QFile::permissions(target.absoluteFilePath())))
+        return fail(aside.errorString());
     aside.close();
     // rename(2) replaces the old file in one step, which QFile::rename does
     // not do.

@@ -27,7 +27,7 @@ class PrivateFile
 
     // Writes `bytes` as a new owner-only file at `path`: written aside in
     // the same folder and renamed over an older file, so a failure leaves
-    // the old file or none, never half of one. The file is new: it does not
-    // take the old one's mode.
+    // the old file or none, never half of one. A new file is owner-only; an
+    // older file's mode is kept.
     static bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 };

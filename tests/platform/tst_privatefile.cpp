@@ -7,7 +7,7 @@
 #include <QTest>
 
 // Files with a taxpayer's data: created for their owner only, existing
-// files left with their mode, copies replaced as new files.
+// files left with their mode, a copy that replaces an older one included.
 class TestPrivateFile : public QObject
 {
     Q_OBJECT
@@ -19,7 +19,7 @@ class TestPrivateFile : public QObject
     void createMakesAnEmptyFileOnce();
     void createFailsWithoutItsFolder();
     void replaceWritesANewFile();
-    void replaceTakesNoModeFromTheOldFile();
+    void replaceKeepsTheModeOfTheOldFile();
     void failedReplaceLeavesNothingAside();
 };
 
@@ -106,14 +106,14 @@ void TestPrivateFile::replaceWritesANewFile()
              QStringList{"0935200100100012345.TXT"});
 }
 
-void TestPrivateFile::replaceTakesNoModeFromTheOldFile()
+void TestPrivateFile::replaceKeepsTheModeOfTheOldFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("0935200100100012345.TXT");
     QVERIFY(makeFile(path, 0644, "copia anterior\r\n"));
     QVERIFY(PrivateFile::replace(path, "copia nueva\r\n"));
     QCOMPARE(read(path), QByteArray("copia nueva\r\n"));
-    QCOMPARE(fileMode(path), 0600);
+    QCOMPARE(fileMode(path), 0644);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{"0935200100100012345.TXT"});
 }

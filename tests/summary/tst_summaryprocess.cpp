@@ -239,8 +239,8 @@ void TestSummaryProcess::filesAreForTheOwnerOnly()
 
 void TestSummaryProcess::existingFilesKeepTheirMode()
 {
-    // Files the owner made readable to others on purpose stay so; the copy
-    // in TMP/ is a new file each run.
+    // Files the owner made readable to others on purpose stay so, the copy
+    // in TMP/ that replaces an older one included.
     Program p;
     QVERIFY(makeFile(p.f.rpt() + Base + ".PRN", 0640, "antes\r\n"));
     QVERIFY(makeFile(p.f.rpt() + Base + ".txt", 0644));
@@ -251,7 +251,7 @@ void TestSummaryProcess::existingFilesKeepTheirMode()
     QCOMPARE(fileMode(p.f.rpt() + Base + ".txt"), 0644);
     QCOMPARE(fileMode(p.f.program() + "Trace.txt"), 0644);
     QCOMPARE(SummaryFixture::lines(p.f.program() + "Trace.txt").size(), 2);
-    QCOMPARE(fileMode(p.f.tmp() + Base + ".TXT"), 0600);
+    QCOMPARE(fileMode(p.f.tmp() + Base + ".TXT"), 0644);
     QCOMPARE(SummaryFixture::lines(p.f.tmp() + Base + ".TXT").size(), 11);
     QCOMPARE(SummaryFixture::entries(p.f.tmp()), QStringList{Base + ".TXT"});
 }
