@@ -4,6 +4,7 @@
 #include "expenselosslist.h"
 #include "windowhelpers.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -22,12 +23,17 @@ QHBoxLayout *ExpenseLossPanel::setUpGrid(ExpenseLossList &list, ExpenseLossGridM
     m_firstColumn = firstColumn;
     m_display = display;
     m_display->setSourceModel(list.model());
+    m_headingLines = headingLines;
     m_grid = new QTableView(this);
     m_grid->setObjectName(gridName);
     setUpExpenseLossGrid(m_grid, headingLines);
     m_grid->setModel(m_display);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ExpenseLossPanel::currentChanged);
+    // A re-read resets the grid's columns (all shown again) and may bring
+    // wider values; a grid that changes size shares out its new room.
+    connect(m_display, &QAbstractItemModel::modelReset, this, &ExpenseLossPanel::fitColumns);
+    m_grid->installEventFilter(this);
     return addListButtons(this, buttonsName, m_buttons, [this, click](int index) {
         click(index);
         refreshView();
@@ -52,14 +58,28 @@ void ExpenseLossPanel::setDefaultButton(bool isDefault)
     m_buttons[0]->setDefault(isDefault);
 }
 
-void ExpenseLossPanel::refreshView()
+void ExpenseLossPanel::fitColumns()
 {
     const QList<ExpenseLossList::GridColumn> &columns = m_list->gridColumns();
+    QHash<int, int> weights;
     for (int i = 0; i < columns.size(); ++i) {
         m_grid->setColumnHidden(i, columns.at(i).hidden);
         if (!columns.at(i).hidden)
-            m_grid->setColumnWidth(i, Twips::toPixels(columns.at(i).widthTwips));
+            weights.insert(i, columns.at(i).widthTwips);
     }
+    spreadGridColumns(m_grid, weights, m_headingLines);
+}
+
+bool ExpenseLossPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ExpenseLossPanel::refreshView()
+{
+    fitColumns();
     const int row = m_list->currentRow();
     m_syncing = true;
     if (row >= 0) {

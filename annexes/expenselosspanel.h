@@ -41,6 +41,11 @@ class ExpenseLossPanel : public QWidget
     // Shows the list as it stands: columns, current row and what
     // showRowDetails() adds.
     void refreshView();
+    // Hides the columns the list hides and sizes the others: each as wide as
+    // its caption and cells need, the grid's room beyond that shared out in
+    // proportion to the columns' design widths.
+    void fitColumns();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // What the panel shows besides the grid after every row change.
     virtual void showRowDetails() {}
 
@@ -54,5 +59,6 @@ class ExpenseLossPanel : public QWidget
 
     ExpenseLossList *m_list = nullptr;
     int m_firstColumn = 0;
+    int m_headingLines = 1;
     bool m_syncing = false;
 };

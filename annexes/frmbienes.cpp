@@ -55,6 +55,13 @@ frmBienes::frmBienes(Session &s, AssetSuppliersRules::AbreProveedor abreProveedo
         m_grid, m_display, m_rules.model(), [this](int row) { m_rules.setCurrentRow(row); },
         [this] { buttonClicked(1); }, [this] { refreshView(); });
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The columns share the grid's room as the original measures did.
+    setGridWeights(m_grid, {{T::SupplierDescDoc, 1000},
+                            {T::SupplierDocIdProv, 1500},
+                            {T::SupplierNomRazon, 2000},
+                            {T::SupplierMtoAdquisic, 1500},
+                            {T::SupplierMtoAcogim, 1500},
+                            {T::SupplierIndDomic, 1300}});
 
     m_totalBenefit->setObjectName(QStringLiteral("txtTotValAdqui"));
     m_count->setObjectName(QStringLiteral("txtTotAdqui"));
@@ -100,16 +107,12 @@ void frmBienes::load()
 void frmBienes::refreshView()
 {
     using T = ReinvestmentTable;
-    // The document type's code is shown by its short name beside it.
+    // Columns of codes alone are hidden: the document type's code is shown
+    // by its short name beside it, and the country is no column of the
+    // list (the supplier editor shows it by name).
     m_grid->setColumnHidden(T::SupplierTipDocProv, true);
-    fitColumns(m_grid, {{T::SupplierDescDoc, 1000},
-                        {T::SupplierDocIdProv, 1500},
-                        {T::SupplierNomRazon, 2000},
-                        {T::SupplierMtoAdquisic, 1500},
-                        {T::SupplierMtoAcogim, 1500},
-                        {T::SupplierIndDomic, 1300},
-                        {T::SupplierCodPais, 800}});
-    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setColumnHidden(T::SupplierCodPais, true);
+    fitGrid();
     m_combo->setEnabled(m_rules.typeListEnabled());
     showFromStart(m_name, m_rules.txtDesActivoFijo());
     m_grid->setEnabled(m_rules.gridEnabled());

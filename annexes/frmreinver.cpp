@@ -37,6 +37,9 @@ frmReinver::frmReinver(Session &s, ReinvestmentRules::AbreBienes abreBienes, QWi
     setUpListGrid(
         m_grid, m_display, m_rules.model(), [this](int row) { m_rules.setCurrentRow(row); },
         [this] { buttonClicked(1); }, [this] { refreshView(); });
+    // The columns share the grid's room as the original measures did.
+    setGridWeights(m_grid,
+                   {{T::AssetDescrip, 3200}, {T::AssetValorAdq, 1700}, {T::AssetValorAcog, 1700}});
 
     m_total->setObjectName(QStringLiteral("txtTotReinv"));
     setUpTotalBox(m_total);
@@ -74,9 +77,7 @@ void frmReinver::refreshView()
     using T = ReinvestmentTable;
     for (int c = 0; c < T::AssetColumnCount; ++c)
         m_grid->setColumnHidden(c, c <= T::AssetCodBien);
-    fitColumns(m_grid,
-               {{T::AssetDescrip, 3200}, {T::AssetValorAdq, 1700}, {T::AssetValorAcog, 1700}});
-    m_grid->horizontalHeader()->setStretchLastSection(true);
+    fitGrid();
     m_grid->setEnabled(m_rules.gridEnabled());
     m_total->setText(m_rules.txtTotReinv());
     m_buttons[0]->setEnabled(m_rules.nuevoEnabled());

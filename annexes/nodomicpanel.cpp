@@ -3,7 +3,6 @@
 #include "expenselossgrid.h"
 #include "expenselosshost.h"
 #include "modobjetos.h"
-#include "windowhelpers.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -56,7 +55,6 @@ NoDomicPanel::NoDomicPanel(Session &s, ModObjetos &objetos, ExpenseLossHost &hos
     QHBoxLayout *buttons =
         setUpGrid(m_rules, display, QStringLiteral("grdGastos"), 3, QStringLiteral("cmdNoDomic"), 0,
                   [this](int index) { m_rules.cmdNoDomicClick(index); });
-    m_grid->setFixedWidth(Twips::toPixels(8475));
 
     auto *totals = new QGridLayout;
     totals->addWidget(m_label24, 0, 0, Qt::AlignRight);
@@ -70,7 +68,8 @@ NoDomicPanel::NoDomicPanel(Session &s, ModObjetos &objetos, ExpenseLossHost &hos
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
-    layout->addWidget(m_grid, 1, Qt::AlignLeft);
+    // The grid takes the page's room.
+    layout->addWidget(m_grid, 1);
     layout->addLayout(bottom);
     refreshView();
 }

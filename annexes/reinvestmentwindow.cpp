@@ -35,19 +35,6 @@ void showFromStart(QLineEdit *box, const QString &text)
     box->setCursorPosition(0);
 }
 
-void fitColumns(QTableView *grid, const QHash<int, int> &minimumTwips)
-{
-    if (!grid->model())
-        return;
-    for (int c = 0; c < grid->model()->columnCount(); ++c) {
-        if (grid->isColumnHidden(c))
-            continue;
-        // The width the caption and the values ask for, then the minimum.
-        grid->resizeColumnToContents(c);
-        grid->setColumnWidth(c, qMax(grid->columnWidth(c), Twips::toPixels(minimumTwips.value(c))));
-    }
-}
-
 QHBoxLayout *addListActions(QWidget *window, QList<QPushButton *> &buttons,
                             const std::function<void(int index)> &click)
 {
@@ -109,6 +96,35 @@ void ReinvestmentWindow::showCurrentRow(QTableView *grid, int row, int column)
     m_syncing = false;
 }
 
+void ReinvestmentWindow::setGridWeights(QTableView *grid, const QHash<int, int> &weights)
+{
+    m_fitGrid = grid;
+    m_weights = weights;
+    grid->installEventFilter(this);
+}
+
+void ReinvestmentWindow::fitGrid()
+{
+    if (!m_fitGrid)
+        return;
+    if (!isVisible())
+        layOutWindow(this);
+    const int lack = spreadGridColumns(m_fitGrid, m_weights);
+    if (lack <= 0 || !m_placed)
+        return;
+    widenWindow(this, lack);
+    layOutWindow(this);
+    spreadGridColumns(m_fitGrid, m_weights);
+    placeOnMainWindow(this);
+}
+
+bool ReinvestmentWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_fitGrid && event->type() == QEvent::Resize)
+        spreadGridColumns(m_fitGrid, m_weights);
+    return ButtonCloseDialog::eventFilter(watched, event);
+}
+
 void ReinvestmentWindow::setVisible(bool visible)
 {
     if (visible && !isVisible() && !m_loaded) {
@@ -124,6 +140,9 @@ void ReinvestmentWindow::placeWindow(int widthTwips, int heightTwips)
     // with in another system font; it never gets less.
     const QSize wanted(Twips::toPixels(widthTwips), Twips::toPixels(heightTwips));
     setFixedSize(wanted.expandedTo(minimumSizeHint()));
+    m_placed = true;
+    // The list's columns may ask for more room than the measures give.
+    fitGrid();
     // On the main window, also when opened from another reinvestment dialog.
     placeOnMainWindow(this);
 }

@@ -21,10 +21,6 @@ void setUpTotalBox(QLineEdit *box);
 // Shows a text from its start (a long text with trailing blanks would
 // otherwise show its end).
 void showFromStart(QLineEdit *box, const QString &text);
-// Column widths of a read-only grid: at least the given width (twips), and
-// wide enough for the caption and the values shown, so that nothing is cut;
-// the grid scrolls when the columns need more room than it has.
-void fitColumns(QTableView *grid, const QHash<int, int> &minimumTwips);
 // The buttons under a list of the reinvestment: cmdAccion0 "&Nuevo",
 // cmdAccion1 "&Modificar", cmdAccion2 "&Eliminar" and cmdAccion3 "&Salir",
 // right-aligned, appended to `buttons`; a click runs `click` with the
@@ -65,6 +61,15 @@ class ReinvestmentWindow : public ButtonCloseDialog
     // Makes the rules' current row the grid's, in `column`, without
     // reporting it back as the user's move.
     void showCurrentRow(QTableView *grid, int row, int column);
+    // The columns of the window's list grid fill it in proportion to
+    // `weights` (their design widths), each at least as wide as its caption
+    // and its values need; they follow the grid's size from now on.
+    void setGridWeights(QTableView *grid, const QHash<int, int> &weights);
+    // Sizes the list grid's columns again (after its rows or hidden columns
+    // changed). Once the window is placed, a grid whose columns do not fit
+    // widens the window, as far as the screen holds it.
+    void fitGrid();
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -73,4 +78,7 @@ class ReinvestmentWindow : public ButtonCloseDialog
   private:
     bool m_loaded = false;
     bool m_syncing = false;
+    bool m_placed = false;
+    QTableView *m_fitGrid = nullptr;
+    QHash<int, int> m_weights;
 };

@@ -13,17 +13,27 @@ ItemList::ItemList(QObject *parent) : QStringListModel(parent)
 
 QString ItemList::item(int index) const
 {
-    return index >= 0 && index < rowCount() ? data(this->index(index)).toString() : QString();
+    return index >= 0 && index < rowCount() ? data(this->index(index), ItemRole).toString()
+                                            : QString();
+}
+
+QString ItemList::shownText(int index) const
+{
+    return index >= 0 && index < rowCount() ? data(this->index(index), Qt::DisplayRole).toString()
+                                            : QString();
 }
 
 void ItemList::clear()
 {
     setStringList({});
+    m_shown.clear();
     m_current = -1;
 }
 
-void ItemList::addItem(const QString &text)
+void ItemList::addItem(const QString &text, const QString &shown)
 {
+    if (!shown.isNull())
+        m_shown.insert(text, shown);
     const int row = rowCount();
     insertRows(row, 1);
     setData(index(row), text);
@@ -40,4 +50,16 @@ void ItemList::setCurrentIndex(int index)
         return;
     m_current = index;
     emit selected(index);
+}
+
+QVariant ItemList::data(const QModelIndex &index, int role) const
+{
+    if (role == ItemRole)
+        return QStringListModel::data(index, Qt::EditRole);
+    const QVariant value = QStringListModel::data(index, role);
+    if (role == Qt::DisplayRole) {
+        const QString text = value.toString();
+        return m_shown.value(text, text);
+    }
+    return value;
 }

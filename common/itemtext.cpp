@@ -91,6 +91,11 @@ QString ItemText::documentLengthType(const QString &item)
     return mid(item, 73, 1);
 }
 
+QString ItemText::documentTypeShown(const QString &item)
+{
+    return item.left(7) + documentName(item);
+}
+
 QString ItemText::contributor(const QString &docId, const QString &name)
 {
     return trim(docId.left(11)) + QString(7, u' ') + name;
@@ -114,4 +119,9 @@ QString ItemText::zone(const QString &funcion, const QString &argumento)
 QString ItemText::zoneCode(const QString &item)
 {
     return item.right(2);
+}
+
+QString ItemText::zoneShown(const QString &item)
+{
+    return trim(item.left(15));
 }

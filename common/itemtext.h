@@ -49,6 +49,10 @@ class ItemText
     static QString documentLength(const QString &item);     // 68-69
     static QString documentDataType(const QString &item);   // 71
     static QString documentLengthType(const QString &item); // 73
+    // What a document-type list shows of an item: its code, "  -  " and the
+    // name without its padding. The length and the two flags after the
+    // padding are read by the rules, never shown.
+    static QString documentTypeShown(const QString &item);
 
     // Contributor item of a new declaration's list: the first 11 characters
     // of the number with blanks removed, 7 blanks, the name.
@@ -64,4 +68,7 @@ class ItemText
     static QString zone(const QString &funcion, const QString &argumento);
     // The code of a zone item: its last 2 characters.
     static QString zoneCode(const QString &item);
+    // What the zone list shows of an item: the department's name alone,
+    // blanks removed; the code behind the padding stays out of sight.
+    static QString zoneShown(const QString &item);
 };

@@ -44,8 +44,10 @@ DbError loadDocumentTypes(Session &s, ItemList &list, int iPosicion, bool blankF
     while (q.next()) {
         const QString f = q.value(1).toString();
         const QString name = shortName ? ItemText::mid(f, 32, 11) : ItemText::mid(f, 1, 30);
-        list.addItem(ItemText::documentType(q.value(0).toString(), name, ItemText::mid(f, 46, 2),
-                                            ItemText::mid(f, 128, 1), ItemText::mid(f, 130, 1)));
+        const QString item =
+            ItemText::documentType(q.value(0).toString(), name, ItemText::mid(f, 46, 2),
+                                   ItemText::mid(f, 128, 1), ItemText::mid(f, 130, 1));
+        list.addItem(item, ItemText::documentTypeShown(item));
     }
     return {};
 }

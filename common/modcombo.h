@@ -9,7 +9,8 @@ struct Session;
 
 // The pick-list fillers. Each first empties the list, adds the item of 75
 // blanks when asked (pbElementoBlanco), then one item per reference entry.
-// Item layouts are ItemText's. A database failure leaves the list with what
+// Item layouts are ItemText's; a document-type item shows only its code and
+// name (ItemList's shown text). A database failure leaves the list with what
 // was added before it and is returned for the caller to handle.
 
 // One parameter item per entry of list sNumParm whose key matches slike

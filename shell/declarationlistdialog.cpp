@@ -16,14 +16,18 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
+// The state pictures' widest size: the red cross.
+constexpr int PictureWidth = 23;
+
 QPixmap redCross()
 {
-    QPixmap pixmap(23, 16);
+    QPixmap pixmap(PictureWidth, 16);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -187,10 +191,11 @@ void DeclarationListDialog::load()
     const QSize size = sizeTwips();
     setFixedSize(Twips::toPixels(size.width()), Twips::toPixels(size.height()));
     refreshView();
-    // The window's size holds every column of its font whole; the name
-    // column takes what is left.
-    growToFitGrid(this, m_grid, DeclarationList::Nombre);
+    // The window's size holds every column of its font whole, the names
+    // too; the name column takes what is left.
+    growToFitGrid(this, m_grid, DeclarationList::Nombre, false, columnMinimum());
     CentraFormulario(this, parentWidget() ? parentWidget()->window() : nullptr);
+    keepWholeOnScreen(this);
 }
 
 void DeclarationListDialog::refreshView()
@@ -198,7 +203,7 @@ void DeclarationListDialog::refreshView()
     const QList<DeclarationListRules::GridColumn> columns = m_rules.columns();
     for (int i = 0; i < m_rules.model()->columnCount(); ++i)
         m_grid->setColumnHidden(i, i < columns.size() && columns.at(i).hidden);
-    fitGridColumns(m_grid, DeclarationList::Nombre);
+    fitGridColumns(m_grid, DeclarationList::Nombre, false, columnMinimum());
     m_grid->setEnabled(m_rules.gridEnabled());
     setEnabled(m_rules.windowEnabled());
     const int row = m_rules.currentRow();
@@ -207,6 +212,16 @@ void DeclarationListDialog::refreshView()
         m_grid->setCurrentIndex(m_grid->model()->index(row, 0));
         m_syncing = false;
     }
+}
+
+QHash<int, int> DeclarationListDialog::columnMinimum() const
+{
+    // The state column of the saved list holds its pictures whole, also
+    // while it only shows digits.
+    if (m_rules.source() != DeclarationList::Source::Saved)
+        return {};
+    const int margin = m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid);
+    return {{DeclarationList::Estado, PictureWidth + 2 * (margin + 1) + 1}};
 }
 
 void DeclarationListDialog::activate()

@@ -47,6 +47,8 @@ class DeclarationListDialog : public QDialog
 
     // Shows the rules' state: grid enabled, window enabled, current row.
     void refreshView();
+    // Widths (pixels) that columns keep at least, by column.
+    QHash<int, int> columnMinimum() const;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
@@ -13,10 +14,12 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -98,9 +101,106 @@ void setUpReadOnlyGrid(QTableView *grid)
     grid->setTabKeyNavigation(false);
     grid->verticalHeader()->setDefaultSectionSize(qMax(18, grid->fontMetrics().height() + 4));
     grid->verticalHeader()->setMinimumSectionSize(1);
+    // A chosen row would draw every caption bold, wider than measured.
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->horizontalHeader()->setTextElideMode(Qt::ElideNone);
 }
 
-QSize fitGridColumns(QTableView *grid, int stretchColumn, bool allRows)
+namespace {
+
+// How many lines `text` takes when broken between words at `width`.
+int wrappedLines(const QFontMetrics &metrics, const QString &text, int width)
+{
+    const QRect box =
+        metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, text);
+    return qMax(1, int(std::lround(double(box.height()) / metrics.lineSpacing())));
+}
+
+// The narrowest width at which `text` takes at most `lines` lines.
+int wrappedWidth(const QFontMetrics &metrics, const QString &text, int lines)
+{
+    const QStringList written = text.split(u'\n');
+    int widest = 0;
+    if (written.size() > 1 || lines <= 1) {
+        for (const QString &line : written)
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        return widest;
+    }
+    // No line may be narrower than its longest word.
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts))
+        widest = qMax(widest, metrics.horizontalAdvance(word));
+    int low = widest;
+    int high = qMax(low, metrics.horizontalAdvance(text));
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (wrappedLines(metrics, text, middle) <= lines)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+// The width of a grid's viewport once laid out: the grid less its frame,
+// its row header and, when its rows do not all fit, the vertical scroll
+// bar (`allRows`: the rows are to fit, so no bar is counted).
+int viewportWidth(const QTableView *grid, bool allRows)
+{
+    const QAbstractItemModel *model = grid->model();
+    const QHeaderView *header = grid->horizontalHeader();
+    const int frame = 2 * grid->frameWidth();
+    const int rowsHeight =
+        model ? grid->verticalHeader()->defaultSectionSize() * model->rowCount() : 0;
+    // The headers take their size hint within their limits (a header of
+    // fixed size has it as both), as the view lays them out.
+    const int headerHeight =
+        header->isHidden()
+            ? 0
+            : qBound(header->minimumHeight(), header->sizeHint().height(), header->maximumHeight());
+    const bool verticalBar = !allRows &&
+                             grid->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+                             frame + headerHeight + rowsHeight > grid->height();
+    const int scrollBar = verticalBar
+                              ? grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                           grid->verticalScrollBar())
+                              : 0;
+    const QHeaderView *rows = grid->verticalHeader();
+    const int rowHeader = rows->isHidden() ? 0
+                                           : qBound(rows->minimumWidth(), rows->sizeHint().width(),
+                                                    rows->maximumWidth());
+    return grid->width() - frame - rowHeader - scrollBar;
+}
+
+int columnNeed(const QTableView *grid, int column, int captionLines, const QHash<int, int> &minimum)
+{
+    return std::max({captionWidth(grid, column, captionLines), cellsWidth(grid, column),
+                     minimum.value(column, 0)});
+}
+
+} // namespace
+
+int captionWidth(const QTableView *grid, int column, int lines)
+{
+    const QHeaderView *header = grid->horizontalHeader();
+    if (!grid->model())
+        return 0;
+    const QString caption =
+        grid->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    // The style draws the caption inside the section less its margins;
+    // the section keeps a pixel either side for its border lines.
+    return wrappedWidth(header->fontMetrics(), caption, lines) + 2 * margin + 2;
+}
+
+int cellsWidth(const QTableView *grid, int column)
+{
+    // The view's measure through the delegate, every row read.
+    const QAbstractItemView *view = grid;
+    return qMax(0, view->sizeHintForColumn(column));
+}
+
+QSize fitGridColumns(QTableView *grid, int stretchColumn, bool allRows,
+                     const QHash<int, int> &minimum)
 {
     const QAbstractItemModel *model = grid->model();
     if (!model)
@@ -115,11 +215,11 @@ QSize fitGridColumns(QTableView *grid, int stretchColumn, bool allRows)
             continue;
         if (c == stretchColumn) {
             header->setSectionResizeMode(c, QHeaderView::Stretch);
-            stretchMinimum = header->sectionSizeHint(c);
+            stretchMinimum = columnNeed(grid, c, 1, minimum);
             continue;
         }
         header->setSectionResizeMode(c, QHeaderView::Interactive);
-        grid->resizeColumnToContents(c);
+        grid->setColumnWidth(c, columnNeed(grid, c, 1, minimum));
         fixed += grid->columnWidth(c);
     }
 
@@ -127,43 +227,106 @@ QSize fitGridColumns(QTableView *grid, int stretchColumn, bool allRows)
     const int rowsHeight = grid->verticalHeader()->defaultSectionSize() * model->rowCount();
     const int headerHeight = header->isHidden() ? 0 : header->sizeHint().height();
     const int neededHeight = frame + headerHeight + rowsHeight;
-    const bool verticalBar = !allRows && neededHeight > grid->height();
-    const int scrollBar = verticalBar
-                              ? grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                           grid->verticalScrollBar())
-                              : 0;
-    const int vertical =
-        grid->verticalHeader()->isHidden() ? 0 : grid->verticalHeader()->sizeHint().width();
-    const int neededWidth = frame + vertical + fixed + stretchMinimum + scrollBar;
-    return {qMax(0, neededWidth - grid->width()),
-            allRows ? qMax(0, neededHeight - grid->height()) : 0};
+    const int lackWidth = fixed + stretchMinimum - viewportWidth(grid, allRows);
+    return {qMax(0, lackWidth), allRows ? qMax(0, neededHeight - grid->height()) : 0};
+}
+
+int spreadGridColumns(QTableView *grid, const QHash<int, int> &weights, int captionLines,
+                      const QHash<int, int> &minimum)
+{
+    const QAbstractItemModel *model = grid->model();
+    if (!model)
+        return 0;
+    QHeaderView *header = grid->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(1);
+    QList<int> visible;
+    QHash<int, int> width;
+    int needed = 0;
+    int totalWeight = 0;
+    int lastWeighted = -1;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        visible.append(c);
+        width.insert(c, columnNeed(grid, c, captionLines, minimum));
+        needed += width.value(c);
+        if (weights.value(c) > 0) {
+            totalWeight += weights.value(c);
+            lastWeighted = c;
+        }
+    }
+    const int spare = viewportWidth(grid, false) - needed;
+    if (spare > 0 && totalWeight > 0) {
+        int given = 0;
+        for (int c : visible) {
+            if (weights.value(c) <= 0 || c == lastWeighted)
+                continue;
+            const int extra = int(qint64(spare) * weights.value(c) / totalWeight);
+            width[c] += extra;
+            given += extra;
+        }
+        width[lastWeighted] += spare - given;
+    }
+    for (int c : visible) {
+        header->setSectionResizeMode(c, QHeaderView::Interactive);
+        grid->setColumnWidth(c, width.value(c));
+    }
+    return qMax(0, -spare);
+}
+
+void layOutWindow(QWidget *window)
+{
+    // Each layout after its parent's, so that the inner ones get their
+    // real room. A window not shown yet gets no resize events, so a layout
+    // laid out before the window's size changed is redone explicitly.
+    const auto redo = [](QLayout *layout) {
+        if (!layout)
+            return;
+        layout->invalidate();
+        layout->activate();
+    };
+    redo(window->layout());
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    for (QWidget *child : children)
+        redo(child->layout());
 }
 
 namespace {
 
-// Lays out a window that is not shown yet, nested layouts included (each
-// after its parent's), so that its grid has its real size.
-void layOut(QWidget *window)
+// The largest size a window may take: the screen's room less a margin for
+// the window's frame.
+QSize screenRoom(const QWidget *window)
 {
-    if (window->layout())
-        window->layout()->activate();
-    const QList<QWidget *> children = window->findChildren<QWidget *>();
-    for (QWidget *child : children) {
-        if (child->layout())
-            child->layout()->activate();
-    }
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    const QSize room = screen->availableGeometry().size();
+    return {room.width() - 16, room.height() - 40};
 }
 
 } // namespace
 
-void growToFitGrid(QWidget *window, QTableView *grid, int stretchColumn, bool allRows)
+void widenWindow(QWidget *window, int pixels)
 {
-    layOut(window);
-    const QSize lack = fitGridColumns(grid, stretchColumn, allRows);
+    if (pixels <= 0)
+        return;
+    const int room = qMax(screenRoom(window).width(), window->width());
+    window->setFixedSize(qMin(window->width() + pixels, room), window->height());
+}
+
+void growToFitGrid(QWidget *window, QTableView *grid, int stretchColumn, bool allRows,
+                   const QHash<int, int> &minimum)
+{
+    layOutWindow(window);
+    const QSize lack = fitGridColumns(grid, stretchColumn, allRows, minimum);
     if (lack.width() <= 0 && lack.height() <= 0)
         return;
-    window->setFixedSize(window->size() + lack);
-    layOut(window);
+    const QSize room = screenRoom(window);
+    QSize grown = window->size() + lack;
+    grown = grown.boundedTo(room.expandedTo(window->size()));
+    window->setFixedSize(grown);
+    layOutWindow(window);
 }
 
 namespace {
@@ -212,6 +375,21 @@ void CentraFormulario(QWidget *frmForma, const QWidget *mainWindow)
 void CentraEnMDI(const QWidget *mdiForma, QWidget *frmForma)
 {
     centreOn(mdiForma, frmForma, 0);
+}
+
+void keepWholeOnScreen(QWidget *window)
+{
+    const QScreen *screen =
+        window->parentWidget() ? window->parentWidget()->screen() : window->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    frame.moveRight(qMin(frame.right(), room.right()));
+    frame.moveBottom(qMin(frame.bottom(), room.bottom()));
+    frame.moveLeft(qMax(frame.left(), room.left()));
+    frame.moveTop(qMax(frame.top(), room.top()));
+    window->move(window->pos() + (frame.topLeft() - window->frameGeometry().topLeft()));
 }
 
 void MuestraMarcos(const QList<QWidget *> &frame1, bool bMarco0, bool bMarco1, bool bMarco2,

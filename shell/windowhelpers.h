@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -32,18 +33,52 @@ void useFamilyPalette();
 
 // A grid the user only reads and picks from: whole rows, one at a time, no
 // editing, rows 18 pixels high (more when the font needs it); Tab leaves it
-// for the next control.
+// for the next control. Its captions are never cut short with "...", nor
+// drawn bold when a row is chosen, so that they take the width measured
+// for them.
 void setUpReadOnlyGrid(QTableView *grid);
 
+// The width a grid's column needs to show its caption whole, in the font
+// the header draws it with and within the header's margins: on one line,
+// or on up to `lines` lines broken between words (line breaks written in
+// the caption are kept).
+int captionWidth(const QTableView *grid, int column, int lines = 1);
+// The width a grid's column needs to show its widest cell whole (pictures
+// included), as the grid's delegate draws it.
+int cellsWidth(const QTableView *grid, int column);
+
 // Sizes the visible columns of a read-only grid to their caption and their
-// widest cell in the fonts actually used; the column `stretchColumn` takes
-// whatever width is left (at least its caption's). Returns how much the grid
-// must grow to show every column whole without a horizontal scroll bar and,
-// with `allRows`, every row without a vertical one; (0, 0) when it fits.
-QSize fitGridColumns(QTableView *grid, int stretchColumn, bool allRows = false);
-// Makes a fixed-size window larger by what its grid lacks (fitGridColumns);
-// it never shrinks.
-void growToFitGrid(QWidget *window, QTableView *grid, int stretchColumn, bool allRows = false);
+// widest cell in the fonts actually used (and at least to `minimum`, in
+// pixels, by column); the column `stretchColumn` takes whatever width is
+// left, at least what its own caption and cells need. Returns how much the
+// grid must grow to show every column whole without a horizontal scroll
+// bar and, with `allRows`, every row without a vertical one; (0, 0) when it
+// fits.
+QSize fitGridColumns(QTableView *grid, int stretchColumn, bool allRows = false,
+                     const QHash<int, int> &minimum = {});
+// Makes a fixed-size window larger by what its grid lacks (fitGridColumns),
+// as far as the screen holds it; it never shrinks. A column that still does
+// not fit is the stretch column, which then shows as much as the screen
+// leaves.
+void growToFitGrid(QWidget *window, QTableView *grid, int stretchColumn, bool allRows = false,
+                   const QHash<int, int> &minimum = {});
+
+// Lays out a window (shown or not) with its nested layouts, so that its
+// widgets have their real sizes before it is shown.
+void layOutWindow(QWidget *window);
+// Widens a fixed-size window by `pixels`, as far as the screen holds it.
+void widenWindow(QWidget *window, int pixels);
+
+// Sizes the visible columns of a read-only grid that fills its room: each
+// column as wide as its caption (on up to `captionLines` lines) and its
+// cells need, and never narrower than `minimum` (pixels, by column); the
+// width the grid has beyond that goes to the columns in proportion to their
+// `weights` (the last weighted column takes what rounding leaves). Returns
+// the width the grid lacks to show every column whole (0 when it fits);
+// then the columns keep what they need and the grid scrolls sideways. Run
+// it again when the grid's size or rows change.
+int spreadGridColumns(QTableView *grid, const QHash<int, int> &weights, int captionLines = 1,
+                      const QHash<int, int> &minimum = {});
 
 // Enter (or the keypad's Enter) on the focused button presses it, as on
 // Windows. Buttons that are not their dialog's default need it: Enter
@@ -66,6 +101,9 @@ void CentraFormulario(QWidget *frmForma, const QWidget *mainWindow = nullptr);
 // The same against the given main window, without the declaration form's
 // adjustment (the about box).
 void CentraEnMDI(const QWidget *mdiForma, QWidget *frmForma);
+// Moves a window back inside its screen's free area where it reaches past
+// an edge (a list wider than the main window it is centred on).
+void keepWholeOnScreen(QWidget *window);
 
 // Shows or hides the frames 1, 2, 4 and 5 of a form's frame array (index =
 // element; missing or null elements are skipped). bMarco0 and bMarco3 are

@@ -326,8 +326,10 @@ void DeclarationForm::pCargaZona()
         return;
     }
     ItemList &zonas = *controls().list(QStringLiteral("CmbZona"));
-    while (q.next())
-        zonas.addItem(ItemText::zone(q.value(1).toString(), q.value(0).toString()));
+    while (q.next()) {
+        const QString item = ItemText::zone(q.value(1).toString(), q.value(0).toString());
+        zonas.addItem(item, ItemText::zoneShown(item));
+    }
 }
 
 void DeclarationForm::pCargaRuc()

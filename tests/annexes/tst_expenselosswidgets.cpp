@@ -4,6 +4,7 @@
 #include "filteredlineedit.h"
 #include "frmnodomic.h"
 #include "frmperdidaejercant.h"
+#include "gridcheck.h"
 #include "itemtext.h"
 #include "listcombo.h"
 #include "modobjetos.h"
@@ -447,18 +448,19 @@ void TestExpenseLossWidgets::noDomicPanelGrid()
 {
     DialogFactory factory;
     FormStandIn f(session(), factory);
+    // As wide as the declaration form on a screen of 1280 x 800.
+    f.form.resize(1240, 750);
     QVERIFY(showActive(f.form));
     QTableView *grid = f.noDomic->grdGastos();
     QCOMPARE(grid->objectName(), QString("grdGastos"));
-    QCOMPARE(grid->width(), Twips::toPixels(8475));
     f.noDomic->consulta();
     QCOMPARE(grid->model()->columnCount(), 9);
-    const int widths[] = {5609, 3651, 4604, 2725, 2725, 3493, 3545, 3122};
-    for (int i = 0; i < 8; ++i) {
-        QVERIFY(!grid->isColumnHidden(i));
-        QCOMPARE(grid->columnWidth(i), Twips::toPixels(widths[i]));
-    }
-    QVERIFY(grid->isColumnHidden(8));
+    // The grid takes the panel's width; its eight columns show whole, the
+    // country's code stays hidden.
+    const QMargins margins = f.noDomic->layout()->contentsMargins();
+    QCOMPARE(grid->width(), f.noDomic->width() - margins.left() - margins.right());
+    QStringList faults = GridCheck::faults(grid, {8});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
     QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(), QString("Tipo de Doc."));
     QCOMPARE(grid->model()->index(0, 6).data().toString(), QString("25000"));
     QCOMPARE(grid->currentIndex().row(), 0);
@@ -595,14 +597,17 @@ void TestExpenseLossWidgets::perdidaPanelModificarRefreshesTheSubTab()
     registerExpenseLossEditors(factory);
     FormStandIn f(session(), factory);
     f.subTab = 2;
+    f.form.resize(1240, 750);
     QVERIFY(showActive(f.form));
     f.host.sstab4GotFocus();
     QTableView *grid = f.perdida->grdPerdidaTributaria();
     QCOMPARE(grid->model()->index(0, PerdidaList::Anho).data().toString(), QString("1998"));
     QCOMPARE(grid->model()->index(1, PerdidaList::Importe).data().toString(), QString("500"));
-    QCOMPARE(grid->columnWidth(PerdidaList::Importe), Twips::toPixels(4974));
-    for (int i = 0; i < 4; ++i)
-        QVERIFY(grid->isColumnHidden(i));
+    // The two shown columns share the grid's room as their design widths
+    // do; the key columns stay hidden.
+    QStringList faults = GridCheck::faults(grid, {0, 1, 2, 3});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+    QVERIFY(grid->columnWidth(PerdidaList::Importe) > 2 * grid->columnWidth(PerdidaList::Anho));
     grid->setCurrentIndex(grid->model()->index(1, PerdidaList::Anho));
     QCOMPARE(f.perdida->rules().currentRow(), 1);
     bool leftOpen = false;
@@ -622,6 +627,9 @@ void TestExpenseLossWidgets::perdidaPanelModificarRefreshesTheSubTab()
     QCOMPARE(f.host.gotFocus, refreshes + 1);
     QCOMPARE(grid->model()->index(1, PerdidaList::Importe).data().toString(), QString("1,500,000"));
     QVERIFY(f.perdida->cmdPerdida(0)->isDefault());
+    // Read again, the grid keeps its key columns hidden.
+    faults = GridCheck::faults(grid, {0, 1, 2, 3});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
 
 QTEST_MAIN(TestExpenseLossWidgets)

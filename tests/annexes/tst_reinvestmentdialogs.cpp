@@ -3,6 +3,7 @@
 #include "frmbienes.h"
 #include "frmproveedor.h"
 #include "frmreinver.h"
+#include "gridcheck.h"
 #include "itemtext.h"
 #include "listcombo.h"
 #include "modobjetos.h"
@@ -132,6 +133,7 @@ class TestReinvestmentDialogs : public QObject
     void nothingIsPasted();
     void onlySalirCloses();
     void widerThanTheMainWindowStaysOnScreen();
+    void gridsShowEveryColumnWhole();
 
   private:
     std::unique_ptr<frmProveedor> newEditor(const QString &activo);
@@ -250,8 +252,9 @@ void TestReinvestmentDialogs::roundTripThroughTheLaunchers()
         m_objetos->AbreAnexo(F::Ruc, 0, "frmanexo112", "", "", false, "", "39,999");
     QCOMPARE(result, QVariant(QString("0")));
     QCOMPARE(bienesTotals, "1|40,000");
-    QCOMPARE(supplierRow, QStringList({"RUC", F::SupplierRuc, "MAQUINAS SA", "45000", "40000",
-                                       "Domiciliado", ""}));
+    // The country's code is no column of the list.
+    QCOMPARE(supplierRow,
+             QStringList({"RUC", F::SupplierRuc, "MAQUINAS SA", "45000", "40000", "Domiciliado"}));
     QCOMPARE(F::rows(s), 0);
     // Every window was released.
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -474,6 +477,69 @@ void TestReinvestmentDialogs::widerThanTheMainWindowStaysOnScreen()
     QVERIFY2(screen.contains(dialog.frameGeometry().topLeft()),
              qPrintable(QStringLiteral("dialog at %1,%2").arg(dialog.x()).arg(dialog.y())));
     dialog.done(QDialog::Rejected);
+}
+
+// Both lists at their windows' sizes with suppliers of every kind: the
+// columns of codes alone (the key columns, the supplier's document type
+// code and country code) hidden, also after the list is read again; every
+// other column whole, captions included, and no horizontal scroll bar.
+void TestReinvestmentDialogs::gridsShowEveryColumnWhole()
+{
+    Session &s = m_ws->session();
+    F::Row machines;
+    machines.codBien = "01";
+    machines.docIdProv = "20100012341";
+    machines.name = "MAQUINARIAS DEL PERU SA";
+    machines.adquisic = "60000";
+    machines.acogim = "60000";
+    QVERIFY_DB(F::add(s, machines));
+    F::Row foreign;
+    foreign.codBien = "01";
+    foreign.tipDocProv = 4;
+    foreign.docIdProv = "X123456789";
+    foreign.desDocProv = QStringLiteral("CARNET DE EXTRANJERIA").leftJustified(30);
+    foreign.name = "INDUSTRIAS WAGNER GMBH";
+    foreign.indDomic = 0;
+    foreign.codPais = "9023";
+    foreign.adquisic = "125000";
+    foreign.acogim = "100000";
+    QVERIFY_DB(F::add(s, foreign));
+    QVERIFY_DB(F::addOwnRow(s, "01"));
+    QVERIFY_DB(F::addOtherSuppliers(s, "01"));
+    machines.codBien = "03";
+    QVERIFY_DB(F::add(s, machines));
+
+    frmReinver reinver(s, {});
+    reinver.setSRuc(F::Ruc);
+    reinver.setSTotMax("999,999");
+    reinver.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&reinver));
+    QCOMPARE(reinver.grdReinversiones()->model()->rowCount(), 2);
+    using T = ReinvestmentTable;
+    const QList<int> keys{T::AssetTipDocD, T::AssetDocIdD, T::AssetPeriodo, T::AssetFormulario,
+                          T::AssetCodBien};
+    QStringList faults = GridCheck::faults(reinver.grdReinversiones(), keys);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+
+    frmBienes bienes(s, {});
+    bienes.setSRuc(F::Ruc);
+    bienes.setIAccion(1);
+    bienes.setSActivoFijo("01");
+    bienes.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bienes));
+    QTableView *suppliers = bienes.grdProveedores();
+    QCOMPARE(suppliers->model()->rowCount(), 4);
+    const QList<int> codes{T::SupplierTipDocProv, T::SupplierCodPais};
+    faults = GridCheck::faults(suppliers, codes);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+    // The list read again (Eliminar answered No) keeps its hidden columns.
+    m_ws->messages.answers.enqueue(MessageSink::Answer::No);
+    QTest::mouseClick(button(&bienes, 2), Qt::LeftButton);
+    QCOMPARE(suppliers->model()->rowCount(), 4);
+    faults = GridCheck::faults(suppliers, codes);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+    bienes.done(QDialog::Rejected);
+    reinver.done(QDialog::Rejected);
 }
 
 QTEST_MAIN(TestReinvestmentDialogs)

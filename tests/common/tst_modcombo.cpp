@@ -45,6 +45,8 @@ class TestModCombo : public QObject
     void documentTypeLists_data();
     void documentTypeLists();
     void documentItemPositions();
+    void listsShowNoHiddenCode_data();
+    void listsShowNoHiddenCode();
     void fillerEmptiesTheList();
     void ubicaCombo_data();
     void ubicaCombo();
@@ -203,6 +205,89 @@ void TestModCombo::documentItemPositions()
     QCOMPARE(ItemText::documentDataType(ruc), QString("5"));
     QCOMPARE(ItemText::documentLengthType(ruc), QString("1"));
     QCOMPARE(ItemText::parameterText(param("01", "MAQUINARIA")), QString("MAQUINARIA"));
+}
+
+// What each filler's list shows: a document type by its code and name
+// only, the length and the two flags after the name's padding hidden; a
+// parameter list by its key and text, which is all its item holds. The
+// items themselves keep every code the rules cut out of them.
+void TestModCombo::listsShowNoHiddenCode_data()
+{
+    QTest::addColumn<QString>("filler");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("shown");
+
+    const QString ruc = "06  -  REG. UNICO DE CONTRIBUYENTES";
+    const QString dni = "01  -  DOC. NACIONAL DE IDENTIDAD";
+    const QString carnet = "04  -  CARNET DE EXTRANJERIA";
+    const QString otros = "00  -  OTROS TIPOS DE DOCUMENTOS";
+    QTest::addRow("partner document types")
+        << "CargaComboTipDoc"
+        << "044" << 52 << QStringList{Blank, ruc, dni, carnet, "07  -  PASAPORTE"};
+    QTest::addRow("legal representative document types")
+        << "CargaComboTipDocAbrev"
+        << "044" << 82
+        << QStringList{Blank, "06  -  RUC", "01  -  DNI", "04  -  CARNET EXT.", "07  -  PASAPORTE"};
+    QTest::addRow("non-domiciled supplier document types")
+        << "CargaComboTipDoc"
+        << "044" << 85 << QStringList{Blank, carnet, "07  -  PASAPORTE", otros};
+    QTest::addRow("domiciled supplier document types")
+        << "CargaComboTipDoc"
+        << "044" << 86 << QStringList{Blank, ruc, dni, carnet, otros};
+    QTest::addRow("partner types")
+        << "CargaComboParam"
+        << "978" << 30
+        << QStringList{Blank, param("04", "PERS. JURIDICA NO DOMICILIADA "),
+                       param("03", "PERS. NATURAL NO DOMICILIADA  "),
+                       param("02", "PERSONA JURIDICA DOMICILIADA  "),
+                       param("01", "PERSONA NATURAL DOMICILIADA   ")};
+    QTest::addRow("editors' countries") << "CargaComboPais"
+                                        << "976" << 40
+                                        << QStringList{Blank, param("9023", pad("ALEMANIA", 40)),
+                                                       param("9097", pad("ARGENTINA", 40))};
+}
+
+void TestModCombo::listsShowNoHiddenCode()
+{
+    QFETCH(QString, filler);
+    QFETCH(QString, list);
+    QFETCH(int, position);
+    QFETCH(QStringList, shown);
+    Session &s = m_ws->session();
+    ItemList items;
+    if (filler == u"CargaComboTipDoc")
+        QVERIFY_DB(CargaComboTipDoc(s, items, position, true));
+    else if (filler == u"CargaComboTipDocAbrev")
+        QVERIFY_DB(CargaComboTipDocAbrev(s, items, position, true));
+    else if (filler == u"CargaComboParam")
+        QVERIFY_DB(CargaComboParam(s, items, list, "*", position, 1, true));
+    else
+        QVERIFY_DB(CargaComboPais(s, items, list, "*", position, 1, true));
+
+    QStringList seen;
+    for (int i = 0; i < qMin(items.count(), int(shown.size())); ++i) {
+        const QString text = items.shownText(i);
+        seen << text;
+        // The display role is what a combo box shows; the item role and
+        // item() keep the whole text.
+        QCOMPARE(items.data(items.index(i), Qt::DisplayRole).toString(), text);
+        QCOMPARE(items.data(items.index(i), ItemList::ItemRole).toString(), items.item(i));
+        if (list != u"044")
+            continue;
+        const QString item = items.item(i);
+        if (ItemText::isBlank(item))
+            continue;
+        // The codes behind the name: still in the item, never shown.
+        const QString hidden = ItemText::documentLength(item) + u' ' +
+                               ItemText::documentDataType(item) + u' ' +
+                               ItemText::documentLengthType(item);
+        QVERIFY2(item.endsWith(hidden), qPrintable(item));
+        QVERIFY2(!text.contains(hidden), qPrintable(text));
+        QVERIFY2(!text.contains(ItemText::documentLength(item)), qPrintable(text));
+        QCOMPARE(text, ItemText::documentCode(item) + "  -  " + ItemText::documentName(item));
+    }
+    QCOMPARE(seen, shown);
 }
 
 void TestModCombo::fillerEmptiesTheList()

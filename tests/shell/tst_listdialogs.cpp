@@ -4,9 +4,11 @@
 #include "frmcontabrirenv.h"
 #include "frmtipprnr.h"
 #include "frmubigeo.h"
+#include "gridcheck.h"
 #include "listfixture.h"
 #include "modobjetos.h"
 #include "recorderdialog.h"
+#include "testscreen.h"
 #include "testworkspace.h"
 #include "ubigeozel.h"
 #include "windowhelpers.h"
@@ -15,8 +17,11 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -25,6 +30,10 @@
 class TestListDialogs : public QObject
 {
     Q_OBJECT
+
+  public:
+    // The lists are sized on a screen of a user's size.
+    static void initMain() { useOffscreenScreen(1280, 800); }
 
   private slots:
     void init();
@@ -51,6 +60,7 @@ class TestListDialogs : public QObject
     void previewHandsOverToTheReport();
     void everyColumnShowsWhole_data();
     void everyColumnShowsWhole();
+    void stateColumnHoldsItsPictures();
     void numbersStandRight_data();
     void numbersStandRight();
     void enterPressesTheFocusedButton_data();
@@ -269,12 +279,12 @@ void TestListDialogs::printListSizeFollowsTheMode()
     QVERIFY2(dialog.width() >= width, qPrintable(QString::number(dialog.width())));
     QCOMPARE(dialog.height(), 302);
     // Only what the columns need is added: a wider window leaves the name
-    // column no more than its caption.
+    // column no more than its caption or its longest name needs.
     QApplication::processEvents();
     QTableView *grid = dialog.grdContrib();
-    QVERIFY(dialog.width() == width ||
-            grid->columnWidth(DeclarationList::Nombre) ==
-                grid->horizontalHeader()->sectionSizeHint(DeclarationList::Nombre));
+    const int nameNeed = qMax(captionWidth(grid, DeclarationList::Nombre),
+                              cellsWidth(grid, DeclarationList::Nombre));
+    QVERIFY(dialog.width() == width || grid->columnWidth(DeclarationList::Nombre) == nameNeed);
 }
 
 void TestListDialogs::parameterDialogModes_data()
@@ -529,20 +539,27 @@ std::unique_ptr<QDialog> TestListDialogs::openWindow(const QString &which)
     return d;
 }
 
-// The texts of each visible column fit it (its caption, and the cells of all
-// but the name or description column, which takes the width left and may
-// cut a long name); no column hides behind a horizontal scroll bar.
+// The texts of each visible column fit it, its caption (in the font the
+// header draws it) and every cell, the long names of the name column too;
+// the columns that hold only codes stay hidden, also once the list is
+// shown again; no column hides behind a horizontal scroll bar, and the
+// window stands whole on the screen.
 void TestListDialogs::everyColumnShowsWhole_data()
 {
     QTest::addColumn<QString>("which");
     QTest::addColumn<int>("stretch");
     QTest::addColumn<bool>("allRows");
-    for (const char *list : {"modify", "register", "delete sent", "print saved", "print sent"})
+    QTest::addColumn<QList<int>>("hidden");
+    for (const char *list : {"modify", "print saved", "print sent"})
         QTest::addRow("%s", list) << QString::fromLatin1(list) << int(DeclarationList::Nombre)
-                                  << false;
-    QTest::addRow("price index: the twelve months") << "price index" << 1 << true;
+                                  << false << QList<int>{};
+    for (const char *list : {"register", "delete sent"})
+        QTest::addRow("%s: the copy number hidden", list)
+            << QString::fromLatin1(list) << int(DeclarationList::Nombre) << false
+            << QList<int>{DeclarationList::Correl};
+    QTest::addRow("price index: the twelve months") << "price index" << 1 << true << QList<int>{};
     for (const char *lookup : {"banks", "countries", "UIT"})
-        QTest::addRow("%s", lookup) << QString::fromLatin1(lookup) << 1 << false;
+        QTest::addRow("%s", lookup) << QString::fromLatin1(lookup) << 1 << false << QList<int>{};
 }
 
 void TestListDialogs::everyColumnShowsWhole()
@@ -550,31 +567,17 @@ void TestListDialogs::everyColumnShowsWhole()
     QFETCH(QString, which);
     QFETCH(int, stretch);
     QFETCH(bool, allRows);
+    QFETCH(QList<int>, hidden);
     const std::unique_ptr<QDialog> dialog = openWindow(which);
     QTableView *grid = dialog->findChild<QTableView *>();
     QVERIFY(grid);
     const QAbstractItemModel *model = grid->model();
     QVERIFY(model->rowCount() > 0);
-    const QFontMetrics cells = grid->fontMetrics();
-    const QFontMetrics captions = grid->horizontalHeader()->fontMetrics();
-    QStringList cut;
     int total = 0;
-    for (int c = 0; c < model->columnCount(); ++c) {
-        if (grid->isColumnHidden(c))
-            continue;
-        total += grid->columnWidth(c);
-        int need = captions.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString());
-        for (int r = 0; c != stretch && r < model->rowCount(); ++r)
-            need = qMax(need, cells.horizontalAdvance(model->index(r, c).data().toString()) +
-                                  model->index(r, c).data(Qt::DecorationRole).isValid() * 16);
-        if (grid->columnWidth(c) < need)
-            cut << QStringLiteral("column %1 is %2 wide for %3")
-                       .arg(c)
-                       .arg(grid->columnWidth(c))
-                       .arg(need);
-    }
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; ")));
-    QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+    for (int c = 0; c < model->columnCount(); ++c)
+        total += grid->isColumnHidden(c) ? 0 : grid->columnWidth(c);
+    const QStringList faults = GridCheck::faults(grid, hidden);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
     // The name or description column takes what the others leave.
     QCOMPARE(total, grid->viewport()->width());
     if (allRows) {
@@ -583,6 +586,37 @@ void TestListDialogs::everyColumnShowsWhole()
         QVERIFY(grid->rowViewportPosition(last) + grid->rowHeight(last) <=
                 grid->viewport()->height());
     }
+    const QRect screen = dialog->screen()->availableGeometry();
+    QVERIFY2(screen.contains(dialog->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                      .arg(dialog->x())
+                                                                      .arg(dialog->y())
+                                                                      .arg(dialog->width())
+                                                                      .arg(dialog->height())));
+    // Shown again (back from a window it opened), the list keeps its
+    // hidden columns and its widths.
+    if (auto *list = qobject_cast<DeclarationListDialog *>(dialog.get())) {
+        dialog->hide();
+        dialog->show();
+        const QStringList again = GridCheck::faults(grid, hidden);
+        QVERIFY2(again.isEmpty(), qPrintable(again.join(u"; ")));
+        QVERIFY(list->rules().rowCount() > 0);
+    }
+}
+
+// The saved list's state column holds its pictures whole, also where its
+// rows show only digits (every declaration complete): it is no sliver.
+void TestListDialogs::stateColumnHoldsItsPictures()
+{
+    QVERIFY_DB(m_ws->session().gdbBase.exec(QStringLiteral("UPDATE CAB SET estado = 0"), {}));
+    const std::unique_ptr<QDialog> dialog = openWindow("modify");
+    QTableView *grid = dialog->findChild<QTableView *>();
+    QVERIFY(grid);
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        QCOMPARE(grid->model()->index(r, DeclarationList::Estado).data().toString(), "0");
+    const int margin =
+        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    QVERIFY2(grid->columnWidth(DeclarationList::Estado) >= 23 + margin,
+             qPrintable(QString::number(grid->columnWidth(DeclarationList::Estado))));
 }
 
 void TestListDialogs::numbersStandRight_data()
