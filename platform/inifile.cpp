@@ -153,8 +153,18 @@ IniFile IniFile::inWindowsFolder(const QString &fileName)
 
 namespace {
 
+// True when nothing is at the path or a regular file is: a FIFO or a
+// device would block the read (or never end it), a folder is no file.
+bool mayBeOpened(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
+
 QByteArray readBytes(const QString &path)
 {
+    if (!mayBeOpened(path))
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -193,6 +203,8 @@ QString IniFile::value(const QString &section, const QString &key) const
 
 bool IniFile::setValue(const QString &section, const QString &key, const QString &value)
 {
+    if (!mayBeOpened(m_path))
+        return false;
     // The file as it is now: another program of the family may have written
     // it since it was read.
     const Content current(readBytes(m_path));

@@ -14,7 +14,9 @@
 // It is read once, at the first value asked for; later changes on disk are
 // not seen (reload() forgets what was read). Copies of an IniFile share what
 // was read, and see each other's writes. A write changes only the line of
-// its key and keeps every other byte as it was.
+// its key and keeps every other byte as it was. Something at the path that
+// is not a regular file (a FIFO, a device, a folder) is never opened: it
+// reads as a missing file and is not written.
 class IniFile
 {
   public:
@@ -33,9 +35,9 @@ class IniFile
     // the key at the end of its section, or the section at the end of the
     // file; nothing else changes. New lines end as the file's lines do. The
     // value is written in the file's encoding. False, and the file left as
-    // it was, when the file cannot be written or would not read back as
-    // before with the one change (a character Windows-1252 lacks, a line
-    // break in the value, a change of encoding).
+    // it was, when the file is not a regular one, cannot be written, or
+    // would not read back as before with the one change (a character
+    // Windows-1252 lacks, a line break in the value, a change of encoding).
     bool setValue(const QString &section, const QString &key, const QString &value);
     // The next value() reads the file again.
     void reload();

@@ -1,12 +1,15 @@
+#include "childcheck.h"
 #include "hostwindows.h"
 #include "inifile.h"
 #include "modfuncionesgenerales.h"
+#include "nonregularfile.h"
 #include "singleinstance.h"
 #include "startup.h"
 #include "testworkspace.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +48,8 @@ private slots:
     void lockedDatabaseMessage();
     void ejecutaSqlReportsAndReturnsFailure();
     void mainWindowLoadOrder();
+    void settingsFileThatIsNoFileIsRefused_data();
+    void settingsFileThatIsNoFileIsRefused();
 };
 
 void TestStartup::hostCheckComesFirst()
@@ -242,6 +247,44 @@ void TestStartup::mainWindowLoadOrder()
     QCOMPARE(steps.size(), 1);
     QCOMPARE(messages.shown.size(), 1);
     QVERIFY(!busy.busy);
+}
+
+// A FIFO, a device or a folder in the place of QV000.INI is never opened (a
+// FIFO would keep the start waiting for ever): it reads as a missing file,
+// and the start ends at once with the program-folder message. The start
+// runs in a child process, so that a read that blocks fails the test
+// instead of hanging it.
+void TestStartup::settingsFileThatIsNoFileIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("FIFO") << "fifo";
+    QTest::addRow("folder") << "folder";
+    QTest::addRow("device") << "device";
+}
+
+void TestStartup::settingsFileThatIsNoFileIsRefused()
+{
+    QFETCH(QString, kind);
+    TestWorkspace ws;
+    QVERIFY(ws.isValid());
+    const QString path = ws.paths().settingsFile;
+    QVERIFY(QFile::remove(path));
+    const bool made = makeNonRegularFile(kind, path);
+    if (!made && kind == u"device")
+        QSKIP("no device node can be made here");
+    QVERIFY(made);
+
+    QVERIFY(passesInChild([&] {
+        RecordingMessageSink messages;
+        Session s{IniFile(path)};
+        s.messages = &messages;
+        return !CargaPrincipal(s, {}) && messages.shown.size() == 1 &&
+               messages.shown[0].title == u"Error al ejecutar el módulo" &&
+               messages.shown[0].text.startsWith(u"No se puede usar la carpeta del programa") &&
+               !s.gdbBase.isOpen();
+    }));
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!QFileInfo(path).isFile());
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

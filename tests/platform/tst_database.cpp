@@ -1,4 +1,6 @@
+#include "childcheck.h"
 #include "database.h"
+#include "nonregularfile.h"
 #include "workgroup.h"
 #include "workspace.h"
 
@@ -88,6 +90,8 @@ class TestDatabase : public QObject
     void valuesAreBound();
     void rowsInColumnOrder();
     void transactionRollsBack();
+    void notARegularFileIs3024_data();
+    void notARegularFileIs3024();
 
   private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -357,6 +361,34 @@ void TestDatabase::transactionRollsBack()
         QVERIFY(!t.commit().isError());
     }
     QCOMPARE(db.scalar("SELECT count(*) FROM T").toInt(), 1);
+}
+
+// A FIFO, a device or a folder in the place of the database is refused as
+// a missing file, without being opened. The logon runs in a child process,
+// so that an open that blocks fails the test instead of hanging it.
+void TestDatabase::notARegularFileIs3024_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("FIFO") << "fifo";
+    QTest::addRow("folder") << "folder";
+    QTest::addRow("device") << "device";
+}
+
+void TestDatabase::notARegularFileIs3024()
+{
+    QFETCH(QString, kind);
+    const QString path = m_dir->filePath("program/other.db");
+    const bool made = makeNonRegularFile(kind, path);
+    if (!made && kind == u"device")
+        QSKIP("no device node can be made here");
+    QVERIFY(made);
+    const QString mdw = m_mdw;
+    QVERIFY(passesInChild([&] {
+        Database db;
+        const DbError e = db.open(path, mdw, "zeladmin", "Qv2001zl");
+        return e.number == DbError::FileNotFound &&
+               e.description.startsWith(u"No se encuentra el archivo") && !db.isOpen();
+    }));
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

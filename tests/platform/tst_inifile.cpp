@@ -1,4 +1,6 @@
+#include "childcheck.h"
 #include "inifile.h"
+#include "nonregularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +33,8 @@ class TestIniFile : public QObject
     void writeKeepsTheEncoding();
     void writeThatWouldChangeOtherLinesIsNotMade_data();
     void writeThatWouldChangeOtherLinesIsNotMade();
+    void notARegularFileIsNeverOpened_data();
+    void notARegularFileIsNeverOpened();
 };
 
 static QString writeFile(const QTemporaryDir &dir, const QByteArray &text)
@@ -399,6 +403,39 @@ void TestIniFile::writeThatWouldChangeOtherLinesIsNotMade()
     QVERIFY(!ini.setValue("Options", "SystemDB", value));
     QCOMPARE(readFile(path), before);
     QCOMPARE(everyKey(path), keys);
+}
+
+// A FIFO, a device or a folder at the settings file's path is never opened
+// (a FIFO would keep the read waiting for ever): it reads as a missing file
+// and is not written. The checks run in a child process, so that a read
+// that blocks fails the test instead of hanging it.
+void TestIniFile::notARegularFileIsNeverOpened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("FIFO") << "fifo";
+    QTest::addRow("folder") << "folder";
+    QTest::addRow("device") << "device";
+}
+
+void TestIniFile::notARegularFileIsNeverOpened()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("QV000.INI");
+    const bool made = makeNonRegularFile(kind, path);
+    if (!made && kind == u"device")
+        QSKIP("no device node can be made here");
+    QVERIFY(made);
+
+    QVERIFY(passesInChild([&] {
+        IniFile ini(path);
+        return ini.value("Options", "SysPath").isEmpty() &&
+               !ini.setValue("Options", "SystemDB", "/p/QV000.MDW") &&
+               ini.value("Options", "SystemDB").isEmpty();
+    }));
+    const QFileInfo info(path);
+    QVERIFY(info.exists());
+    QVERIFY(!info.isFile());
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)
