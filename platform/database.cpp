@@ -207,18 +207,23 @@ DbError Database::openUnchecked(const QString &file, bool create)
             QStringLiteral("No se encuentra el archivo '%1'.").arg(QDir::toNativeSeparators(file))};
     }
 
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    // mode=rw never creates a file that vanished since the check above.
-    QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
-    url.setQuery(create ? QStringLiteral("mode=rwc") : QStringLiteral("mode=rw"));
-    db.setDatabaseName(url.toString(QUrl::FullyEncoded));
-    db.setConnectOptions(
-        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
-    if (!db.open()) {
-        DbError e = errorOf(db.lastError());
-        db = QSqlDatabase();
+    DbError opened;
+    {
+        // The handle goes before any close(): a connection removed while a
+        // handle to it lives stays open behind Qt's warning.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        // mode=rw never creates a file that vanished since the check above.
+        QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+        url.setQuery(create ? QStringLiteral("mode=rwc") : QStringLiteral("mode=rw"));
+        db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
+        if (!db.open())
+            opened = errorOf(db.lastError());
+    }
+    if (opened.isError()) {
         close();
-        return e;
+        return opened;
     }
     m_file = info.absoluteFilePath();
 

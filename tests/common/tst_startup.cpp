@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +40,7 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void hostCheckComesFirst();
     void secondInstanceIsRefused();
     void checksPassed();
@@ -50,7 +53,16 @@ private slots:
     void mainWindowLoadOrder();
     void settingsFileThatIsNoFileIsRefused_data();
     void settingsFileThatIsNoFileIsRefused();
+    void logonAndLogoffLeaveNoConnectionWarning_data();
+    void logonAndLogoffLeaveNoConnectionWarning();
 };
+
+// A connection removed while a handle to it lives stays open behind Qt's
+// warning on standard error; no run of either program may cause it.
+void TestStartup::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("removeDatabase")));
+}
 
 void TestStartup::hostCheckComesFirst()
 {
@@ -285,6 +297,70 @@ void TestStartup::settingsFileThatIsNoFileIsRefused()
     }));
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(!QFileInfo(path).isFile());
+}
+
+// The logon of both programs, refused or not, and the logoff close their
+// connection without leaving a handle behind (init() fails the test on
+// Qt's warning).
+void TestStartup::logonAndLogoffLeaveNoConnectionWarning_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<int>("number");
+    for (const auto &[reader, name] : {std::pair{SettingsReader::Declaration, "declaration"},
+                                       {SettingsReader::Summary, "summary"}}) {
+        QTest::addRow("%s: logon and logoff", name) << "none" << 0;
+        QTest::addRow("%s: database held by another program", name) << "locked" << 3051;
+        QTest::addRow("%s: file of garbage", name) << "garbage" << 26;
+        QTest::addRow("%s: another database", name) << "other" << 26;
+    }
+}
+
+void TestStartup::logonAndLogoffLeaveNoConnectionWarning()
+{
+    QFETCH(QString, cause);
+    QFETCH(int, number);
+    const SettingsReader reader = QString(QTest::currentDataTag()).startsWith("summary")
+                                      ? SettingsReader::Summary
+                                      : SettingsReader::Declaration;
+    TestWorkspace ws;
+    QVERIFY(ws.isValid());
+    const QString file = ws.paths().databaseFile;
+    Database holder;
+    if (cause == u"locked") {
+        QVERIFY_DB(holder.openUnchecked(file, false));
+        QVERIFY_DB(holder.exec("PRAGMA locking_mode=EXCLUSIVE"));
+        QVERIFY_DB(holder.exec("BEGIN EXCLUSIVE"));
+    } else if (cause == u"garbage") {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(8192, 'x'));
+    } else if (cause == u"other") {
+        QVERIFY(QFile::remove(file));
+        Database other;
+        QVERIFY_DB(other.openUnchecked(file, true));
+        QVERIFY_DB(other.exec("CREATE TABLE Otra (x TEXT)"));
+    }
+    RecordingMessageSink messages;
+    Session s{IniFile(ws.paths().settingsFile)};
+    s.messages = &messages;
+    s.gdbBase.setBusyTimeout(100);
+    QVERIFY(LeerConfiguracion(s, reader));
+    QCOMPARE(AbrirBase(s, reader), number == 0);
+    if (number == 0) {
+        QSqlQuery q = s.gdbBase.select("SELECT count(*) FROM CONT");
+        QVERIFY(q.next());
+        q.finish();
+        s.gdbBase.close();
+        QVERIFY(messages.shown.isEmpty());
+    } else {
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY2(messages.shown[0].text.endsWith(QString::number(number) +
+                                                 (number == 3051 ? "- Base esta bloqueda" : "")),
+                 qPrintable(messages.shown[0].text));
+    }
+    QVERIFY(!s.gdbBase.isOpen());
+    if (cause == u"locked")
+        QVERIFY_DB(holder.exec("COMMIT"));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

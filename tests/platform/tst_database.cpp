@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +101,9 @@ class TestDatabase : public QObject
 
 void TestDatabase::init()
 {
+    // A connection removed while a handle to it lives stays open behind
+    // Qt's warning; no logon, refused or not, may leave one.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("removeDatabase")));
     // A program folder the other user of the read-only cases can reach.
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(QFile::setPermissions(
