@@ -29,6 +29,36 @@ bool isLockError(int code)
     return primary == 5 /* SQLITE_BUSY */ || primary == 6 /* SQLITE_LOCKED */;
 }
 
+// The engine's own words for the failures a user can meet are English; the
+// program tells them in its own. The number stays the engine's. Other
+// failures (a statement the program got wrong) keep the engine's text.
+QString engineText(int code)
+{
+    switch (code & 0xff) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return QStringLiteral(
+            "La base de datos está siendo usada por otro programa; inténtelo nuevamente.");
+    case 8: // SQLITE_READONLY
+        return QStringLiteral("La base de datos es de solo lectura para este usuario; no se "
+                              "pueden grabar los cambios.");
+    case 10: // SQLITE_IOERR
+        return QStringLiteral("No se pudo leer o escribir la base de datos en el disco.");
+    case 11: // SQLITE_CORRUPT
+        return QStringLiteral("El archivo de la base de datos está dañado.");
+    case 13: // SQLITE_FULL
+        return QStringLiteral(
+            "El disco de la base de datos está lleno; libere espacio e inténtelo nuevamente.");
+    case 14: // SQLITE_CANTOPEN
+        return QStringLiteral("No se puede abrir el archivo de la base de datos.");
+    case 26: // SQLITE_NOTADB
+        return QStringLiteral("El archivo de la base de datos está dañado o no es una base de "
+                              "datos de la declaración.");
+    default:
+        return {};
+    }
+}
+
 bool mayWrite(const QString &path)
 {
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
@@ -111,7 +141,9 @@ DbError Database::errorOf(const QSqlError &error)
     int code = error.nativeErrorCode().toInt(&ok);
     if (!ok || code == 0)
         code = 1; // SQLITE_ERROR
-    QString text = error.databaseText();
+    QString text = engineText(code);
+    if (text.isEmpty())
+        text = error.databaseText();
     if (text.isEmpty())
         text = error.driverText();
     return {code, text};

@@ -53,6 +53,7 @@ private slots:
     void mainWindowLoadOrder();
     void settingsFileThatIsNoFileIsRefused_data();
     void settingsFileThatIsNoFileIsRefused();
+    void ejecutaSqlTellsALockedDatabaseInSpanish();
     void logonAndLogoffLeaveNoConnectionWarning_data();
     void logonAndLogoffLeaveNoConnectionWarning();
 };
@@ -297,6 +298,27 @@ void TestStartup::settingsFileThatIsNoFileIsRefused()
     }));
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(!QFileInfo(path).isFile());
+}
+
+// Another program's write transaction makes a statement fail with the
+// engine's number and the program's own words.
+void TestStartup::ejecutaSqlTellsALockedDatabaseInSpanish()
+{
+    TestWorkspace ws;
+    QVERIFY(ws.isValid());
+    Session &s = ws.session();
+    QVERIFY_DB(s.gdbBase.exec("PRAGMA busy_timeout = 100"));
+    Database holder;
+    QVERIFY_DB(holder.openUnchecked(ws.paths().databaseFile, false));
+    QVERIFY_DB(holder.exec("BEGIN IMMEDIATE"));
+
+    QVERIFY(!EjecutaSQL(s, "DELETE FROM SPOOL WHERE CodRep = ?", {"TQD001"}));
+    QCOMPARE(ws.messages.shown.size(), 1);
+    QCOMPARE(ws.messages.shown[0].text,
+             QString("Error Número : 5\nLa base de datos está siendo usada por otro programa; "
+                     "inténtelo nuevamente."));
+    QCOMPARE(ws.messages.shown[0].title, QString("Error al Ejecutar Sentencia SQL"));
+    QVERIFY_DB(holder.exec("ROLLBACK"));
 }
 
 // The logon of both programs, refused or not, and the logoff close their
