@@ -29,6 +29,36 @@ bool isLockError(int code)
     return primary == 5 /* SQLITE_BUSY */ || primary == 6 /* SQLITE_LOCKED */;
 }
 
+// The engine's own words for the failures a user can meet are English; the
+// program tells them in its own. The number stays the engine's. Other
+// failures (a statement the program got wrong) keep the engine's text.
+QString engineText(int code)
+{
+    switch (code & 0xff) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return QStringLiteral(
+            "La base de datos está siendo usada por otro programa; inténtelo nuevamente.");
+    case 8: // SQLITE_READONLY
+        return QStringLiteral("La base de datos es de solo lectura para este usuario; no se "
+                              "pueden grabar los cambios.");
+    case 10: // SQLITE_IOERR
+        return QStringLiteral("No se pudo leer o escribir la base de datos en el disco.");
+    case 11: // SQLITE_CORRUPT
+        return QStringLiteral("El archivo de la base de datos está dañado.");
+    case 13: // SQLITE_FULL
+        return QStringLiteral(
+            "El disco de la base de datos está lleno; libere espacio e inténtelo nuevamente.");
+    case 14: // SQLITE_CANTOPEN
+        return QStringLiteral("No se puede abrir el archivo de la base de datos.");
+    case 26: // SQLITE_NOTADB
+        return QStringLiteral("El archivo de la base de datos está dañado o no es una base de "
+                              "datos de la declaración.");
+    default:
+        return {};
+    }
+}
+
 bool mayWrite(const QString &path)
 {
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
@@ -111,7 +141,9 @@ DbError Database::errorOf(const QSqlError &error)
     int code = error.nativeErrorCode().toInt(&ok);
     if (!ok || code == 0)
         code = 1; // SQLITE_ERROR
-    QString text = error.databaseText();
+    QString text = engineText(code);
+    if (text.isEmpty())
+        text = error.databaseText();
     if (text.isEmpty())
         text = error.driverText();
     return {code, text};
@@ -207,18 +239,23 @@ DbError Database::openUnchecked(const QString &file, bool create)
             QStringLiteral("No se encuentra el archivo '%1'.").arg(QDir::toNativeSeparators(file))};
     }
 
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    // mode=rw never creates a file that vanished since the check above.
-    QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
-    url.setQuery(create ? QStringLiteral("mode=rwc") : QStringLiteral("mode=rw"));
-    db.setDatabaseName(url.toString(QUrl::FullyEncoded));
-    db.setConnectOptions(
-        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
-    if (!db.open()) {
-        DbError e = errorOf(db.lastError());
-        db = QSqlDatabase();
+    DbError opened;
+    {
+        // The handle goes before any close(): a connection removed while a
+        // handle to it lives stays open behind Qt's warning.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        // mode=rw never creates a file that vanished since the check above.
+        QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+        url.setQuery(create ? QStringLiteral("mode=rwc") : QStringLiteral("mode=rw"));
+        db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
+        if (!db.open())
+            opened = errorOf(db.lastError());
+    }
+    if (opened.isError()) {
         close();
-        return e;
+        return opened;
     }
     m_file = info.absoluteFilePath();
 

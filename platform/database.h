@@ -68,6 +68,10 @@ class Database
     DbError update(const TableRow &row);
     DbError remove(const TableRow &row);
 
+    // The engine's failure as the program tells it: SQLite's result code,
+    // and for the failures a user can meet (database busy or locked,
+    // read-only, corrupt, disk full, input/output, cannot open) a Spanish
+    // description of our own instead of the engine's English one.
     static DbError errorOf(const QSqlError &error);
 
   private:

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringList>
 
 namespace {
 
@@ -51,12 +52,29 @@ bool isEntry(const QString &line, QString *key, QString *value)
     return true;
 }
 
+// The whole file is valid UTF-8; a character cut off at the end is not (a
+// stateful decoder would keep it as pending and report nothing).
 bool isUtf8(const QByteArray &bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString ignored = decoder.decode(bytes);
     Q_UNUSED(ignored);
     return !decoder.hasError();
+}
+
+// Where the line that starts at line->start ends: at CR LF, LF or a lone CR,
+// or at the end of the file. Both encodings write these two bytes only as
+// themselves, so the bytes can be split before they are decoded.
+void findLineEnd(const QByteArray &bytes, Line *line)
+{
+    qsizetype i = line->start;
+    while (i < bytes.size() && bytes.at(i) != '\n' && bytes.at(i) != '\r')
+        ++i;
+    line->contentEnd = i;
+    if (i < bytes.size() && bytes.at(i) == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
+        line->end = i + 2;
+    else
+        line->end = i < bytes.size() ? i + 1 : i;
 }
 
 } // namespace
@@ -70,18 +88,17 @@ struct IniFile::Content
 
     explicit Content(QByteArray data) : bytes(std::move(data))
     {
-        utf8 = isUtf8(bytes);
+        // The mark says UTF-8 whatever follows, so that a write never turns
+        // a marked file into a Windows-1252 one (a byte that is no UTF-8
+        // reads as U+FFFD and is kept as it is).
+        utf8 = bytes.startsWith(Bom) || isUtf8(bytes);
         qsizetype pos = utf8 && bytes.startsWith(Bom) ? Bom.size() : 0;
         bool firstBreak = true;
         while (pos < bytes.size()) {
             Line line;
             line.start = pos;
-            qsizetype nl = bytes.indexOf('\n', pos);
-            line.end = nl < 0 ? bytes.size() : nl + 1;
-            line.contentEnd = nl < 0 ? bytes.size() : nl;
-            if (line.contentEnd > line.start && bytes.at(line.contentEnd - 1) == '\r')
-                --line.contentEnd;
-            if (nl >= 0 && firstBreak) {
+            findLineEnd(bytes, &line);
+            if (line.end > line.contentEnd && firstBreak) {
                 lineBreak = bytes.mid(line.contentEnd, line.end - line.contentEnd);
                 firstBreak = false;
             }
@@ -136,8 +153,18 @@ IniFile IniFile::inWindowsFolder(const QString &fileName)
 
 namespace {
 
+// True when nothing is at the path or a regular file is: a FIFO or a
+// device would block the read (or never end it), a folder is no file.
+bool mayBeOpened(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
+
 QByteArray readBytes(const QString &path)
 {
+    if (!mayBeOpened(path))
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -176,11 +203,18 @@ QString IniFile::value(const QString &section, const QString &key) const
 
 bool IniFile::setValue(const QString &section, const QString &key, const QString &value)
 {
+    if (!mayBeOpened(m_path))
+        return false;
     // The file as it is now: another program of the family may have written
     // it since it was read.
     const Content current(readBytes(m_path));
     const QByteArray &bytes = current.bytes;
     QByteArray result;
+    // The lines the file must read as once written: its own, with the one
+    // change.
+    QStringList expected;
+    for (const Line &line : current.lines)
+        expected << line.text;
 
     qsizetype sectionStart = -1; // index of the section's header line
     qsizetype lastEntry = -1;    // index of the section's last non-blank line
@@ -216,6 +250,7 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
             return false;
         const qsizetype afterEq = bytes.indexOf('=', line.start) + 1;
         result = bytes.left(afterEq) + newValue + bytes.mid(line.contentEnd);
+        expected[replaced] = line.text.left(line.text.indexOf(u'=') + 1) + value;
     } else {
         QByteArray entry;
         if (!current.encode(key + u'=' + value, &entry))
@@ -226,6 +261,7 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
             const bool hasBreak = after.end > after.contentEnd;
             result = bytes.left(after.end) + (hasBreak ? QByteArray() : eol) + entry +
                      (hasBreak ? eol : QByteArray()) + bytes.mid(after.end);
+            expected.insert(lastEntry + 1, key + u'=' + value);
         } else {
             QByteArray header;
             if (!current.encode(u'[' + section + u']', &header))
@@ -235,12 +271,25 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
                 const Line &last = current.lines.last();
                 if (last.end == last.contentEnd)
                     result += eol;
-                if (!last.text.trimmed().isEmpty())
+                if (!last.text.trimmed().isEmpty()) {
                     result += eol;
+                    expected << QString();
+                }
             }
             result += header + eol + entry + eol;
+            expected << u'[' + section + u']' << key + u'=' + value;
         }
     }
+
+    // Whatever the file holds, a write never joins two of its lines, splits
+    // one, or makes it read in another encoding: a write that would is not
+    // made, and the file stays as it was.
+    auto written = std::make_shared<const Content>(result);
+    QStringList lines;
+    for (const Line &line : written->lines)
+        lines << line.text;
+    if (lines != expected)
+        return false;
 
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
@@ -250,6 +299,6 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
         return false;
     if (file.write(result) != result.size() || !file.commit())
         return false;
-    m_state->content = std::make_shared<const Content>(result);
+    m_state->content = std::move(written);
     return true;
 }

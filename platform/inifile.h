@@ -9,11 +9,14 @@
 // A missing file or key reads as the empty text.
 //
 // The file is shared with the family's Windows programs: it is read as
-// UTF-8 when it is valid UTF-8 (with or without a byte-order mark), else as
-// Windows-1252. It is read once, at the first value asked for; later changes
-// on disk are not seen (reload() forgets what was read). Copies of an
-// IniFile share what was read, and see each other's writes. A write
-// changes only the line of its key and keeps every other byte as it was.
+// UTF-8 when it starts with the UTF-8 byte-order mark or is valid UTF-8
+// throughout, else as Windows-1252. A line ends at CR LF, LF or a lone CR.
+// It is read once, at the first value asked for; later changes on disk are
+// not seen (reload() forgets what was read). Copies of an IniFile share what
+// was read, and see each other's writes. A write changes only the line of
+// its key and keeps every other byte as it was. Something at the path that
+// is not a regular file (a FIFO, a device, a folder) is never opened: it
+// reads as a missing file and is not written.
 class IniFile
 {
   public:
@@ -31,8 +34,10 @@ class IniFile
     // Replaces the value of the key's line (what follows its "="), or adds
     // the key at the end of its section, or the section at the end of the
     // file; nothing else changes. New lines end as the file's lines do. The
-    // value is written in the file's encoding; false when it cannot be (a
-    // character Windows-1252 lacks) or the file cannot be written.
+    // value is written in the file's encoding. False, and the file left as
+    // it was, when the file is not a regular one, cannot be written, or
+    // would not read back as before with the one change (a character
+    // Windows-1252 lacks, a line break in the value, a change of encoding).
     bool setValue(const QString &section, const QString &key, const QString &value);
     // The next value() reads the file again.
     void reload();

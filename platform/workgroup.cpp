@@ -28,6 +28,10 @@ bool saneAccount(const Account &a)
 
 bool readAccounts(const QString &path, QList<Account> *accounts)
 {
+    // Only a regular file is opened: a FIFO would keep the logon waiting
+    // for ever, a device could feed it without end.
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > Workgroup::MaxFileSize)
         return false;

@@ -1,12 +1,17 @@
+#include "childcheck.h"
 #include "hostwindows.h"
 #include "inifile.h"
 #include "modfuncionesgenerales.h"
+#include "nonregularfile.h"
 #include "singleinstance.h"
 #include "startup.h"
 #include "testworkspace.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +40,7 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void hostCheckComesFirst();
     void secondInstanceIsRefused();
     void checksPassed();
@@ -45,7 +51,19 @@ private slots:
     void lockedDatabaseMessage();
     void ejecutaSqlReportsAndReturnsFailure();
     void mainWindowLoadOrder();
+    void settingsFileThatIsNoFileIsRefused_data();
+    void settingsFileThatIsNoFileIsRefused();
+    void ejecutaSqlTellsALockedDatabaseInSpanish();
+    void logonAndLogoffLeaveNoConnectionWarning_data();
+    void logonAndLogoffLeaveNoConnectionWarning();
 };
+
+// A connection removed while a handle to it lives stays open behind Qt's
+// warning on standard error; no run of either program may cause it.
+void TestStartup::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("removeDatabase")));
+}
 
 void TestStartup::hostCheckComesFirst()
 {
@@ -242,6 +260,129 @@ void TestStartup::mainWindowLoadOrder()
     QCOMPARE(steps.size(), 1);
     QCOMPARE(messages.shown.size(), 1);
     QVERIFY(!busy.busy);
+}
+
+// A FIFO, a device or a folder in the place of QV000.INI is never opened (a
+// FIFO would keep the start waiting for ever): it reads as a missing file,
+// and the start ends at once with the program-folder message. The start
+// runs in a child process, so that a read that blocks fails the test
+// instead of hanging it.
+void TestStartup::settingsFileThatIsNoFileIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("FIFO") << "fifo";
+    QTest::addRow("folder") << "folder";
+    QTest::addRow("device") << "device";
+}
+
+void TestStartup::settingsFileThatIsNoFileIsRefused()
+{
+    QFETCH(QString, kind);
+    TestWorkspace ws;
+    QVERIFY(ws.isValid());
+    const QString path = ws.paths().settingsFile;
+    QVERIFY(QFile::remove(path));
+    const bool made = makeNonRegularFile(kind, path);
+    if (!made && kind == u"device")
+        QSKIP("no device node can be made here");
+    QVERIFY(made);
+
+    QVERIFY(passesInChild([&] {
+        RecordingMessageSink messages;
+        Session s{IniFile(path)};
+        s.messages = &messages;
+        return !CargaPrincipal(s, {}) && messages.shown.size() == 1 &&
+               messages.shown[0].title == u"Error al ejecutar el módulo" &&
+               messages.shown[0].text.startsWith(u"No se puede usar la carpeta del programa") &&
+               !s.gdbBase.isOpen();
+    }));
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!QFileInfo(path).isFile());
+}
+
+// Another program's write transaction makes a statement fail with the
+// engine's number and the program's own words.
+void TestStartup::ejecutaSqlTellsALockedDatabaseInSpanish()
+{
+    TestWorkspace ws;
+    QVERIFY(ws.isValid());
+    Session &s = ws.session();
+    QVERIFY_DB(s.gdbBase.exec("PRAGMA busy_timeout = 100"));
+    Database holder;
+    QVERIFY_DB(holder.openUnchecked(ws.paths().databaseFile, false));
+    QVERIFY_DB(holder.exec("BEGIN IMMEDIATE"));
+
+    QVERIFY(!EjecutaSQL(s, "DELETE FROM SPOOL WHERE CodRep = ?", {"TQD001"}));
+    QCOMPARE(ws.messages.shown.size(), 1);
+    QCOMPARE(ws.messages.shown[0].text,
+             QString("Error Número : 5\nLa base de datos está siendo usada por otro programa; "
+                     "inténtelo nuevamente."));
+    QCOMPARE(ws.messages.shown[0].title, QString("Error al Ejecutar Sentencia SQL"));
+    QVERIFY_DB(holder.exec("ROLLBACK"));
+}
+
+// The logon of both programs, refused or not, and the logoff close their
+// connection without leaving a handle behind (init() fails the test on
+// Qt's warning).
+void TestStartup::logonAndLogoffLeaveNoConnectionWarning_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<int>("number");
+    for (const auto &[reader, name] : {std::pair{SettingsReader::Declaration, "declaration"},
+                                       {SettingsReader::Summary, "summary"}}) {
+        QTest::addRow("%s: logon and logoff", name) << "none" << 0;
+        QTest::addRow("%s: database held by another program", name) << "locked" << 3051;
+        QTest::addRow("%s: file of garbage", name) << "garbage" << 26;
+        QTest::addRow("%s: another database", name) << "other" << 26;
+    }
+}
+
+void TestStartup::logonAndLogoffLeaveNoConnectionWarning()
+{
+    QFETCH(QString, cause);
+    QFETCH(int, number);
+    const SettingsReader reader = QString(QTest::currentDataTag()).startsWith("summary")
+                                      ? SettingsReader::Summary
+                                      : SettingsReader::Declaration;
+    TestWorkspace ws;
+    QVERIFY(ws.isValid());
+    const QString file = ws.paths().databaseFile;
+    Database holder;
+    if (cause == u"locked") {
+        QVERIFY_DB(holder.openUnchecked(file, false));
+        QVERIFY_DB(holder.exec("PRAGMA locking_mode=EXCLUSIVE"));
+        QVERIFY_DB(holder.exec("BEGIN EXCLUSIVE"));
+    } else if (cause == u"garbage") {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(8192, 'x'));
+    } else if (cause == u"other") {
+        QVERIFY(QFile::remove(file));
+        Database other;
+        QVERIFY_DB(other.openUnchecked(file, true));
+        QVERIFY_DB(other.exec("CREATE TABLE Otra (x TEXT)"));
+    }
+    RecordingMessageSink messages;
+    Session s{IniFile(ws.paths().settingsFile)};
+    s.messages = &messages;
+    s.gdbBase.setBusyTimeout(100);
+    QVERIFY(LeerConfiguracion(s, reader));
+    QCOMPARE(AbrirBase(s, reader), number == 0);
+    if (number == 0) {
+        QSqlQuery q = s.gdbBase.select("SELECT count(*) FROM CONT");
+        QVERIFY(q.next());
+        q.finish();
+        s.gdbBase.close();
+        QVERIFY(messages.shown.isEmpty());
+    } else {
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY2(messages.shown[0].text.endsWith(QString::number(number) +
+                                                 (number == 3051 ? "- Base esta bloqueda" : "")),
+                 qPrintable(messages.shown[0].text));
+    }
+    QVERIFY(!s.gdbBase.isOpen());
+    if (cause == u"locked")
+        QVERIFY_DB(holder.exec("COMMIT"));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

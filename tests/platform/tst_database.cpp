@@ -1,9 +1,13 @@
+#include "childcheck.h"
 #include "database.h"
+#include "nonregularfile.h"
 #include "workgroup.h"
 #include "workspace.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +92,12 @@ class TestDatabase : public QObject
     void valuesAreBound();
     void rowsInColumnOrder();
     void transactionRollsBack();
+    void engineErrorsReadInSpanish_data();
+    void engineErrorsReadInSpanish();
+    void statementErrorsReadInSpanish_data();
+    void statementErrorsReadInSpanish();
+    void notARegularFileIs3024_data();
+    void notARegularFileIs3024();
 
   private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -96,6 +106,9 @@ class TestDatabase : public QObject
 
 void TestDatabase::init()
 {
+    // A connection removed while a handle to it lives stays open behind
+    // Qt's warning; no logon, refused or not, may leave one.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("removeDatabase")));
     // A program folder the other user of the read-only cases can reach.
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(QFile::setPermissions(
@@ -357,6 +370,172 @@ void TestDatabase::transactionRollsBack()
         QVERIFY(!t.commit().isError());
     }
     QCOMPARE(db.scalar("SELECT count(*) FROM T").toInt(), 1);
+}
+
+namespace {
+
+const QString Busy =
+    QStringLiteral("La base de datos está siendo usada por otro programa; inténtelo nuevamente.");
+const QString ReadOnly = QStringLiteral(
+    "La base de datos es de solo lectura para este usuario; no se pueden grabar los cambios.");
+const QString InputOutput =
+    QStringLiteral("No se pudo leer o escribir la base de datos en el disco.");
+const QString Corrupt = QStringLiteral("El archivo de la base de datos está dañado.");
+const QString Full = QStringLiteral(
+    "El disco de la base de datos está lleno; libere espacio e inténtelo nuevamente.");
+const QString CannotOpen = QStringLiteral("No se puede abrir el archivo de la base de datos.");
+const QString NotOurs = QStringLiteral(
+    "El archivo de la base de datos está dañado o no es una base de datos de la declaración.");
+
+} // namespace
+
+// The failures a user can meet read in the program's Spanish, with the
+// engine's number; others keep the engine's own text.
+void TestDatabase::engineErrorsReadInSpanish_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("engineText");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("description");
+    QTest::addRow("busy") << "5"
+                          << "database is locked" << 5 << Busy;
+    QTest::addRow("busy while recovering") << "261"
+                                           << "database is locked" << 261 << Busy;
+    QTest::addRow("table locked") << "6"
+                                  << "database table is locked" << 6 << Busy;
+    QTest::addRow("read-only") << "8"
+                               << "attempt to write a readonly database" << 8 << ReadOnly;
+    QTest::addRow("input/output") << "10"
+                                  << "disk I/O error" << 10 << InputOutput;
+    QTest::addRow("short read") << "522"
+                                << "disk I/O error" << 522 << InputOutput;
+    QTest::addRow("corrupt") << "11"
+                             << "database disk image is malformed" << 11 << Corrupt;
+    QTest::addRow("disk full") << "13"
+                               << "database or disk is full" << 13 << Full;
+    QTest::addRow("cannot open") << "14"
+                                 << "unable to open database file" << 14 << CannotOpen;
+    QTest::addRow("not a database") << "26"
+                                    << "file is not a database" << 26 << NotOurs;
+    QTest::addRow("statement of the program keeps the engine's text")
+        << "1"
+        << "no such table: X" << 1 << "no such table: X";
+    QTest::addRow("constraint keeps the engine's text")
+        << "19"
+        << "UNIQUE constraint failed: T.a" << 19 << "UNIQUE constraint failed: T.a";
+}
+
+void TestDatabase::engineErrorsReadInSpanish()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, engineText);
+    QFETCH(int, number);
+    QFETCH(QString, description);
+    const DbError e = Database::errorOf(
+        QSqlError("Unable to execute statement", engineText, QSqlError::StatementError, code));
+    QCOMPARE(e.number, number);
+    QCOMPARE(e.description, description);
+}
+
+// The same failures, provoked on real files: another program's write
+// transaction, a connection that may only read, a full database, a file
+// whose pages were overwritten with garbage.
+void TestDatabase::statementErrorsReadInSpanish_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("description");
+    QTest::addRow("another program writes") << "locked" << 5 << Busy;
+    QTest::addRow("read-only connection") << "readonly" << 8 << ReadOnly;
+    QTest::addRow("database full") << "full" << 13 << Full;
+    QTest::addRow("garbage bytes in the file") << "corrupt" << 11 << Corrupt;
+}
+
+void TestDatabase::statementErrorsReadInSpanish()
+{
+    QFETCH(QString, cause);
+    QFETCH(int, number);
+    QFETCH(QString, description);
+    Database holder;
+    Database db;
+    db.setBusyTimeout(100);
+    DbError e;
+    if (cause == u"corrupt") {
+        // Rows on many pages, all in the file itself (no write-ahead log),
+        // then every page after the first overwritten.
+        const QString file = m_dir->filePath("program/corrupt.db");
+        {
+            Database maker;
+            QVERIFY(!maker.openUnchecked(file, true).isError());
+            QCOMPARE(maker.scalar("PRAGMA journal_mode = delete").toString(), QString("delete"));
+            QVERIFY(!maker.exec("CREATE TABLE T (a TEXT)").isError());
+            for (int i = 0; i < 200; ++i)
+                QVERIFY(
+                    !maker.exec("INSERT INTO T (a) VALUES (?)", {QString(100, u'x')}).isError());
+        }
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        const qint64 pageSize = 4096;
+        QVERIFY(f.size() > 2 * pageSize);
+        QVERIFY(f.seek(pageSize));
+        QByteArray garbage(f.size() - pageSize, '\0');
+        for (qsizetype i = 0; i < garbage.size(); ++i)
+            garbage[i] = char((i * 7 + 13) % 251);
+        QVERIFY(f.write(garbage) == garbage.size());
+        f.close();
+        QVERIFY(!db.openUnchecked(file, false).isError());
+        db.select("SELECT a FROM T", {}, &e);
+        if (!e.isError()) {
+            QSqlQuery q = db.select("SELECT count(*), max(a) FROM T", {}, &e);
+            while (!e.isError() && q.next()) {
+            }
+            if (!e.isError())
+                e = Database::errorOf(q.lastError());
+        }
+    } else {
+        QVERIFY(!db.openUnchecked(m_db, false).isError());
+        if (cause == u"locked") {
+            QVERIFY(!holder.openUnchecked(m_db, false).isError());
+            QVERIFY(!holder.exec("BEGIN IMMEDIATE").isError());
+            QVERIFY(!holder.exec("INSERT INTO T (a) VALUES (?)", {"pending"}).isError());
+        } else if (cause == u"readonly") {
+            QVERIFY(!db.exec("PRAGMA query_only = 1").isError());
+        } else {
+            const int pages = db.scalar("PRAGMA page_count").toInt();
+            db.scalar(QString("PRAGMA max_page_count = %1").arg(pages));
+        }
+        e = db.exec("INSERT INTO T (a) VALUES (?)", {QString(100000, u'x')});
+    }
+    QCOMPARE(e.number & 0xff, number);
+    QCOMPARE(e.description, description);
+}
+
+// A FIFO, a device or a folder in the place of the database is refused as
+// a missing file, without being opened. The logon runs in a child process,
+// so that an open that blocks fails the test instead of hanging it.
+void TestDatabase::notARegularFileIs3024_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("FIFO") << "fifo";
+    QTest::addRow("folder") << "folder";
+    QTest::addRow("device") << "device";
+}
+
+void TestDatabase::notARegularFileIs3024()
+{
+    QFETCH(QString, kind);
+    const QString path = m_dir->filePath("program/other.db");
+    const bool made = makeNonRegularFile(kind, path);
+    if (!made && kind == u"device")
+        QSKIP("no device node can be made here");
+    QVERIFY(made);
+    const QString mdw = m_mdw;
+    QVERIFY(passesInChild([&] {
+        Database db;
+        const DbError e = db.open(path, mdw, "zeladmin", "Qv2001zl");
+        return e.number == DbError::FileNotFound &&
+               e.description.startsWith(u"No se encuentra el archivo") && !db.isOpen();
+    }));
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

@@ -1,5 +1,8 @@
+#include "childcheck.h"
 #include "inifile.h"
+#include "nonregularfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -24,6 +27,14 @@ class TestIniFile : public QObject
     void valueTheFileCannotHoldIsRefused();
     void readOncePerStart();
     void writeKeepsPermissions();
+    void writeNeverJoinsLines_data();
+    void writeNeverJoinsLines();
+    void writeKeepsTheEncoding_data();
+    void writeKeepsTheEncoding();
+    void writeThatWouldChangeOtherLinesIsNotMade_data();
+    void writeThatWouldChangeOtherLinesIsNotMade();
+    void notARegularFileIsNeverOpened_data();
+    void notARegularFileIsNeverOpened();
 };
 
 static QString writeFile(const QTemporaryDir &dir, const QByteArray &text)
@@ -239,6 +250,192 @@ void TestIniFile::writeKeepsPermissions()
     QVERIFY(QFile::setPermissions(path, owner));
     QVERIFY(IniFile(path).setValue("Options", "SystemDB", "/p/QV000.MDW"));
     QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser), owner);
+}
+
+namespace {
+
+// Every key a test file may hold, with its value as a fresh read gives it.
+QStringList everyKey(const QString &path)
+{
+    QStringList values;
+    IniFile ini(path);
+    for (const char *section : {"Options", "Otro"}) {
+        for (const char *key : {"A", "B", "C", "K", "SysPath", "SysUser", "DBName", "WorkgroupUser",
+                                "WorkgroupPassword", "SystemDB"})
+            values << QString::fromLatin1(section) + u'/' + QString::fromLatin1(key) + u'=' +
+                          ini.rawValue(QString::fromLatin1(section), QString::fromLatin1(key));
+    }
+    return values;
+}
+
+// The same list with one key's value changed.
+QStringList withValue(QStringList values, const QString &sectionKey, const QString &value)
+{
+    for (QString &v : values) {
+        if (v.startsWith(sectionKey + u'='))
+            v = sectionKey + u'=' + value;
+    }
+    return values;
+}
+
+} // namespace
+
+// A line ends at CR LF, LF or a lone CR. The start-up's write (run at every
+// start, so twice here) adds or changes its one line and never glues it to
+// another: every other key reads as before and every other byte stays.
+void TestIniFile::writeNeverJoinsLines_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addRow("last line of a CR LF file ends in a lone CR")
+        << QByteArray("[Options]\r\nSysPath=/p/\r\nWorkgroupPassword=Qv2001zl\r")
+        << QByteArray("[Options]\r\nSysPath=/p/\r\nWorkgroupPassword=Qv2001zl\r"
+                      "SystemDB=/p/QV000.MDW\r\n");
+    QTest::addRow("lone CR between two keys")
+        << QByteArray("[Options]\r\nA=1\rC=3\r\n")
+        << QByteArray("[Options]\r\nA=1\rC=3\r\nSystemDB=/p/QV000.MDW\r\n");
+    QTest::addRow("every line ends in a lone CR")
+        << QByteArray("[Options]\rA=1\r") << QByteArray("[Options]\rA=1\rSystemDB=/p/QV000.MDW\r");
+    QTest::addRow("lone CR file without a last line end")
+        << QByteArray("[Options]\rA=1") << QByteArray("[Options]\rA=1\rSystemDB=/p/QV000.MDW");
+    QTest::addRow("LF file") << QByteArray("[Options]\nA=1\n")
+                             << QByteArray("[Options]\nA=1\nSystemDB=/p/QV000.MDW\n");
+    QTest::addRow("CR LF file") << QByteArray("[Options]\r\nA=1\r\n")
+                                << QByteArray("[Options]\r\nA=1\r\nSystemDB=/p/QV000.MDW\r\n");
+    QTest::addRow("new lines end as the first line does")
+        << QByteArray("[Options]\nA=1\r\n")
+        << QByteArray("[Options]\nA=1\r\nSystemDB=/p/QV000.MDW\n");
+    QTest::addRow("lone CR before a blank CR LF line")
+        << QByteArray("[Options]\r\nA=1\r\r\n[Otro]\r\nK=v\r\n")
+        << QByteArray("[Options]\r\nA=1\rSystemDB=/p/QV000.MDW\r\n\r\n[Otro]\r\nK=v\r\n");
+    QTest::addRow("value replaced on a line that ends in a lone CR")
+        << QByteArray("[Options]\r\nSystemDB=viejo\rA=1\r\n")
+        << QByteArray("[Options]\r\nSystemDB=/p/QV000.MDW\rA=1\r\n");
+    QTest::addRow("section added after a lone CR")
+        << QByteArray("[Otro]\r\nK=v\r")
+        << QByteArray("[Otro]\r\nK=v\r\r\n[Options]\r\nSystemDB=/p/QV000.MDW\r\n");
+}
+
+void TestIniFile::writeNeverJoinsLines()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, before);
+    const QStringList keys = everyKey(path);
+    const QString value = QStringLiteral("/p/QV000.MDW");
+    for (int start = 1; start <= 2; ++start) {
+        QVERIFY(IniFile(path).setValue("Options", "SystemDB", value));
+        QCOMPARE(readFile(path), after);
+        QCOMPARE(everyKey(path), withValue(keys, "Options/SystemDB", value));
+    }
+}
+
+// A write keeps the way the file is read: a file that starts with the UTF-8
+// mark stays UTF-8 whatever follows, and one that is not UTF-8 throughout (a
+// character cut off at its end is not) stays Windows-1252.
+void TestIniFile::writeKeepsTheEncoding_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("user");
+    QTest::addRow("UTF-8 mark and a character cut off at the end")
+        << QByteArray("\xef\xbb\xbf[Options]\r\nSysUser=Pe\xc3\xb1"
+                      "a\r\nWorkgroupUser=zeladmin\r\nDBName=A\xc3")
+        << QByteArray("\xef\xbb\xbf[Options]\r\nSysUser=Pe\xc3\xb1"
+                      "a\r\nWorkgroupUser=zeladmin\r\nDBName=A\xc3\r\n"
+                      "SystemDB=/p/a\xc3\xb1o/QV000.MDW")
+        << QStringLiteral("Peña");
+    QTest::addRow("UTF-8 mark and a Windows-1252 letter")
+        << QByteArray("\xef\xbb\xbf[Options]\nSysUser=Pe\xf1"
+                      "a\n")
+        << QByteArray("\xef\xbb\xbf[Options]\nSysUser=Pe\xf1"
+                      "a\nSystemDB=/p/a\xc3\xb1o/QV000.MDW\n")
+        << QStringLiteral("Pe\uFFFDa");
+    QTest::addRow("character cut off at the end without a mark")
+        << QByteArray("[Options]\nSysUser=Pe\xc3\xb1"
+                      "a\nDBName=A\xc3")
+        << QByteArray("[Options]\nSysUser=Pe\xc3\xb1"
+                      "a\nDBName=A\xc3\nSystemDB=/p/a\xf1o/QV000.MDW")
+        << QStringLiteral("PeÃ±a");
+}
+
+void TestIniFile::writeKeepsTheEncoding()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, user);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, before);
+    const QStringList keys = everyKey(path);
+    QCOMPARE(IniFile(path).value("Options", "SysUser"), user);
+    const QString value = QStringLiteral("/p/año/QV000.MDW");
+    for (int start = 1; start <= 2; ++start) {
+        QVERIFY(IniFile(path).setValue("Options", "SystemDB", value));
+        QCOMPARE(readFile(path), after);
+        QCOMPARE(everyKey(path), withValue(keys, "Options/SystemDB", value));
+    }
+}
+
+// What a write cannot make without changing another line is not made: the
+// file stays as it was, and the program goes on with the value it meant to
+// write.
+void TestIniFile::writeThatWouldChangeOtherLinesIsNotMade_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("value");
+    QTest::addRow("line feed in the value")
+        << QByteArray("[Options]\nSystemDB=viejo\n") << QStringLiteral("/p/\nSysUser=OTRO");
+    QTest::addRow("carriage return in the value")
+        << QByteArray("[Options]\r\nSystemDB=viejo\r\n") << QStringLiteral("/p/\rSysUser=OTRO");
+    QTest::addRow("Windows-1252 file that would read as UTF-8")
+        << QByteArray("[Options]\nSysUser=\xc3\xb1\nSystemDB=\xf1\n") << QStringLiteral("/p/");
+}
+
+void TestIniFile::writeThatWouldChangeOtherLinesIsNotMade()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, value);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, before);
+    const QStringList keys = everyKey(path);
+    IniFile ini(path);
+    QVERIFY(!ini.setValue("Options", "SystemDB", value));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(everyKey(path), keys);
+}
+
+// A FIFO, a device or a folder at the settings file's path is never opened
+// (a FIFO would keep the read waiting for ever): it reads as a missing file
+// and is not written. The checks run in a child process, so that a read
+// that blocks fails the test instead of hanging it.
+void TestIniFile::notARegularFileIsNeverOpened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("FIFO") << "fifo";
+    QTest::addRow("folder") << "folder";
+    QTest::addRow("device") << "device";
+}
+
+void TestIniFile::notARegularFileIsNeverOpened()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("QV000.INI");
+    const bool made = makeNonRegularFile(kind, path);
+    if (!made && kind == u"device")
+        QSKIP("no device node can be made here");
+    QVERIFY(made);
+
+    QVERIFY(passesInChild([&] {
+        IniFile ini(path);
+        return ini.value("Options", "SysPath").isEmpty() &&
+               !ini.setValue("Options", "SystemDB", "/p/QV000.MDW") &&
+               ini.value("Options", "SystemDB").isEmpty();
+    }));
+    const QFileInfo info(path);
+    QVERIFY(info.exists());
+    QVERIFY(!info.isFile());
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

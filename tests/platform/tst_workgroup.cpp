@@ -1,5 +1,8 @@
+#include "childcheck.h"
+#include "nonregularfile.h"
 #include "workgroup.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +20,8 @@ class TestWorkgroup : public QObject
     void hostileFileIs3028();
     void iterationsOutOfBoundsAreNotWritten_data();
     void iterationsOutOfBoundsAreNotWritten();
+    void notARegularFileIs3028_data();
+    void notARegularFileIs3028();
 };
 
 namespace {
@@ -89,6 +94,33 @@ void TestWorkgroup::iterationsOutOfBoundsAreNotWritten()
     QVERIFY(!Workgroup::setAccount(path, "zeladmin", "Qv2001zl", iterations, &why));
     QVERIFY(!why.isEmpty());
     QVERIFY(!QFile::exists(path));
+}
+
+// A FIFO, a device or a folder in the place of the workgroup file is
+// refused as a missing file, without being opened: a FIFO would keep the
+// logon of both programs waiting for ever. The check runs in a child
+// process, so that a read that blocks fails the test instead of hanging it.
+void TestWorkgroup::notARegularFileIs3028_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("FIFO") << "fifo";
+    QTest::addRow("folder") << "folder";
+    QTest::addRow("device") << "device";
+}
+
+void TestWorkgroup::notARegularFileIs3028()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("QV000.MDW");
+    const bool made = makeNonRegularFile(kind, path);
+    if (!made && kind == u"device")
+        QSKIP("no device node can be made here");
+    QVERIFY(made);
+    QVERIFY(passesInChild([&] {
+        const DbError e = Workgroup::verify(path, "zeladmin", "Qv2001zl");
+        return e.number == DbError::WorkgroupMissing && !e.description.isEmpty();
+    }));
 }
 
 QTEST_GUILESS_MAIN(TestWorkgroup)

@@ -1,4 +1,5 @@
 #include "filemode.h"
+#include "nonregularfile.h"
 #include "singleinstance.h"
 #include "summaryfixture.h"
 
@@ -23,6 +24,8 @@ class TestSummaryProcess : public QObject
     void valuesThatLookLikeMarkupStayText();
     void filesAreForTheOwnerOnly();
     void existingFilesKeepTheirMode();
+    void failedStartSaysOnlyItsMessage_data();
+    void failedStartSaysOnlyItsMessage();
 };
 
 namespace {
@@ -254,6 +257,53 @@ void TestSummaryProcess::existingFilesKeepTheirMode()
     QCOMPARE(fileMode(p.f.tmp() + Base + ".TXT"), 0644);
     QCOMPARE(SummaryFixture::lines(p.f.tmp() + Base + ".TXT").size(), 11);
     QCOMPARE(SummaryFixture::entries(p.f.tmp()), QStringList{Base + ".TXT"});
+// A start that cannot go on says why and nothing else: a settings file or
+// workgroup file that is no regular file (a FIFO would keep the program
+// waiting for ever) is never opened, and a logon refused by another
+// program's lock leaves no warning of a connection still in use.
+void TestSummaryProcess::failedStartSaysOnlyItsMessage_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("message"); // how the one message begins
+    QTest::addColumn<int>("lines");
+    QTest::addRow("settings file is a FIFO")
+        << "settings"
+        << "Error al ejecutar el módulo: No se puede usar la carpeta del programa" << 1;
+    QTest::addRow("workgroup file is a FIFO")
+        << "workgroup"
+        << "Error de Conección: No se puede abrir el archivo de información" << 2;
+    QTest::addRow("database held by another program")
+        << "locked"
+        << "Error de Conección:  3051- Base esta bloqueda\n"
+        << 1;
+}
+
+void TestSummaryProcess::failedStartSaysOnlyItsMessage()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, message);
+    QFETCH(int, lines);
+    Program p;
+    Database holder;
+    if (cause == u"locked") {
+        QVERIFY_DB(holder.openUnchecked(p.f.ws.paths().databaseFile, false));
+        QVERIFY_DB(holder.exec("PRAGMA locking_mode=EXCLUSIVE"));
+        QVERIFY_DB(holder.exec("BEGIN EXCLUSIVE"));
+    } else {
+        const QString path =
+            cause == u"settings" ? p.f.ws.paths().settingsFile : p.f.program() + "QV000.MDW";
+        QVERIFY(QFile::remove(path));
+        QVERIFY(makeNonRegularFile("fifo", path));
+    }
+    QByteArray err;
+    QCOMPARE(p.run({Demo}, &err), 3);
+    const QString said = QString::fromLocal8Bit(err);
+    QVERIFY2(said.startsWith(message), qPrintable(said));
+    QCOMPARE(said.count(u'\n'), lines);
+    QVERIFY2(!said.contains("removeDatabase"), qPrintable(said));
+    QCOMPARE(SummaryFixture::entries(p.f.rpt()), QStringList());
+    if (cause == u"locked")
+        QVERIFY_DB(holder.exec("COMMIT"));
 }
 
 QTEST_GUILESS_MAIN(TestSummaryProcess)

@@ -2,6 +2,7 @@
 #include "summaryfixture.h"
 #include "summaryrun.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,6 +13,7 @@ class TestSummaryRun : public QObject
     Q_OBJECT
 
   private slots:
+    void init();
     void writesAndCopiesTheSummary();
     void refusedCommandLines_data();
     void refusedCommandLines();
@@ -75,6 +77,13 @@ struct Run
 };
 
 } // namespace
+
+// A connection removed while a handle to it lives stays open behind Qt's
+// warning on standard error; no run may cause it.
+void TestSummaryRun::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("removeDatabase")));
+}
 
 void TestSummaryRun::writesAndCopiesTheSummary()
 {
