@@ -257,6 +257,8 @@ void TestSummaryProcess::existingFilesKeepTheirMode()
     QCOMPARE(fileMode(p.f.tmp() + Base + ".TXT"), 0644);
     QCOMPARE(SummaryFixture::lines(p.f.tmp() + Base + ".TXT").size(), 11);
     QCOMPARE(SummaryFixture::entries(p.f.tmp()), QStringList{Base + ".TXT"});
+}
+
 // A start that cannot go on says why and nothing else: a settings file or
 // workgroup file that is no regular file (a FIFO would keep the program
 // waiting for ever) is never opened, and a logon refused by another
