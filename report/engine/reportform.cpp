@@ -105,11 +105,14 @@ void ReportForm::pImpritext(const QVariantList &sComando)
         const qint16 size = toInteger(element(sComando, 5));
         const qint16 sheet = toInteger(element(sComando, 6));
         pPos(x, y, text, bold, size, sheet);
-        const QString line = SpoolWriter::posLine(x, y, text, bold, size, sheet);
-        if (sDestino == Imprimir)
-            writeLine(line);
-        if (m_tap)
-            m_tap(line);
+        // The line is made only where it goes: a preview writes none.
+        if (sDestino == Imprimir || m_tap) {
+            const QString line = SpoolWriter::posLine(x, y, text, bold, size, sheet);
+            if (sDestino == Imprimir)
+                writeLine(line);
+            if (m_tap)
+                m_tap(line);
+        }
     } else if (name == Cuadro) {
         const qint16 x1 = toInteger(element(sComando, 1));
         const qint16 y1 = toInteger(element(sComando, 2));
@@ -117,11 +120,13 @@ void ReportForm::pImpritext(const QVariantList &sComando)
         const qint16 y2 = toInteger(element(sComando, 4));
         const qint16 sheet = toInteger(element(sComando, 5));
         pCuadro(x1, y1, x2, y2, sheet);
-        const QString line = SpoolWriter::cuadroLine(x1, y1, x2, y2, sheet);
-        if (sDestino == Imprimir)
-            writeLine(line);
-        if (m_tap)
-            m_tap(line);
+        if (sDestino == Imprimir || m_tap) {
+            const QString line = SpoolWriter::cuadroLine(x1, y1, x2, y2, sheet);
+            if (sDestino == Imprimir)
+                writeLine(line);
+            if (m_tap)
+                m_tap(line);
+        }
     } else if (name == NuevaHoja) {
         pNuevaHoja();
         if (sDestino == Imprimir)
