@@ -297,6 +297,16 @@ QString AmountFormat::formatText(const QString &text, const QString &pattern)
 {
     if (text.isEmpty())
         return text;
+    // Stored amounts are plain digits. Up to 15 of them a double holds
+    // exactly, so their digits are the rounded digits of the number and the
+    // way through the number can be skipped: long reports format thousands.
+    if (text.size() <= 15 && std::all_of(text.cbegin(), text.cend(), isDigit)) {
+        qsizetype first = 0;
+        while (first < text.size() && text[first] == u'0')
+            ++first;
+        return applyPattern(pattern, false, text.mid(first),
+                            QString(decimalsOf(pattern, false), u'0'));
+    }
     const auto v = parseNumber(text);
     return v ? format(*v, pattern) : text;
 }
