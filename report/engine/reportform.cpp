@@ -359,6 +359,14 @@ QString ReportForm::finishedText()
     return QStringLiteral("La impresión del Reporte ha sido finalizada.");
 }
 
+QString ReportForm::finishedText(const QString &savedFile)
+{
+    if (savedFile.isEmpty())
+        return finishedText();
+    return QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en ") +
+           savedFile + u'.';
+}
+
 QString ReportForm::finishedTitle()
 {
     return QStringLiteral("Reporte Formulario Renta Anual Tercera Categoría 2001");
@@ -410,8 +418,14 @@ bool ReportForm::pCargar()
     }
     if (m_eventPump)
         m_eventPump();
-    if (sDestino == Imprimir && m_session.messages)
-        m_session.messages->show(finishedText(), finishedTitle(), MessageSink::Icon::Information);
+    if (sDestino == Imprimir && m_session.messages) {
+        // Without a printer the report went into a file: say which.
+        const QString pdf = m_printer ? m_printer->savedPdf() : QString();
+        m_session.messages->show(
+            finishedText(pdf.isEmpty() ? pdf
+                                       : ReportPrinter::shownPath(pdf, m_session.gsRutaSistema)),
+            finishedTitle(), MessageSink::Icon::Information);
+    }
     return true;
 }
 

@@ -28,6 +28,7 @@ class tst_frmVPrevia : public QObject
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void loadShowsPageOne();
     void toolbarTurnsThePages();
     void printFromTheWindow();
@@ -39,6 +40,7 @@ class tst_frmVPrevia : public QObject
     void pagesShowWhatTheRunDrew();
     void bigReportKeepsFewPagesPainted();
     void printAfterPagingIsUnchanged();
+    void printWithoutPrinterNamesTheFile();
 };
 
 namespace {
@@ -117,6 +119,12 @@ QString pdfText(const QString &pdf)
 }
 
 } // namespace
+
+void tst_frmVPrevia::initTestCase()
+{
+    // No printer of the machine running the tests is ever used.
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+}
 
 void tst_frmVPrevia::loadShowsPageOne()
 {
@@ -204,7 +212,10 @@ void tst_frmVPrevia::printFromTheWindow()
     QCOMPARE(spoolFiles(ws.session()),
              QStringList({QStringLiteral("00000001.PRN"), QStringLiteral("00000002.PRN")}));
     QCOMPARE(ws.messages.shown.size(), 2);
-    QCOMPARE(ws.messages.shown.last().text, ReportForm::finishedText());
+    QCOMPARE(ws.messages.shown.first().text,
+             ReportForm::finishedText(QStringLiteral("RPT/00000001.pdf")));
+    QCOMPARE(ws.messages.shown.last().text,
+             ReportForm::finishedText(QStringLiteral("RPT/00000002.pdf")));
     // The window stays on the same page and still turns pages.
     QVERIFY(w.isVisible());
     QCOMPARE(w.txtPag()->text(), QStringLiteral("2/5"));
@@ -226,7 +237,8 @@ void tst_frmVPrevia::printAtOnceShowsNoWindow()
     QCOMPARE(recorder.calls.size(), 8);
     QCOMPARE(spoolFiles(ws.session()), QStringList{QStringLiteral("00000001.PRN")});
     QCOMPARE(ws.messages.shown.size(), 1);
-    QCOMPARE(ws.messages.shown[0].text, ReportForm::finishedText());
+    QCOMPARE(ws.messages.shown[0].text,
+             ReportForm::finishedText(QStringLiteral("RPT/00000001.pdf")));
 }
 
 void tst_frmVPrevia::launcherPrintsThroughTheRegistry()
@@ -251,7 +263,7 @@ void tst_frmVPrevia::launcherPrintsThroughTheRegistry()
     QVERIFY(row.next());
     QCOMPARE(row.value(0).toString(), QStringLiteral("TQD003"));
     QCOMPARE(row.value(1).toString(), QStringLiteral("20451872363"));
-    QCOMPARE(ws.messages.lastText(), ReportForm::finishedText());
+    QCOMPARE(ws.messages.lastText(), ReportForm::finishedText(QStringLiteral("RPT/00000001.pdf")));
 }
 
 void tst_frmVPrevia::tableOfBuildersWritesTheSpoolFile()
@@ -269,7 +281,7 @@ void tst_frmVPrevia::tableOfBuildersWritesTheSpoolFile()
     QCOMPARE(w.txtPag()->text(), QStringLiteral("9/9"));
     QVERIFY(!w.page()->pixmap().isNull());
     QTest::mouseClick(w.toolbarButton(4), Qt::LeftButton);
-    QCOMPARE(ws.messages.lastText(), ReportForm::finishedText());
+    QCOMPARE(ws.messages.lastText(), ReportForm::finishedText(QStringLiteral("RPT/00000001.pdf")));
     QFile spool(QDir(ws.session().gsRutaRpt).filePath(QStringLiteral("00000001.PRN")));
     QVERIFY(spool.open(QIODevice::ReadOnly));
     const QByteArray written = spool.readAll();
@@ -440,6 +452,45 @@ void tst_frmVPrevia::printAfterPagingIsUnchanged()
     QVERIFY(readFile(afterPaging).startsWith("%PDF"));
     QVERIFY(withoutMoment(readFile(afterPaging)) == withoutMoment(readFile(direct)));
     QVERIFY_GOLDEN(pdfText(afterPaging).toUtf8(), QFINDTESTDATA("data/demo-annexes.txt"));
+}
+
+// Through the program's own launcher and report form, with no printer: the
+// report goes into a PDF in the report folder, and the closing message says
+// which, from the program folder.
+void tst_frmVPrevia::printWithoutPrinterNamesTheFile()
+{
+    TestWorkspace ws;
+    Session &s = ws.session();
+    QVERIFY(!ReportPrinter::hasSystemPrinter());
+    DialogFactory factory;
+    registerReportDialogs(factory);
+    ModObjetos objetos(s, factory);
+    const QVariantList datos{QStringLiteral("20451872363"),
+                             QStringLiteral("CONSTRUCTORA LOS ANDES S.A.C."),
+                             QStringLiteral("2001"),
+                             QStringLiteral("0935"),
+                             QString(),
+                             QString(),
+                             QString()};
+    objetos.AbreVistaPrevia(2, false, false, datos);
+    objetos.AbreVistaPrevia(2, true, false, datos);
+    QCOMPARE(ws.messages.shown.size(), 2);
+    QCOMPARE(ws.messages.shown[0].text,
+             QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en "
+                            "RPT/00000001.pdf."));
+    QCOMPARE(ws.messages.shown[1].text,
+             QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en "
+                            "RPT/00000002.pdf."));
+    for (const RecordingMessageSink::Shown &m : std::as_const(ws.messages.shown)) {
+        QCOMPARE(m.title, QStringLiteral("Reporte Formulario Renta Anual Tercera Categoría 2001"));
+        QCOMPARE(m.icon, MessageSink::Icon::Information);
+    }
+    for (const char *pdf : {"RPT/00000001.pdf", "RPT/00000002.pdf"})
+        QVERIFY(readFile(s.gsRutaSistema + QLatin1String(pdf)).startsWith("%PDF"));
+    // With a printer, or when nothing went into a file, the message is the
+    // one it always was.
+    QCOMPARE(ReportForm::finishedText(QString()),
+             QStringLiteral("La impresión del Reporte ha sido finalizada."));
 }
 
 QTEST_MAIN(tst_frmVPrevia)

@@ -294,7 +294,13 @@ void tst_FindingsPrintout::pdfPrintout()
     const QString pdf = printer.pdfPath();
 
     QVERIFY(ImprimeInconsistencias(s, printer, kNow));
-    QCOMPARE(ws.messages.shown.size(), 0);
+    // The printout went into a file: the user is told which.
+    QCOMPARE(ws.messages.shown.size(), 1);
+    QCOMPARE(ws.messages.shown[0].text,
+             QStringLiteral("La impresión de las Inconsistencias ha sido finalizada y guardada "
+                            "en RPT/prueba.pdf."));
+    QCOMPARE(ws.messages.shown[0].title, QStringLiteral("Impresión"));
+    QCOMPARE(ws.messages.shown[0].icon, MessageSink::Icon::Information);
     QCOMPARE(ws.busy.changes, (QList<bool>{true, false}));
     QCOMPARE(pageCount(pdf), pages);
 
