@@ -284,33 +284,61 @@ double printFloor(const Session &s, const Recorded &r)
     return t.nsecsElapsed() / 1e6;
 }
 
+// Resident memory of this process from /proc/self/status, in MB: "VmRSS"
+// now, "VmHWM" its peak.
+double residentMb(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key) + 1).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Starts the peak over from what is resident now, so that making the
+// workspace (the demo database, the supplier rows) is not counted.
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
 // A child: one preview of `pages` pages, its peak memory with page 1 on
-// screen and after paging to the last page.
+// screen and after paging to the last page, counted from the moment the
+// workspace was ready.
 int peakChild(int pages)
 {
     const std::unique_ptr<TestWorkspace> ws = workspace(pages == 200 ? SuppliersFor200Pages : 0);
     if (!ws)
         return 1;
+    ws->session();
+    QTextStream out(stdout);
+    out << "before " << residentMb("VmRSS:") << '\n';
+    resetPeak();
     frmVPrevia w(ws->session(), declarationBuilders());
     setUp(w, 1);
     onScreen(w);
-    QTextStream out(stdout);
     out << "pages " << w.form().iTotHojas << '\n';
-    out << "first " << bench::peakMemoryMb() << '\n';
+    out << "first " << residentMb("VmHWM:") << '\n';
     for (int page = 1; page < w.form().iTotHojas; ++page) {
         w.tlbPrevia_ButtonClick(3);
         QCoreApplication::processEvents();
     }
     out << "last " << w.txtPag()->text() << '\n';
-    out << "every " << bench::peakMemoryMb() << '\n';
+    out << "every " << residentMb("VmHWM:") << '\n';
     return 0;
 }
 
 struct Peak
 {
     int pages = 0;
-    double first = 0;
-    double every = 0;
+    double before = 0; // resident with the workspace ready, before the preview
+    double first = 0;  // peak with page 1 on screen
+    double every = 0;  // peak after paging to the last page
 };
 
 Peak peakOf(int pages)
@@ -325,8 +353,8 @@ Peak peakOf(int pages)
                                     QRegularExpression::MultilineOption);
         return re.match(out).captured(1).toDouble();
     };
-    return {int(value(QStringLiteral("pages"))), value(QStringLiteral("first")),
-            value(QStringLiteral("every"))};
+    return {int(value(QStringLiteral("pages"))), value(QStringLiteral("before")),
+            value(QStringLiteral("first")), value(QStringLiteral("every"))};
 }
 
 } // namespace
@@ -377,22 +405,23 @@ int main(int argc, char **argv)
     const Peak p9 = peakOf(9);
     const Peak p200 = peakOf(200);
     QTextStream out(stdout);
-    out << "peak memory of the preview, each in a process of its own\n"
-        << QStringLiteral("  %1 pages: %2 MB with page 1 on screen, %3 MB after paging to the "
-                          "last page\n")
-               .arg(p9.pages)
-               .arg(p9.first, 0, 'f', 1)
-               .arg(p9.every, 0, 'f', 1)
-        << QStringLiteral("  %1 pages: %2 MB with page 1 on screen, %3 MB after paging to the "
-                          "last page\n")
-               .arg(p200.pages)
-               .arg(p200.first, 0, 'f', 1)
-               .arg(p200.every, 0, 'f', 1)
-        << QStringLiteral("  difference %1 MB, %2 MB (target <= 50 MB: %3)\n")
-               .arg(p200.first - p9.first, 0, 'f', 1)
-               .arg(p200.every - p9.every, 0, 'f', 1)
-               .arg(p200.first - p9.first <= 50 && p200.every - p9.every <= 50
-                        ? QStringLiteral("met")
-                        : QStringLiteral("NOT met"));
+    out << "peak memory of the preview, each in a process of its own (peak resident memory\n"
+           "from the moment the workspace is ready)\n";
+    for (const Peak &p : {p9, p200}) {
+        out << QStringLiteral("  %1 pages: %2 MB before the preview, %3 MB with page 1 on screen, "
+                              "%4 MB after paging to the last page\n")
+                   .arg(p.pages)
+                   .arg(p.before, 0, 'f', 1)
+                   .arg(p.first, 0, 'f', 1)
+                   .arg(p.every, 0, 'f', 1);
+    }
+    const double firstDifference = (p200.first - p200.before) - (p9.first - p9.before);
+    const double everyDifference = (p200.every - p200.before) - (p9.every - p9.before);
+    out << QStringLiteral("  200 pages hold %1 MB more with page 1 on screen, %2 MB more after "
+                          "paging (target <= 50 MB: %3)\n")
+               .arg(firstDifference, 0, 'f', 1)
+               .arg(everyDifference, 0, 'f', 1)
+               .arg(firstDifference <= 50 && everyDifference <= 50 ? QStringLiteral("met")
+                                                                   : QStringLiteral("NOT met"));
     return 0;
 }
