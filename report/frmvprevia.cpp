@@ -173,6 +173,8 @@ void frmVPrevia::openAtUsefulSize()
 void frmVPrevia::showTxtPag()
 {
     m_txtPag->setText(m_form.txtPag());
+    // "197/200" must show whole: the box grows with its text.
+    layoutToolbar();
 }
 
 void frmVPrevia::pMostrar(int nroHoja)
@@ -266,8 +268,11 @@ void frmVPrevia::layoutToolbar()
         left += ButtonWidth;
     }
     const int exitLeft = twips(m_buttons.last()->x());
-    m_txtPag->setGeometry(px(PreviewRules::txtPagLeft(exitLeft)), px(TxtPagTop), px(TxtPagWidth),
-                          px(ToolbarHeight - TxtPagTop));
+    // The design width holds "1/9"; a longer page count widens the box
+    // (the line edit keeps 2 pixels of margin each side of its text).
+    const int textWidth = m_txtPag->fontMetrics().horizontalAdvance(m_txtPag->text()) + 6;
+    m_txtPag->setGeometry(px(PreviewRules::txtPagLeft(exitLeft)), px(TxtPagTop),
+                          std::max(px(TxtPagWidth), textWidth), px(ToolbarHeight - TxtPagTop));
 }
 
 void frmVPrevia::keyPressEvent(QKeyEvent *event)

@@ -1,6 +1,7 @@
 #include "amountformat.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -433,6 +434,16 @@ QString AmountFormat::formatText(const QString &text, const QString &pattern)
 {
     if (text.isEmpty())
         return text;
+    // Stored amounts are plain digits: up to 15 of them are already the
+    // rounded digits of the amount, so reading them can be skipped (long
+    // reports format thousands).
+    if (text.size() <= 15 && std::all_of(text.cbegin(), text.cend(), isDigit)) {
+        qsizetype first = 0;
+        while (first < text.size() && text[first] == u'0')
+            ++first;
+        return applyPattern(pattern, false, text.mid(first),
+                            QString(decimalsOf(pattern, false), u'0'));
+    }
     const std::optional<Digits> n = parseDigits(text);
     if (!n)
         return text;

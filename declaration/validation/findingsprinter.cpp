@@ -72,6 +72,12 @@ bool ImprimeInconsistencias(Session &s, ReportPrinter &printer, const QDateTime 
     if (s.busy)
         s.busy->setBusy(false);
     QCoreApplication::processEvents();
+    // Without a printer the printout went into a file: say which.
+    const QString pdf = printer.savedPdf();
+    if (!pdf.isEmpty() && s.messages)
+        s.messages->show(
+            FindingsPrintout::savedMessage(ReportPrinter::shownPath(pdf, s.gsRutaSistema)),
+            FindingsPrintout::FailureTitle, MessageSink::Icon::Information);
     return true;
 }
 

@@ -12,7 +12,7 @@ struct Session;
 // `printer`. A failure is told in a message box titled "Impresión" with the
 // message of its number (FindingsPrintout::failureMessage) and the printout
 // ends, releasing the file, the job and the busy pointer. True when the job
-// went out.
+// went out; when it went into a PDF file, the user is told where.
 bool ImprimeInconsistencias(Session &s, ReportPrinter &printer,
                             const QDateTime &now = QDateTime::currentDateTime());
 

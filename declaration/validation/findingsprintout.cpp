@@ -1,11 +1,11 @@
 #include "findingsprintout.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFontSize = 8;
-constexpr int kFrameLeft = 300;
 constexpr int kFrameTop = 720;
-constexpr int kFrameRight = 10000;
 
 // A number as the printout writes it: one leading blank.
 QString number(int n)
@@ -55,25 +55,64 @@ QList<PrintCommand> FindingsPrintout::DibujaRecuadro(int left, int top, int righ
             line(left, top, right, top), line(left, bottom, right, bottom)};
 }
 
+QStringList FindingsPrintout::lines(const QString &numbered, int numberWidth)
+{
+    QStringList result;
+    QString rest = numbered;
+    QString indent;
+    int room = LineChars;
+    // The first line may not break inside the number.
+    int firstBreak = numberWidth;
+    while (rest.size() > room) {
+        int cut = int(rest.lastIndexOf(u' ', room));
+        while (cut > firstBreak && rest.at(cut - 1) == u' ')
+            --cut;
+        if (cut <= firstBreak) {
+            result.append(indent + rest.left(room));
+            rest = rest.mid(room);
+        } else {
+            result.append(indent + rest.left(cut));
+            int next = cut;
+            while (next < rest.size() && rest.at(next) == u' ')
+                ++next;
+            rest = rest.mid(next);
+        }
+        indent = QString(numberWidth, u' ');
+        room = std::max(1, LineChars - numberWidth);
+        firstBreak = 0;
+    }
+    if (!rest.isEmpty() || result.isEmpty())
+        result.append(indent + rest);
+    return result;
+}
+
 QList<PrintCommand> FindingsPrintout::layout(const QStringList &findings, const QDateTime &now)
 {
     QList<PrintCommand> commands;
     header(commands, now);
     int onPage = 0;
+    // A page ends framed down to the line below its last line.
+    const auto endPage = [&commands, &onPage, &now] {
+        commands.append(
+            DibujaRecuadro(FrameLeft, kFrameTop, FrameRight, FirstLine + LineStep * onPage));
+        PrintCommand newPage;
+        newPage.kind = PrintCommand::Kind::NewPage;
+        commands.append(newPage);
+        header(commands, now);
+        onPage = 0;
+    };
     for (int n = 1; n <= findings.size(); ++n) {
-        ++onPage;
-        commands.append(ImprimeTexto(400, FirstLine + LineStep * (onPage - 1),
-                                     number(n) + QStringLiteral(". ") + findings.at(n - 1), false,
-                                     kFontSize));
-        if (onPage == FindingsPerPage) {
-            // A full page is framed down to the line below its last finding.
+        const QString prefix = number(n) + QStringLiteral(". ");
+        const QStringList printed = lines(prefix + findings.at(n - 1), int(prefix.size()));
+        // A finding that does not fit on what is left of the page begins the
+        // next one; one longer than a whole page runs on across pages.
+        if (onPage > 0 && onPage + printed.size() > LinesPerPage)
+            endPage();
+        for (const QString &line : printed) {
             commands.append(
-                DibujaRecuadro(kFrameLeft, kFrameTop, kFrameRight, FirstLine + LineStep * onPage));
-            PrintCommand newPage;
-            newPage.kind = PrintCommand::Kind::NewPage;
-            commands.append(newPage);
-            header(commands, now);
-            onPage = 0;
+                ImprimeTexto(TextLeft, FirstLine + LineStep * onPage, line, false, kFontSize));
+            if (++onPage == LinesPerPage)
+                endPage();
         }
     }
     commands.append(ImprimeTexto(500, FirstLine + LineStep * onPage,
@@ -81,8 +120,14 @@ QList<PrintCommand> FindingsPrintout::layout(const QStringList &findings, const 
                                      number(int(findings.size())),
                                  false, kFontSize));
     commands.append(
-        DibujaRecuadro(kFrameLeft, kFrameTop, kFrameRight, FirstLine + LineStep * (onPage + 1)));
+        DibujaRecuadro(FrameLeft, kFrameTop, FrameRight, FirstLine + LineStep * (onPage + 1)));
     return commands;
+}
+
+QString FindingsPrintout::savedMessage(const QString &file)
+{
+    return QStringLiteral("La impresión de las Inconsistencias ha sido finalizada y guardada en ") +
+           file + u'.';
 }
 
 QString FindingsPrintout::failureMessage(int number, const QString &description)

@@ -32,19 +32,37 @@ struct PrintCommand
 // The printout of the findings file (ImprimeInconsistencias): a bold header
 // with the date, the time and the titles, then the findings numbered from
 // 1, 270 twips apart, the count line below the last one and a frame around
-// them. Pages hold 40 findings; each page repeats the header and frames its
-// own findings, and the count line follows the last finding on the last
-// page.
+// them. A finding too long for the frame goes on over the following lines,
+// indented under its text, so none of it is lost. Pages hold 40 lines;
+// each page repeats the header and frames its own lines, and the count
+// line follows the last finding on the last page.
 class FindingsPrintout
 {
   public:
-    static constexpr int FindingsPerPage = 40;
+    static constexpr int LinesPerPage = 40;
+    // Findings of one line each: a page holds 40 of them.
+    static constexpr int FindingsPerPage = LinesPerPage;
     static constexpr int LineStep = 270;
     static constexpr int FirstLine = 1000;
+    static constexpr int TextLeft = 400;
+    static constexpr int FrameLeft = 300;
+    static constexpr int FrameRight = 10000;
+    // A character of the 8-point monospaced face is 0.6 of its size wide:
+    // 4.8 points, 96 twips. A line holds what fits from the text's left
+    // edge to 100 twips short of the frame, as the frame stands 100 twips
+    // left of the text.
+    static constexpr int CharWidth = 96;
+    static constexpr int LineChars = (FrameRight - 100 - TextLeft) / CharWidth; // 98
     static inline const QString FontName = QStringLiteral("Courier new");
 
     // The commands that print `findings` at the moment `now`.
     static QList<PrintCommand> layout(const QStringList &findings, const QDateTime &now);
+    // The printed lines of one numbered finding (" 12. text"): as long as it
+    // fits, one line; else broken at blanks (a word longer than a line is
+    // cut), the following lines indented by blanks as wide as the number,
+    // so the text stands in one column. The blanks where a line breaks are
+    // not printed.
+    static QStringList lines(const QString &numbered, int numberWidth);
 
     // Prints a text at (x, y) in "Courier new", bold or not, at `size`.
     static PrintCommand ImprimeTexto(int x, int y, const QString &text, bool bold, int size);
@@ -57,4 +75,8 @@ class FindingsPrintout
     // error with its description. Titled "Impresión".
     static QString failureMessage(int number, const QString &description);
     static inline const QString FailureTitle = QStringLiteral("Impresión");
+    // What the user is told when the printout went into a file rather than
+    // to a printer: where it is ("RPT/Inconsistencias-...pdf"). Titled
+    // "Impresión" too.
+    static QString savedMessage(const QString &file);
 };

@@ -76,23 +76,40 @@ QString SupplierAnnex::groupHeader(const QString &codBien)
     return QStringLiteral("TIPO DE ACTIVO FIJO : ") + codBien + QStringLiteral(" - ") + name;
 }
 
+QString SupplierAnnex::lookUp(QHash<QString, QString> &known, const QString &key,
+                              const std::function<QString(DbError *)> &read)
+{
+    const auto found = known.constFind(key);
+    if (found != known.cend())
+        return *found;
+    DbError error;
+    const QString value = read(&error);
+    check(error);
+    known.insert(key, value);
+    return value;
+}
+
 QString SupplierAnnex::supplierLine(const Supplier &row)
 {
     const ClaseUtil &util = m_f.goUtil();
     Session &s = m_f.session();
-    DbError error;
 
     const QString tipo = text(row.tipDocProv, "tip_doc_prov");
     const QString numero = text(row.docIdProv, "doc_id_prov");
     const QString nombre = text(row.desNomRazon, "des_nom_razon");
 
-    const QString tipoDoc = DescripcionDoc(s, tipo, 2, &error);
-    check(error);
+    const QString tipoDoc = lookUp(m_documentTypes, tipo, [&s, &tipo](DbError *error) {
+        return DescripcionDoc(s, tipo, 2, error);
+    });
     QString pais = QString(11, u' ');
     if (!row.codPais.isNull()) {
-        pais = util.RellenaDerecha(
-            ValorParam(s, QStringLiteral("976"), row.codPais.toString(), 10, 1, &error), 11);
-        check(error);
+        const QString code = row.codPais.toString();
+        pais = util.RellenaDerecha(lookUp(m_countries, code,
+                                          [&s, &code](DbError *error) {
+                                              return ValorParam(s, QStringLiteral("976"), code, 10,
+                                                                1, error);
+                                          }),
+                                   11);
     }
     // An amount the row lacks prints an empty field.
     const auto amount = [&util](const QVariant &value) {

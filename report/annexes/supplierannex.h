@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class ReportForm;
+struct DbError;
 
 // Annex IV of the printed declaration: the reinvestment suppliers behind
 // box 112 (F935REPROV, or HF935REPROV of the sent copy's CORREL), grouped by
@@ -50,5 +53,13 @@ class SupplierAnnex
     static QString columnHeads();
 
   private:
+    // The names of document types (list 044) and countries (list 976) met
+    // so far: reference lists do not change during a run, and a long annex
+    // names the same few again on every line.
+    QString lookUp(QHash<QString, QString> &known, const QString &key,
+                   const std::function<QString(DbError *)> &read);
+
     ReportForm &m_f;
+    QHash<QString, QString> m_documentTypes;
+    QHash<QString, QString> m_countries;
 };

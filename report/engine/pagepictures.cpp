@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -18,7 +19,7 @@ double toPixels(int twips)
 
 PagePictures::PagePictures()
 {
-    m_pictures.push_back(newPicture());
+    m_sheets.emplace_back();
 }
 
 QSize PagePictures::pixelSize()
@@ -26,21 +27,12 @@ QSize PagePictures::pixelSize()
     return {WidthTwips / TwipsPerPixel, HeightTwips / TwipsPerPixel};
 }
 
-QImage PagePictures::newPicture() const
-{
-    QImage image(pixelSize(), QImage::Format_RGB32);
-    image.setDotsPerMeterX(DotsPerMeter);
-    image.setDotsPerMeterY(DotsPerMeter);
-    image.fill(Background);
-    return image;
-}
-
 bool PagePictures::ensure(int sheet)
 {
     if (sheet < 0 || sheet >= MaxPictures)
         return false;
-    while (count() <= sheet)
-        m_pictures.push_back(newPicture());
+    if (count() <= sheet)
+        m_sheets.resize(size_t(sheet) + 1);
     return true;
 }
 
@@ -50,12 +42,14 @@ bool PagePictures::drawText(int sheet, int x, int y, const QString &text, bool b
         return false;
     if (text.isEmpty())
         return true;
-    QPainter painter(&m_pictures[size_t(sheet)]);
-    const QFont font = ReportFonts::font(ReportFonts::Family, pointSize, bold);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    painter.drawText(QPointF(toPixels(x), toPixels(y) + metrics.ascent()), text);
+    Command c;
+    c.x = x;
+    c.y = y;
+    c.text = text;
+    c.bold = bold;
+    c.pointSize = pointSize;
+    m_sheets[size_t(sheet)].push_back(std::move(c));
+    forget(sheet);
     return true;
 }
 
@@ -63,15 +57,70 @@ bool PagePictures::drawFrame(int sheet, int x1, int y1, int x2, int y2)
 {
     if (!exists(sheet))
         return false;
-    QPainter painter(&m_pictures[size_t(sheet)]);
-    painter.setPen(QPen(Qt::black, 0));
-    const QPointF a(toPixels(x1), toPixels(y1));
-    const QPointF b(toPixels(x1), toPixels(y2));
-    const QPointF c(toPixels(x2), toPixels(y1));
-    const QPointF d(toPixels(x2), toPixels(y2));
-    painter.drawLine(a, b); // left
-    painter.drawLine(c, d); // right
-    painter.drawLine(a, c); // top
-    painter.drawLine(b, d); // bottom
+    Command c;
+    c.frame = true;
+    c.x = x1;
+    c.y = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+    m_sheets[size_t(sheet)].push_back(std::move(c));
+    forget(sheet);
     return true;
+}
+
+void PagePictures::forget(int sheet)
+{
+    // A picture painted before this command would lack it.
+    if (m_painted.empty())
+        return;
+    m_painted.erase(std::remove_if(m_painted.begin(), m_painted.end(),
+                                   [sheet](const Painted &p) { return p.sheet == sheet; }),
+                    m_painted.end());
+}
+
+QImage PagePictures::picture(int sheet) const
+{
+    Q_ASSERT(exists(sheet));
+    const auto found = std::find_if(m_painted.begin(), m_painted.end(),
+                                    [sheet](const Painted &p) { return p.sheet == sheet; });
+    if (found != m_painted.end()) {
+        std::rotate(m_painted.begin(), found, found + 1);
+        return m_painted.front().image;
+    }
+    if (int(m_painted.size()) >= CachedPictures)
+        m_painted.pop_back();
+    m_painted.insert(m_painted.begin(), Painted{sheet, paint(sheet)});
+    return m_painted.front().image;
+}
+
+QImage PagePictures::paint(int sheet) const
+{
+    QImage image(pixelSize(), QImage::Format_RGB32);
+    image.setDotsPerMeterX(DotsPerMeter);
+    image.setDotsPerMeterY(DotsPerMeter);
+    image.fill(Background);
+    const std::vector<Command> &commands = m_sheets[size_t(sheet)];
+    if (commands.empty())
+        return image;
+
+    QPainter painter(&image);
+    for (const Command &c : commands) {
+        if (c.frame) {
+            painter.setPen(QPen(Qt::black, 0));
+            const QPointF a(toPixels(c.x), toPixels(c.y));
+            const QPointF b(toPixels(c.x), toPixels(c.y2));
+            const QPointF d(toPixels(c.x2), toPixels(c.y));
+            const QPointF e(toPixels(c.x2), toPixels(c.y2));
+            painter.drawLine(a, b); // left
+            painter.drawLine(d, e); // right
+            painter.drawLine(a, d); // top
+            painter.drawLine(b, e); // bottom
+        } else {
+            painter.setFont(ReportFonts::font(ReportFonts::Family, c.pointSize, c.bold));
+            painter.setPen(Qt::black);
+            const QFontMetricsF metrics(painter.font(), painter.device());
+            painter.drawText(QPointF(toPixels(c.x), toPixels(c.y) + metrics.ascent()), c.text);
+        }
+    }
+    return image;
 }

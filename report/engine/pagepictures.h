@@ -5,10 +5,16 @@
 #include <QString>
 #include <vector>
 
-// The preview's page pictures (picPrevia): one image per sheet index, each
+// The preview's page pictures (picPrevia): one picture per sheet index, each
 // 11175 x 15900 twips on the pale cyan of the form, drawn at 15 twips to a
 // pixel (96 dots per inch, so font sizes in points come out as on screen).
-// What is drawn stays: paging shows a picture, it never draws it again.
+//
+// A sheet keeps what was drawn on it as a list of drawing commands, which
+// costs little; its picture is painted from that list when it is asked for,
+// and only the last few pictures asked for are kept, so a report of many
+// sheets holds no more painted pages than a short one. Paging never runs
+// the report again: a picture that was dropped is painted anew from its
+// commands, pixel for pixel as before.
 //
 // Picture 0 exists from the start. A text creates the missing pictures up
 // to its own sheet; a frame creates none, so a frame on a sheet without a
@@ -23,16 +29,23 @@ class PagePictures
     static constexpr QRgb Background = 0xFFC0FFFF;
     // More sheets than any declaration has (5 sheets, 4 overflow sheets,
     // 4 annex sheets and annex IV's continuations); a sheet index past it
-    // gets no picture, which keeps a stray index from eating the memory.
+    // gets no picture, which keeps a stray index from growing the lists
+    // without end.
     static constexpr int MaxPictures = 200;
+    // Painted pictures kept: the page shown and its neighbours, so that
+    // turning back and forth between two pages paints nothing again.
+    static constexpr int CachedPictures = 3;
 
     PagePictures();
 
-    int count() const { return int(m_pictures.size()); }
+    int count() const { return int(m_sheets.size()); }
     bool exists(int sheet) const { return sheet >= 0 && sheet < count(); }
-    // The picture of a sheet; it must exist.
-    const QImage &picture(int sheet) const { return m_pictures.at(size_t(sheet)); }
+    // The picture of a sheet, which must exist: painted from its commands
+    // unless it is among the last ones asked for.
+    QImage picture(int sheet) const;
     static QSize pixelSize();
+    // Pictures painted and kept at this moment (at most CachedPictures).
+    int paintedCount() const { return int(m_painted.size()); }
 
     // Creates the pictures missing up to `sheet`; false for a negative
     // index or one past MaxPictures.
@@ -45,7 +58,27 @@ class PagePictures
     bool drawFrame(int sheet, int x1, int y1, int x2, int y2);
 
   private:
-    QImage newPicture() const;
+    struct Command
+    {
+        bool frame = false;
+        int x = 0;
+        int y = 0;
+        int x2 = 0; // a frame's other corner
+        int y2 = 0;
+        QString text; // a text's
+        int pointSize = 0;
+        bool bold = false;
+    };
+    struct Painted
+    {
+        int sheet = 0;
+        QImage image;
+    };
 
-    std::vector<QImage> m_pictures;
+    QImage paint(int sheet) const;
+    void forget(int sheet);
+
+    std::vector<std::vector<Command>> m_sheets;
+    // The pictures painted last, the most recent first.
+    mutable std::vector<Painted> m_painted;
 };

@@ -105,11 +105,14 @@ void ReportForm::pImpritext(const QVariantList &sComando)
         const qint16 size = toInteger(element(sComando, 5));
         const qint16 sheet = toInteger(element(sComando, 6));
         pPos(x, y, text, bold, size, sheet);
-        const QString line = SpoolWriter::posLine(x, y, text, bold, size, sheet);
-        if (sDestino == Imprimir)
-            writeLine(line);
-        if (m_tap)
-            m_tap(line);
+        // The line is made only where it goes: a preview writes none.
+        if (sDestino == Imprimir || m_tap) {
+            const QString line = SpoolWriter::posLine(x, y, text, bold, size, sheet);
+            if (sDestino == Imprimir)
+                writeLine(line);
+            if (m_tap)
+                m_tap(line);
+        }
     } else if (name == Cuadro) {
         const qint16 x1 = toInteger(element(sComando, 1));
         const qint16 y1 = toInteger(element(sComando, 2));
@@ -117,11 +120,13 @@ void ReportForm::pImpritext(const QVariantList &sComando)
         const qint16 y2 = toInteger(element(sComando, 4));
         const qint16 sheet = toInteger(element(sComando, 5));
         pCuadro(x1, y1, x2, y2, sheet);
-        const QString line = SpoolWriter::cuadroLine(x1, y1, x2, y2, sheet);
-        if (sDestino == Imprimir)
-            writeLine(line);
-        if (m_tap)
-            m_tap(line);
+        if (sDestino == Imprimir || m_tap) {
+            const QString line = SpoolWriter::cuadroLine(x1, y1, x2, y2, sheet);
+            if (sDestino == Imprimir)
+                writeLine(line);
+            if (m_tap)
+                m_tap(line);
+        }
     } else if (name == NuevaHoja) {
         pNuevaHoja();
         if (sDestino == Imprimir)
@@ -354,6 +359,14 @@ QString ReportForm::finishedText()
     return QStringLiteral("La impresión del Reporte ha sido finalizada.");
 }
 
+QString ReportForm::finishedText(const QString &savedFile)
+{
+    if (savedFile.isEmpty())
+        return finishedText();
+    return QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en ") +
+           savedFile + u'.';
+}
+
 QString ReportForm::finishedTitle()
 {
     return QStringLiteral("Reporte Formulario Renta Anual Tercera Categoría 2001");
@@ -405,8 +418,14 @@ bool ReportForm::pCargar()
     }
     if (m_eventPump)
         m_eventPump();
-    if (sDestino == Imprimir && m_session.messages)
-        m_session.messages->show(finishedText(), finishedTitle(), MessageSink::Icon::Information);
+    if (sDestino == Imprimir && m_session.messages) {
+        // Without a printer the report went into a file: say which.
+        const QString pdf = m_printer ? m_printer->savedPdf() : QString();
+        m_session.messages->show(
+            finishedText(pdf.isEmpty() ? pdf
+                                       : ReportPrinter::shownPath(pdf, m_session.gsRutaSistema)),
+            finishedTitle(), MessageSink::Icon::Information);
+    }
     return true;
 }
 

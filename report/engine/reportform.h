@@ -161,8 +161,10 @@ class ReportForm
     // The printer of the current or last print run (null before any).
     ReportPrinter *printer() const { return m_printer.get(); }
 
-    // Texts of the run's messages.
+    // Texts of the run's messages. A print that went into a PDF file names
+    // it, as the user is told of it ("RPT/00000001.pdf").
     static QString finishedText();
+    static QString finishedText(const QString &savedFile);
     static QString finishedTitle();
     static QString errorText(const ReportError &error);
 

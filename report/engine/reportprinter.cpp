@@ -59,6 +59,16 @@ QString ReportPrinter::pdfPath() const
     return m_output == Output::PdfFile ? QDir(m_pdfFolder).filePath(m_pdfName) : QString();
 }
 
+QString ReportPrinter::shownPath(const QString &file, const QString &programFolder)
+{
+    const QString relative = QDir(programFolder).relativeFilePath(file);
+    const bool outside = programFolder.isEmpty() || relative == u".." ||
+                         relative.startsWith(QStringLiteral("../")) ||
+                         QDir::isAbsolutePath(relative);
+    return outside ? QDir::toNativeSeparators(QDir::cleanPath(file))
+                   : QDir::toNativeSeparators(relative);
+}
+
 bool ReportPrinter::fail(int number, const QString &description)
 {
     m_error = {number, description};
@@ -211,6 +221,7 @@ bool ReportPrinter::endDoc()
     m_finished = true;
     if (!ended || m_printer->printerState() == QPrinter::Error)
         return fail(482, RuntimeErrors::description(482));
+    m_saved = m_output == Output::PdfFile;
     return true;
 }
 

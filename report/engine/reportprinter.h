@@ -42,6 +42,12 @@ class ReportPrinter
     // until the document begins. By default a name with the date and time.
     void setPdfName(const QString &fileName);
     QString pdfPath() const;
+    // The PDF file the document went into, once endDoc() handed it out;
+    // empty for a printer, or when nothing was printed or the job dropped.
+    QString savedPdf() const { return m_saved ? pdfPath() : QString(); }
+    // A file as the user is told of it: its path from the program folder
+    // ("RPT/00000001.pdf"), or its whole path when it lies outside.
+    static QString shownPath(const QString &file, const QString &programFolder);
     // The job's name in the printer queue (and the PDF's title); it can be
     // set until the document begins. By default the declaration's.
     void setDocName(const QString &name);
@@ -106,5 +112,6 @@ class ReportPrinter
     int m_y = 0;
     int m_pages = 0;
     bool m_finished = false;
+    bool m_saved = false;
     Error m_error;
 };

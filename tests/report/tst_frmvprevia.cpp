@@ -1,19 +1,25 @@
 #include "declarationbuilders.h"
 #include "dialogfactory.h"
 #include "frmvprevia.h"
+#include "golden.h"
 #include "modobjetos.h"
 #include "previewrules.h"
 #include "recordingbuilders.h"
+#include "referencepictures.h"
 #include "reportprinter.h"
 #include "testworkspace.h"
 #include "windowhelpers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 
@@ -22,6 +28,7 @@ class tst_frmVPrevia : public QObject
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void loadShowsPageOne();
     void toolbarTurnsThePages();
     void printFromTheWindow();
@@ -30,6 +37,10 @@ class tst_frmVPrevia : public QObject
     void tableOfBuildersWritesTheSpoolFile();
     void widerWindowCentresThePage();
     void opensShowingTheWholePageWidth();
+    void pagesShowWhatTheRunDrew();
+    void bigReportKeepsFewPagesPainted();
+    void printAfterPagingIsUnchanged();
+    void printWithoutPrinterNamesTheFile();
 };
 
 namespace {
@@ -60,7 +71,60 @@ QStringList spoolFiles(const Session &s)
     return QDir(s.gsRutaRpt).entryList({QStringLiteral("*.PRN")}, QDir::Files, QDir::Name);
 }
 
+// `count` reinvestment suppliers of asset type 01 for the demo declaration:
+// annex IV runs onto a further sheet for every 43 or so.
+DbError addSuppliers(Session &s, int count)
+{
+    return s.gdbBase.exec(
+        QStringLiteral("INSERT INTO F935REPROV (Tip_Doc_d, doc_id_d, periodo, Formulario,"
+                       " cod_bien, tip_doc_prov, doc_id_prov, des_doc_prov, des_nom_razon,"
+                       " ind_domic, cod_pais, mto_adquisic, mto_acogim)"
+                       " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                       " WHERE i < ?)"
+                       " SELECT 6, '20451872363', '2001', '0935', '01', 6, printf('20%09d', i),"
+                       " 'RUC', 'PROVEEDOR ' || i, 1, NULL, '1000', CAST(100000 - i AS TEXT)"
+                       " FROM n"),
+        {count});
+}
+
+QImage shown(const frmVPrevia &w)
+{
+    return w.page()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A PDF without the moment it was made, the one thing that differs between
+// two prints of the same report.
+QByteArray withoutMoment(QByteArray pdf)
+{
+    static const QRegularExpression moment(QStringLiteral("/CreationDate \\(D:[^)]*\\)"));
+    return QString::fromLatin1(pdf).replace(moment, QStringLiteral("/CreationDate ()")).toLatin1();
+}
+
+// The text of a PDF laid out as printed (poppler's pdftotext).
+QString pdfText(const QString &pdf)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (program.isEmpty())
+        return QStringLiteral("<pdftotext missing: install poppler-utils>");
+    QProcess p;
+    p.start(program, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 } // namespace
+
+void tst_frmVPrevia::initTestCase()
+{
+    // No printer of the machine running the tests is ever used.
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+}
 
 void tst_frmVPrevia::loadShowsPageOne()
 {
@@ -148,7 +212,10 @@ void tst_frmVPrevia::printFromTheWindow()
     QCOMPARE(spoolFiles(ws.session()),
              QStringList({QStringLiteral("00000001.PRN"), QStringLiteral("00000002.PRN")}));
     QCOMPARE(ws.messages.shown.size(), 2);
-    QCOMPARE(ws.messages.shown.last().text, ReportForm::finishedText());
+    QCOMPARE(ws.messages.shown.first().text,
+             ReportForm::finishedText(QStringLiteral("RPT/00000001.pdf")));
+    QCOMPARE(ws.messages.shown.last().text,
+             ReportForm::finishedText(QStringLiteral("RPT/00000002.pdf")));
     // The window stays on the same page and still turns pages.
     QVERIFY(w.isVisible());
     QCOMPARE(w.txtPag()->text(), QStringLiteral("2/5"));
@@ -170,7 +237,8 @@ void tst_frmVPrevia::printAtOnceShowsNoWindow()
     QCOMPARE(recorder.calls.size(), 8);
     QCOMPARE(spoolFiles(ws.session()), QStringList{QStringLiteral("00000001.PRN")});
     QCOMPARE(ws.messages.shown.size(), 1);
-    QCOMPARE(ws.messages.shown[0].text, ReportForm::finishedText());
+    QCOMPARE(ws.messages.shown[0].text,
+             ReportForm::finishedText(QStringLiteral("RPT/00000001.pdf")));
 }
 
 void tst_frmVPrevia::launcherPrintsThroughTheRegistry()
@@ -195,7 +263,7 @@ void tst_frmVPrevia::launcherPrintsThroughTheRegistry()
     QVERIFY(row.next());
     QCOMPARE(row.value(0).toString(), QStringLiteral("TQD003"));
     QCOMPARE(row.value(1).toString(), QStringLiteral("20451872363"));
-    QCOMPARE(ws.messages.lastText(), ReportForm::finishedText());
+    QCOMPARE(ws.messages.lastText(), ReportForm::finishedText(QStringLiteral("RPT/00000001.pdf")));
 }
 
 void tst_frmVPrevia::tableOfBuildersWritesTheSpoolFile()
@@ -213,7 +281,7 @@ void tst_frmVPrevia::tableOfBuildersWritesTheSpoolFile()
     QCOMPARE(w.txtPag()->text(), QStringLiteral("9/9"));
     QVERIFY(!w.page()->pixmap().isNull());
     QTest::mouseClick(w.toolbarButton(4), Qt::LeftButton);
-    QCOMPARE(ws.messages.lastText(), ReportForm::finishedText());
+    QCOMPARE(ws.messages.lastText(), ReportForm::finishedText(QStringLiteral("RPT/00000001.pdf")));
     QFile spool(QDir(ws.session().gsRutaRpt).filePath(QStringLiteral("00000001.PRN")));
     QVERIFY(spool.open(QIODevice::ReadOnly));
     const QByteArray written = spool.readAll();
@@ -276,6 +344,153 @@ void tst_frmVPrevia::opensShowingTheWholePageWidth()
         QVERIFY(w.page()->x() > 0);
         QVERIFY(w.page()->geometry().right() < w.picFondo()->width());
     }
+}
+
+// The preview paints a page when it is shown and keeps only a few: what it
+// shows must be what the run drew on that sheet, on every page, forward and
+// back.
+void tst_frmVPrevia::pagesShowWhatTheRunDrew()
+{
+    TestWorkspace ws;
+    frmVPrevia w(ws.session(), declarationBuilders());
+    QStringList commands;
+    w.form().setCommandTap([&commands](const QString &line) { commands << line; });
+    setUp(w, 1, true);
+    w.show();
+    const ReferencePictures reference(commands);
+    QCOMPARE(reference.count(), 9);
+    QCOMPARE(w.form().picPrevia().count(), 9);
+
+    QList<int> pages;
+    for (int page = 1; page <= 9; ++page)
+        pages << page;
+    for (int page = 8; page >= 1; --page)
+        pages << page;
+    for (int i = 0; i < pages.size(); ++i) {
+        const int page = pages.at(i);
+        if (i > 0)
+            QTest::mouseClick(w.toolbarButton(page > pages.at(i - 1) ? 3 : 2), Qt::LeftButton);
+        QCOMPARE(w.txtPag()->text(), QStringLiteral("%1/9").arg(page));
+        QVERIFY2(shown(w) == reference.picture(page - 1), qPrintable(QString::number(page)));
+        QVERIFY(w.form().picPrevia().paintedCount() <= PagePictures::CachedPictures);
+    }
+    // Every page asked for once more, out of order.
+    for (int sheet : {8, 0, 4, 4, 7, 1})
+        QVERIFY2(w.form().picPrevia().picture(sheet) == reference.picture(sheet),
+                 qPrintable(QString::number(sheet)));
+    QCOMPARE(w.form().picPrevia().paintedCount(), PagePictures::CachedPictures);
+}
+
+// A report of many sheets counts and reaches every sheet, yet holds no more
+// painted pages than a short one.
+void tst_frmVPrevia::bigReportKeepsFewPagesPainted()
+{
+    TestWorkspace ws;
+    QVERIFY_DB(addSuppliers(ws.session(), 4500));
+    frmVPrevia w(ws.session(), declarationBuilders());
+    QStringList commands;
+    w.form().setCommandTap([&commands](const QString &line) { commands << line; });
+    setUp(w, 1, true);
+    w.show();
+    QVERIFY(ws.messages.shown.isEmpty());
+    const ReferencePictures reference(commands);
+    const int pages = reference.count();
+    QVERIFY2(pages > 100, qPrintable(QString::number(pages)));
+    QCOMPARE(w.form().picPrevia().count(), pages);
+    QCOMPARE(w.txtPag()->text(), QStringLiteral("1/%1").arg(pages));
+    QVERIFY(shown(w) == reference.picture(0));
+    QCOMPARE(w.form().picPrevia().paintedCount(), 1);
+
+    QTest::keyClick(&w, Qt::Key_End);
+    QCOMPARE(w.txtPag()->text(), QStringLiteral("%1/%1").arg(pages));
+    QVERIFY(shown(w) == reference.picture(pages - 1));
+    // The longer page count shows whole (a line edit keeps 2 pixels of
+    // margin each side of its text).
+    QVERIFY(w.txtPag()->fontMetrics().horizontalAdvance(w.txtPag()->text()) + 4 <=
+            w.txtPag()->width());
+    for (int page = pages - 1; page > pages - 6; --page) {
+        QTest::keyClick(&w, Qt::Key_PageUp);
+        QCOMPARE(w.txtPag()->text(), QStringLiteral("%1/%2").arg(page).arg(pages));
+        QVERIFY2(shown(w) == reference.picture(page - 1), qPrintable(QString::number(page)));
+        QVERIFY(w.form().picPrevia().paintedCount() <= PagePictures::CachedPictures);
+    }
+    QTest::keyClick(&w, Qt::Key_Home);
+    QCOMPARE(w.txtPag()->text(), QStringLiteral("1/%1").arg(pages));
+    QVERIFY(shown(w) == reference.picture(0));
+    QCOMPARE(w.form().picPrevia().paintedCount(), PagePictures::CachedPictures);
+}
+
+// Painting pages on demand changes nothing that is printed: after paging
+// through the preview, its print writes the spool file it always wrote, and
+// the same PDF, byte for byte, as a print made without any preview.
+void tst_frmVPrevia::printAfterPagingIsUnchanged()
+{
+    TestWorkspace ws;
+    const QDir rpt(ws.session().gsRutaRpt);
+    {
+        frmVPrevia w(ws.session(), declarationBuilders());
+        printToPdf(w, ws.session());
+        setUp(w, 1, true);
+        w.show();
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(&w, Qt::Key_PageDown);
+        QTest::keyClick(&w, Qt::Key_Home);
+        QTest::mouseClick(w.toolbarButton(4), Qt::LeftButton);
+    }
+    {
+        frmVPrevia w(ws.session(), declarationBuilders());
+        printToPdf(w, ws.session());
+        setUp(w, 2, true);
+        QVERIFY(QMetaObject::invokeMethod(&w, "pImprimir"));
+    }
+    QCOMPARE(spoolFiles(ws.session()),
+             QStringList({QStringLiteral("00000001.PRN"), QStringLiteral("00000002.PRN")}));
+    for (const QString &spool : spoolFiles(ws.session()))
+        QVERIFY_GOLDEN(readFile(rpt.filePath(spool)), QFINDTESTDATA("data/demo-annexes.prn"));
+    const QString afterPaging = rpt.filePath(QStringLiteral("00000001.pdf"));
+    const QString direct = rpt.filePath(QStringLiteral("00000002.pdf"));
+    QVERIFY(readFile(afterPaging).startsWith("%PDF"));
+    QVERIFY(withoutMoment(readFile(afterPaging)) == withoutMoment(readFile(direct)));
+    QVERIFY_GOLDEN(pdfText(afterPaging).toUtf8(), QFINDTESTDATA("data/demo-annexes.txt"));
+}
+
+// Through the program's own launcher and report form, with no printer: the
+// report goes into a PDF in the report folder, and the closing message says
+// which, from the program folder.
+void tst_frmVPrevia::printWithoutPrinterNamesTheFile()
+{
+    TestWorkspace ws;
+    Session &s = ws.session();
+    QVERIFY(!ReportPrinter::hasSystemPrinter());
+    DialogFactory factory;
+    registerReportDialogs(factory);
+    ModObjetos objetos(s, factory);
+    const QVariantList datos{QStringLiteral("20451872363"),
+                             QStringLiteral("CONSTRUCTORA LOS ANDES S.A.C."),
+                             QStringLiteral("2001"),
+                             QStringLiteral("0935"),
+                             QString(),
+                             QString(),
+                             QString()};
+    objetos.AbreVistaPrevia(2, false, false, datos);
+    objetos.AbreVistaPrevia(2, true, false, datos);
+    QCOMPARE(ws.messages.shown.size(), 2);
+    QCOMPARE(ws.messages.shown[0].text,
+             QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en "
+                            "RPT/00000001.pdf."));
+    QCOMPARE(ws.messages.shown[1].text,
+             QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en "
+                            "RPT/00000002.pdf."));
+    for (const RecordingMessageSink::Shown &m : std::as_const(ws.messages.shown)) {
+        QCOMPARE(m.title, QStringLiteral("Reporte Formulario Renta Anual Tercera Categoría 2001"));
+        QCOMPARE(m.icon, MessageSink::Icon::Information);
+    }
+    for (const char *pdf : {"RPT/00000001.pdf", "RPT/00000002.pdf"})
+        QVERIFY(readFile(s.gsRutaSistema + QLatin1String(pdf)).startsWith("%PDF"));
+    // With a printer, or when nothing went into a file, the message is the
+    // one it always was.
+    QCOMPARE(ReportForm::finishedText(QString()),
+             QStringLiteral("La impresión del Reporte ha sido finalizada."));
 }
 
 QTEST_MAIN(tst_frmVPrevia)

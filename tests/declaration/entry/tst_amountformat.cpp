@@ -18,6 +18,8 @@ class TestAmountFormat : public QObject
     void roundingFractions();
     void formattingTexts_data();
     void formattingTexts();
+    void digitTextsFormatAsTheirNumbers_data();
+    void digitTextsFormatAsTheirNumbers();
     void resultForms();
     void lossOfEveryWholeValue();
 };
@@ -241,6 +243,33 @@ void TestAmountFormat::formattingTexts()
     QFETCH(QString, result);
 
     QCOMPARE(AmountFormat::formatText(text, pattern), result);
+}
+
+void TestAmountFormat::digitTextsFormatAsTheirNumbers_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addRow("plain") << AmountFormat::Plain;
+    QTest::addRow("stored") << AmountFormat::Stored;
+    QTest::addRow("loss") << AmountFormat::Loss;
+    QTest::addRow("signed") << AmountFormat::Signed;
+    QTest::addRow("three decimals") << "####.##0";
+    QTest::addRow("two decimals, grouped") << "###,##0.00";
+    QTest::addRow("leading zeros kept") << "00000000";
+    QTest::addRow("text around") << "S/. ###,##0 soles";
+}
+
+// Plain digit texts, the way stored amounts are, come out exactly as the
+// numbers they read as, whatever the pattern.
+void TestAmountFormat::digitTextsFormatAsTheirNumbers()
+{
+    QFETCH(QString, pattern);
+    for (const char *digits :
+         {"0", "00", "7", "007", "1000", "999999", "1000000", "123456789012", "999999999999999",
+          "100000000000000", "000000000000001", "9999999999999999", "12345678901234567"}) {
+        const QString text = QString::fromLatin1(digits);
+        QCOMPARE(AmountFormat::formatText(text, pattern),
+                 AmountFormat::format(*AmountFormat::parseNumber(text), pattern));
+    }
 }
 
 void TestAmountFormat::resultForms()

@@ -90,6 +90,22 @@ QStringList findings(int count)
     return lines;
 }
 
+// The finding of boxes 348 and 448, too long for one printed line.
+const QString kLongFinding = QStringLiteral(
+    "Estados Financieros-Pasivo y Patrimonio : El monto a ingresar en las casillas de "
+    "Reinversión ( cas. 348 y cas. 448 ) debe ser mayor a 0. ");
+
+// The texts of the printed lines, in order (headers and count lines left
+// out), and the y of each.
+QList<PrintCommand> findingLines(const QList<PrintCommand> &commands)
+{
+    QList<PrintCommand> lines;
+    for (const PrintCommand &c : commands)
+        if (c.kind == PrintCommand::Kind::Text && c.x == 400 && !c.bold)
+            lines.append(c);
+    return lines;
+}
+
 void writeFindings(const QString &path, const QStringList &lines)
 {
     FindingsFile file;
@@ -121,6 +137,12 @@ class tst_FindingsPrintout : public QObject
     void noPrinterPrintsIntoReportFolder();
     void missingFindingsFile();
     void unwritablePdf();
+    void longFindingWrapsUnderItsText();
+    void wrappedLines_data();
+    void wrappedLines();
+    void wrappedFindingsFillPages_data();
+    void wrappedFindingsFillPages();
+    void pdfKeepsLongFindingsInsideTheFrame();
 };
 
 void tst_FindingsPrintout::initTestCase()
@@ -272,7 +294,13 @@ void tst_FindingsPrintout::pdfPrintout()
     const QString pdf = printer.pdfPath();
 
     QVERIFY(ImprimeInconsistencias(s, printer, kNow));
-    QCOMPARE(ws.messages.shown.size(), 0);
+    // The printout went into a file: the user is told which.
+    QCOMPARE(ws.messages.shown.size(), 1);
+    QCOMPARE(ws.messages.shown[0].text,
+             QStringLiteral("La impresión de las Inconsistencias ha sido finalizada y guardada "
+                            "en RPT/prueba.pdf."));
+    QCOMPARE(ws.messages.shown[0].title, QStringLiteral("Impresión"));
+    QCOMPARE(ws.messages.shown[0].icon, MessageSink::Icon::Information);
     QCOMPARE(ws.busy.changes, (QList<bool>{true, false}));
     QCOMPARE(pageCount(pdf), pages);
 
@@ -399,6 +427,159 @@ void tst_FindingsPrintout::unwritablePdf()
                             "impresora."));
     QCOMPARE(ws.messages.shown.first().title, QStringLiteral("Impresión"));
     QVERIFY(!ws.busy.busy);
+}
+
+void tst_FindingsPrintout::longFindingWrapsUnderItsText()
+{
+    const QList<PrintCommand> commands =
+        FindingsPrintout::layout({QStringLiteral("Primero"), kLongFinding}, kNow);
+    QList<PrintCommand> expected = header();
+    expected << text(400, 1000, " 1. Primero", false)
+             << text(400, 1270,
+                     " 2. Estados Financieros-Pasivo y Patrimonio : El monto a ingresar en las "
+                     "casillas de Reinversión (",
+                     false)
+             << text(400, 1540, "    cas. 348 y cas. 448 ) debe ser mayor a 0. ", false)
+             << text(500, 1810, " Inconsistencias Detectadas :  2", false) << frame(2080);
+    QCOMPARE(describe(commands), describe(expected));
+}
+
+void tst_FindingsPrintout::wrappedLines_data()
+{
+    QTest::addColumn<QString>("numbered");
+    QTest::addColumn<int>("numberWidth");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString ninetyEight = QStringLiteral(" 7. ") + QString(94, u'x');
+    QTest::addRow("a full line stays whole") << ninetyEight << 4 << QStringList{ninetyEight};
+    QTest::addRow("trailing blanks past the line are not printed")
+        << ninetyEight + QStringLiteral("   ") << 4 << QStringList{ninetyEight};
+    QTest::addRow("a blank run at the break")
+        << QStringLiteral(" 7. ") + QString(90, u'a') + QStringLiteral("   bbbbbbbbbb") << 4
+        << QStringList{QStringLiteral(" 7. ") + QString(90, u'a'),
+                       QStringLiteral("    bbbbbbbbbb")};
+    QTest::addRow("a word longer than a line is cut")
+        << QStringLiteral(" 12. ") + QString(200, u'w') << 5
+        << QStringList{QStringLiteral(" 12. ") + QString(93, u'w'),
+                       QStringLiteral("     ") + QString(93, u'w'),
+                       QStringLiteral("     ") + QString(14, u'w')};
+    QTest::addRow("no break inside the number")
+        << QStringLiteral(" 3. ") + QString(100, u'z') << 4
+        << QStringList{QStringLiteral(" 3. ") + QString(94, u'z'),
+                       QStringLiteral("    ") + QString(6, u'z')};
+    QTest::addRow("an empty finding")
+        << QStringLiteral(" 1. ") << 4 << QStringList{QStringLiteral(" 1. ")};
+}
+
+void tst_FindingsPrintout::wrappedLines()
+{
+    QFETCH(QString, numbered);
+    QFETCH(int, numberWidth);
+    QFETCH(QStringList, lines);
+    const QStringList printed = FindingsPrintout::lines(numbered, numberWidth);
+    QCOMPARE(printed, lines);
+    for (const QString &line : printed)
+        QVERIFY(line.size() <= FindingsPrintout::LineChars);
+}
+
+void tst_FindingsPrintout::wrappedFindingsFillPages_data()
+{
+    QTest::addColumn<int>("shortOnes");
+    QTest::addColumn<int>("longOnes");
+    QTest::addColumn<QList<int>>("linesPerPage");
+
+    QTest::addRow("twenty long findings fill a page") << 0 << 20 << QList<int>{40, 0};
+    QTest::addRow("twenty-five long findings take two pages") << 0 << 25 << QList<int>{40, 10};
+    QTest::addRow("a long finding that does not fit begins the next page")
+        << 39 << 1 << QList<int>{39, 2};
+    QTest::addRow("a long finding that just fits") << 38 << 1 << QList<int>{40, 0};
+}
+
+// Every finding whole, in order, on as many pages as its lines need; each
+// page is framed down to the line below its last line, and the count line
+// follows the last finding.
+void tst_FindingsPrintout::wrappedFindingsFillPages()
+{
+    QFETCH(int, shortOnes);
+    QFETCH(int, longOnes);
+    QFETCH(QList<int>, linesPerPage);
+
+    QStringList input = findings(shortOnes);
+    for (int i = 0; i < longOnes; ++i)
+        input.append(kLongFinding);
+    const QList<PrintCommand> commands = FindingsPrintout::layout(input, kNow);
+
+    QList<QList<PrintCommand>> pages{{}};
+    for (const PrintCommand &c : commands) {
+        if (c.kind == PrintCommand::Kind::NewPage)
+            pages.append(QList<PrintCommand>());
+        else
+            pages.last().append(c);
+    }
+    QCOMPARE(pages.size(), linesPerPage.size());
+    QString printed;
+    for (int p = 0; p < pages.size(); ++p) {
+        const QList<PrintCommand> lines = findingLines(pages.at(p));
+        QCOMPARE(lines.size(), linesPerPage.at(p));
+        for (int i = 0; i < lines.size(); ++i) {
+            QCOMPARE(lines.at(i).y, 1000 + 270 * i);
+            QVERIFY(lines.at(i).text.size() <= FindingsPrintout::LineChars);
+            printed += lines.at(i).text + u'\n';
+        }
+        const bool last = p == pages.size() - 1;
+        const int bottom = 1000 + 270 * (lines.size() + (last ? 1 : 0));
+        QCOMPARE(describe(pages.at(p).mid(pages.at(p).size() - 4)), describe(frame(bottom)));
+        if (last)
+            QCOMPARE(pages.at(p).at(pages.at(p).size() - 5).y, 1000 + 270 * lines.size());
+    }
+    // Nothing of any finding is lost: the lines, read on, are the findings'
+    // texts, numbered, in order (blanks aside).
+    QString expected;
+    for (int n = 1; n <= input.size(); ++n)
+        expected += QStringLiteral(" %1. ").arg(n) + input.at(n - 1) + u' ';
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QCOMPARE(printed.replace(blanks, QStringLiteral(" ")).trimmed(),
+             expected.replace(blanks, QStringLiteral(" ")).trimmed());
+    QCOMPARE(printed.count(QStringLiteral("( cas. 348 y cas. 448 ) debe ser mayor a 0.")),
+             longOnes);
+}
+
+// On paper: the long finding is printed whole, every word of it inside the
+// frame (x 300 to 10000 twips), and the findings run onto a second page.
+void tst_FindingsPrintout::pdfKeepsLongFindingsInsideTheFrame()
+{
+    TestWorkspace ws;
+    Session &s = ws.session();
+    s.gsArchMens = s.gsRutaSistema + QStringLiteral("Mens.txt");
+    writeFindings(s.gsArchMens, QStringList(25, kLongFinding));
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, s.gsRutaRpt);
+    printer.setPdfName(QStringLiteral("largas.pdf"));
+    const QString pdf = printer.pdfPath();
+    QVERIFY(ImprimeInconsistencias(s, printer, kNow));
+    QCOMPARE(pageCount(pdf), 2);
+
+    const QString all = poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QString flat = all;
+    flat.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (int n = 1; n <= 25; ++n)
+        QVERIFY2(flat.contains(QStringLiteral(" %1. ").arg(n) + kLongFinding.trimmed()),
+                 qPrintable(all));
+    QVERIFY2(all.split(u'\f').value(1).contains(QStringLiteral("21. Estados Financieros")),
+             qPrintable(all));
+
+    // Word boxes in points: 20 twips each.
+    const QString boxes =
+        poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\""));
+    int words = 0;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        ++words;
+        QVERIFY2(m.captured(1).toDouble() * 20 >= 300, qPrintable(m.captured(0)));
+        QVERIFY2(m.captured(2).toDouble() * 20 <= 10000, qPrintable(m.captured(0)));
+    }
+    QVERIFY(words > 25 * 20);
 }
 
 QTEST_MAIN(tst_FindingsPrintout)

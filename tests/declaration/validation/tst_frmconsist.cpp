@@ -125,12 +125,19 @@ void tst_FrmConsist::printKeepsTheDialogOpen()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(dialog.CmdImprimir(), Qt::LeftButton);
     QVERIFY(dialog.isVisible());
-    QCOMPARE(ws.messages.shown.size(), 0);
-    // Without a printer the printout lands in the report folder.
+    // Without a printer the printout lands in the report folder, and the
+    // user is told where.
     const QStringList pdfs =
         QDir(s.gsRutaRpt).entryList({QStringLiteral("Inconsistencias-*.pdf")}, QDir::Files);
     QCOMPARE(pdfs.size(), 1);
     QVERIFY(QFileInfo(QDir(s.gsRutaRpt).filePath(pdfs.first())).size() > 0);
+    QCOMPARE(ws.messages.shown.size(), 1);
+    QCOMPARE(ws.messages.shown[0].text,
+             QStringLiteral("La impresión de las Inconsistencias ha sido finalizada y guardada "
+                            "en RPT/") +
+                 pdfs.first() + u'.');
+    QCOMPARE(ws.messages.shown[0].title, QStringLiteral("Impresión"));
+    QCOMPARE(ws.messages.shown[0].icon, MessageSink::Icon::Information);
     QVERIFY(!ws.busy.busy);
 }
 

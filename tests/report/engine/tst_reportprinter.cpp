@@ -18,6 +18,9 @@ class tst_ReportPrinter : public QObject
     void abortedDocumentLeavesNoFile();
     void lineMovesDown();
     void printableAreaOnceBegun();
+    void savedPdfOnceHandedOut();
+    void shownPath_data();
+    void shownPath();
 };
 
 namespace {
@@ -139,6 +142,62 @@ void tst_ReportPrinter::printableAreaOnceBegun()
     QCOMPARE(printer.currentY(), area.top() + height);
     QVERIFY(printer.endDoc());
     QCOMPARE(pdfPages(printer.pdfPath()), 1);
+}
+
+// The file a print went into is known only once the document was handed
+// out; a dropped job, an empty one and a printer have none.
+void tst_ReportPrinter::savedPdfOnceHandedOut()
+{
+    QTemporaryDir dir;
+    ReportPrinter printed(ReportPrinter::Output::PdfFile, dir.path());
+    printed.setPdfName(QStringLiteral("00000007.pdf"));
+    QVERIFY(printed.print(QStringLiteral("KESTA")));
+    QCOMPARE(printed.savedPdf(), QString());
+    QVERIFY(printed.endDoc());
+    QCOMPARE(printed.savedPdf(), dir.filePath(QStringLiteral("00000007.pdf")));
+
+    ReportPrinter dropped(ReportPrinter::Output::PdfFile, dir.path());
+    dropped.setPdfName(QStringLiteral("00000008.pdf"));
+    QVERIFY(dropped.print(QStringLiteral("KESTA")));
+    dropped.abortDoc();
+    QCOMPARE(dropped.savedPdf(), QString());
+
+    ReportPrinter empty(ReportPrinter::Output::PdfFile, dir.path());
+    QVERIFY(empty.endDoc());
+    QCOMPARE(empty.savedPdf(), QString());
+
+    ReportPrinter printer(ReportPrinter::Output::SystemPrinter, dir.path());
+    QCOMPARE(printer.savedPdf(), QString());
+}
+
+void tst_ReportPrinter::shownPath_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("in the report folder") << "/srv/zel/RPT/00000001.pdf"
+                                          << "/srv/zel/"
+                                          << "RPT/00000001.pdf";
+    QTest::addRow("program folder without its slash") << "/srv/zel/RPT/00000001.pdf"
+                                                      << "/srv/zel"
+                                                      << "RPT/00000001.pdf";
+    QTest::addRow("outside the program folder") << "/tmp/RPT/00000001.pdf"
+                                                << "/srv/zel/"
+                                                << "/tmp/RPT/00000001.pdf";
+    QTest::addRow("a name that begins with two dots") << "/srv/zel/..RPT/x.pdf"
+                                                      << "/srv/zel/"
+                                                      << "..RPT/x.pdf";
+    QTest::addRow("no program folder") << "/srv/zel/RPT/x.pdf"
+                                       << ""
+                                       << "/srv/zel/RPT/x.pdf";
+}
+
+void tst_ReportPrinter::shownPath()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, programFolder);
+    QFETCH(QString, shown);
+    QCOMPARE(ReportPrinter::shownPath(file, programFolder), shown);
 }
 
 QTEST_MAIN(tst_ReportPrinter)

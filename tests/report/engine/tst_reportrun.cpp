@@ -152,8 +152,10 @@ void tst_ReportRun::printedReport()
     QCOMPARE(int(fx.form.iTamaLetra), 8);
     QCOMPARE(pumped, 1);
     QCOMPARE(fx.workspace.messages.shown.size(), 1);
+    // Without a printer the report goes into a PDF, which the message names.
     QCOMPARE(fx.workspace.messages.shown[0].text,
-             QStringLiteral("La impresión del Reporte ha sido finalizada."));
+             QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en "
+                            "RPT/00000001.pdf."));
     QCOMPARE(fx.workspace.messages.shown[0].title,
              QStringLiteral("Reporte Formulario Renta Anual Tercera Categoría 2001"));
     QCOMPARE(fx.workspace.messages.shown[0].icon, MessageSink::Icon::Information);

@@ -63,7 +63,8 @@ void tst_BalanceSheets::printedDemoDeclaration()
     ReportFixture fx;
     fx.form.setBuilders(sheetsOneAndTwo());
     fx.form.pImprimir();
-    QCOMPARE(fx.workspace.messages.lastText(), ReportForm::finishedText());
+    QCOMPARE(fx.workspace.messages.lastText(),
+             ReportForm::finishedText(QStringLiteral("RPT/00000001.pdf")));
 
     const QStringList lines = spoolLines(fx.form.spoolPath());
     // Three header lines, sheet 1 (its "Cabecera" writes no line of its
