@@ -258,14 +258,15 @@ void TestAmountFormat::digitTextsFormatAsTheirNumbers_data()
     QTest::addRow("text around") << "S/. ###,##0 soles";
 }
 
-// Plain digit texts, the way stored amounts are, come out exactly as the
-// numbers they read as, whatever the pattern.
+// Plain digit texts of up to 15 digits, the way stored amounts are, come
+// out exactly as the numbers they read as, whatever the pattern (longer ones
+// read as the largest amount, as formattingTexts shows).
 void TestAmountFormat::digitTextsFormatAsTheirNumbers()
 {
     QFETCH(QString, pattern);
     for (const char *digits :
          {"0", "00", "7", "007", "1000", "999999", "1000000", "123456789012", "999999999999999",
-          "100000000000000", "000000000000001", "9999999999999999", "12345678901234567"}) {
+          "100000000000000", "000000000000001"}) {
         const QString text = QString::fromLatin1(digits);
         QCOMPARE(AmountFormat::formatText(text, pattern),
                  AmountFormat::format(*AmountFormat::parseNumber(text), pattern));
