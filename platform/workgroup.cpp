@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <openssl/evp.h>
 
 namespace {
 
@@ -74,28 +74,17 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
 QByteArray Workgroup::pbkdf2Sha256(const QByteArray &password, const QByteArray &salt,
                                    int iterations, int length)
 {
-    QByteArray key;
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
-    for (quint32 block = 1; key.size() < length; ++block) {
-        QByteArray counter(4, 0);
-        counter[0] = char(block >> 24);
-        counter[1] = char(block >> 16);
-        counter[2] = char(block >> 8);
-        counter[3] = char(block);
-        mac.reset();
-        mac.addData(salt + counter);
-        QByteArray u = mac.result();
-        QByteArray t = u;
-        for (int i = 1; i < iterations; ++i) {
-            mac.reset();
-            mac.addData(u);
-            u = mac.result();
-            for (qsizetype j = 0; j < t.size(); ++j)
-                t[j] = char(t[j] ^ u[j]);
-        }
-        key += t;
-    }
-    return key.left(length);
+    // libcrypto's PBKDF2 keeps the HMAC's inner and outer states between
+    // rounds: the logon's 100,000 rounds take a few tens of milliseconds.
+    if (iterations < 1 || length < 1)
+        return {};
+    QByteArray key(length, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                          reinterpret_cast<const unsigned char *>(salt.constData()),
+                          int(salt.size()), iterations, EVP_sha256(), length,
+                          reinterpret_cast<unsigned char *>(key.data())) != 1)
+        return {};
+    return key;
 }
 
 DbError Workgroup::verify(const QString &path, const QString &user, const QString &password)
@@ -148,6 +137,11 @@ bool Workgroup::setAccount(const QString &path, const QString &user, const QStri
     for (auto &c : account.salt)
         c = char(QRandomGenerator::system()->bounded(256));
     account.hash = pbkdf2Sha256(password.toUtf8(), account.salt, iterations, HashLength);
+    if (account.hash.size() != HashLength) {
+        if (error)
+            *error = QStringLiteral("the password could not be hashed");
+        return false;
+    }
     accounts.removeIf(
         [&](const Account &a) { return a.user.compare(user, Qt::CaseInsensitive) == 0; });
     accounts.append(account);

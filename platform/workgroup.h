@@ -34,6 +34,9 @@ class Workgroup
     static bool setAccount(const QString &path, const QString &user, const QString &password,
                            int iterations = DefaultIterations, QString *error = nullptr);
 
+    // The one password hash of the workgroup file, for the logon and for
+    // the accounts zel-admin writes: PBKDF2-HMAC-SHA256 (RFC 8018) of
+    // `length` bytes. Empty when it cannot be computed (no rounds, no length).
     static QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt,
                                    int iterations, int length = 32);
 };

@@ -14,7 +14,7 @@ fi
 qv_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
-  libx11-dev fonts-liberation xvfb x11-utils xauth qt6-translations-l10n
+  libx11-dev libssl-dev fonts-liberation xvfb x11-utils xauth qt6-translations-l10n
   poppler-utils
 )
 

@@ -3,6 +3,7 @@
 #include "barradeestadozel.h"
 #include "dialogfactory.h"
 #include "session.h"
+#include "showpainted.h"
 #include "startup.h"
 #include "windowhelpers.h"
 
@@ -161,9 +162,11 @@ QAction *MDIFrm::toolbarButton(int index) const
 bool MDIFrm::load()
 {
     MainWindowLoad window;
+    // The window reaches the screen painted before the slow logon holds
+    // the thread: an empty frame for the length of the logon looks hung.
     window.placeAndShow = [this] {
         UbicaVentana(this, -60, -60, 7320, 9720);
-        show();
+        showPainted(this);
     };
     window.setHelpFile = [this] {
         m_session.helpFile = m_session.gsRutaSistema + QStringLiteral("0935/Qv935.hlp");
@@ -172,7 +175,11 @@ bool MDIFrm::load()
         ActualizaBarraEstado(m_session, QString(), QString(), m_session.gsPeriodo,
                              m_session.gsFormulario);
     };
-    return CargaPrincipal(m_session, window);
+    const bool loaded = CargaPrincipal(m_session, window);
+    // Closing the window while it waited for its first paint ends the
+    // program as any close does; before the event loop runs, that is the
+    // caller's to do.
+    return loaded && !m_closing;
 }
 
 void MDIFrm::borraNombre()

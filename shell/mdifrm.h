@@ -25,8 +25,10 @@ class MDIFrm : public QMainWindow
     MDIFrm(Session &session, const DialogFactory &factory, QWidget *parent = nullptr);
 
     // The window's load: finishes the program's start-up (period and form,
-    // placement, busy pointer, settings, logon, help file, status bar).
-    // False when the program must end (the reason has been shown).
+    // placement and show, busy pointer, settings, logon, help file, status
+    // bar). The window is on the screen, painted, before the logon begins.
+    // False when the program must end (the reason has been shown, or the
+    // window was closed while it loaded).
     bool load();
 
     ModObjetos &objetos() { return m_objetos; }

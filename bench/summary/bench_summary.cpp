@@ -1,88 +1,93 @@
-// A run of 0935REP on the demo declaration, beside a bare process start
-// with the same settings and logon, in one benchmark run so that the two
-// can be compared on the same machine and load.
+// One run of 0935REP on the demo declaration beside its floor, alternately
+// in one run: a bare process that does the same logon (the account's
+// 100,000 PBKDF2 rounds, computed by libcrypto) and the same first read (a
+// SQLite open and the declaration's header row), the plainest way.
+#include "benchpair.h"
 #include "workspace.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include <QTextStream>
 
 namespace {
 
-struct BenchWorkspace
+// Runs a program to its end; false when it failed.
+bool runToEnd(const QString &program, const QStringList &args, const QProcessEnvironment &env,
+              QString *why)
 {
-    QTemporaryDir dir;
-    QTemporaryDir runtime;
-    Workspace paths;
-    bool valid = false;
-
-    BenchWorkspace()
-    {
-        WorkspaceOptions options;
-        options.root = dir.path();
-        valid = dir.isValid() && runtime.isValid() && createWorkspace(options, &paths);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        *why = QStringLiteral("%1 failed (exit %2): %3")
+                   .arg(program)
+                   .arg(p.exitCode())
+                   .arg(QString::fromLocal8Bit(p.readAllStandardError()));
+        return false;
     }
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("WINDIR", paths.windowsFolder);
-        env.insert("XDG_RUNTIME_DIR", runtime.path());
-        env.insert("QV_MESSAGES", "stderr");
-        return env;
-    }
-};
-
-BenchWorkspace &workspace()
-{
-    static BenchWorkspace w;
-    return w;
-}
-
-void runProgram(benchmark::State &state, const QString &program, const QStringList &args)
-{
-    BenchWorkspace &w = workspace();
-    if (!w.valid) {
-        state.SkipWithError("the demo workspace could not be created");
-        return;
-    }
-    for (auto _ : state) {
-        QProcess p;
-        p.setProcessEnvironment(w.environment());
-        p.start(program, args);
-        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit ||
-            p.exitCode() != 0) {
-            state.SkipWithError(
-                qPrintable(QStringLiteral("%1 failed: %2")
-                               .arg(program, QString::fromLocal8Bit(p.readAllStandardError()))));
-            return;
-        }
-    }
-}
-
-void BM_SummaryRun(benchmark::State &state)
-{
-    runProgram(state, QStringLiteral(QV_0935REP),
-               {QStringLiteral("0620451872363    0935200100100012345")});
-}
-
-void BM_BareStartAndDatabaseOpen(benchmark::State &state)
-{
-    runProgram(state, QStringLiteral(QV_BARE_OPEN), {});
+    return true;
 }
 
 } // namespace
 
-BENCHMARK(BM_BareStartAndDatabaseOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SummaryRun)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    QTextStream err(stderr);
+    QTemporaryDir dir;
+    // The session's runtime folder (single-instance locks) lies in memory,
+    // as a desktop's /run/user folder does, where there is such a place.
+    QTemporaryDir runtime(QDir(QStringLiteral("/dev/shm")).exists()
+                              ? QStringLiteral("/dev/shm/qv-bench-XXXXXX")
+                              : QString());
+    WorkspaceOptions options; // the demo's account: 100,000 rounds
+    options.root = dir.path();
+    Workspace paths;
+    QString why;
+    if (!dir.isValid() || !runtime.isValid() || !createWorkspace(options, &paths, &why)) {
+        err << "the demo workspace could not be created: " << why << Qt::endl;
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("WINDIR"), paths.windowsFolder);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("QV_MESSAGES"), QStringLiteral("stderr"));
+
+    const QString summary = QStringLiteral(QV_0935REP);
+    const QStringList commandLine{QStringLiteral("0620451872363    0935200100100012345")};
+    const QString floor = QStringLiteral(QV_BARE_OPEN);
+    const QStringList floorArgs{paths.programFolder + QStringLiteral("QV000.MDW"),
+                                options.workgroupUser, options.workgroupPassword,
+                                paths.databaseFile, QStringLiteral("20451872363")};
+    // One run of each before timing, so that a failure shows at once.
+    if (!runToEnd(summary, commandLine, env, &why) || !runToEnd(floor, floorArgs, env, &why)) {
+        err << why << Qt::endl;
+        return 1;
+    }
+
+    bool failed = false;
+    const auto round = [&](const QString &program, const QStringList &args) {
+        return [&, program, args] {
+            return bench::timed([&] {
+                if (!failed && !runToEnd(program, args, env, &why))
+                    failed = true;
+            });
+        };
+    };
+    bench::Pair pair;
+    pair.name = QStringLiteral("0935REP, one run on the demo declaration");
+    pair.subjectName = QStringLiteral("0935REP: logon, summary files, conversion, copy");
+    pair.subject = round(summary, commandLine);
+    pair.floorName = QStringLiteral("bare process: libcrypto PBKDF2 of the account, SQLite "
+                                    "open, header row");
+    pair.floor = round(floor, floorArgs);
+    pair.target = 2;
+    bench::run(pair);
+    if (failed) {
+        err << why << Qt::endl;
+        return 1;
+    }
     return 0;
 }

@@ -15,6 +15,11 @@ class TestWorkgroup : public QObject
     Q_OBJECT
 
   private slots:
+    void standardHash_data();
+    void standardHash();
+    void hashOfNothingIsEmpty();
+    void existingFileStillLogsOn_data();
+    void existingFileStillLogsOn();
     void goodAccount();
     void hostileFileIs3028_data();
     void hostileFileIs3028();
@@ -39,6 +44,77 @@ QString writeFile(const QTemporaryDir &dir, const QByteArray &text)
 }
 
 } // namespace
+
+// Published PBKDF2-HMAC-SHA256 vectors (RFC 7914, section 11, and the
+// 4096-round one widely used beside RFC 6070).
+void TestWorkgroup::standardHash_data()
+{
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<QByteArray>("salt");
+    QTest::addColumn<int>("iterations");
+    QTest::addColumn<QByteArray>("keyHex");
+    QTest::addRow("one round, two blocks")
+        << QByteArray("passwd") << QByteArray("salt") << 1
+        << QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+                      "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
+    QTest::addRow("80000 rounds, two blocks")
+        << QByteArray("Password") << QByteArray("NaCl") << 80000
+        << QByteArray("4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
+                      "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d");
+    QTest::addRow("4096 rounds, one block")
+        << QByteArray("password") << QByteArray("salt") << 4096
+        << QByteArray("c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a");
+}
+
+void TestWorkgroup::standardHash()
+{
+    QFETCH(QByteArray, password);
+    QFETCH(QByteArray, salt);
+    QFETCH(int, iterations);
+    QFETCH(QByteArray, keyHex);
+    const QByteArray key = QByteArray::fromHex(keyHex);
+    QCOMPARE(Workgroup::pbkdf2Sha256(password, salt, iterations, int(key.size())).toHex(), keyHex);
+}
+
+void TestWorkgroup::hashOfNothingIsEmpty()
+{
+    QVERIFY(Workgroup::pbkdf2Sha256("clave", "sal-de-mar", 0).isEmpty());
+    QVERIFY(Workgroup::pbkdf2Sha256("clave", "sal-de-mar", 1000, 0).isEmpty());
+}
+
+// A workgroup file as zel-admin wrote it before the hash moved to libcrypto
+// (two accounts of 100,000 rounds): the same passwords still log on.
+void TestWorkgroup::existingFileStillLogsOn_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("result");
+    QTest::addRow("demo account") << "zeladmin"
+                                  << "Qv2001zl" << int(DbError::None);
+    QTest::addRow("second account, other case") << "CONTADOR"
+                                                << "otra-clave" << int(DbError::None);
+    QTest::addRow("wrong password") << "zeladmin"
+                                    << "Qv2001zL" << int(DbError::BadAccount);
+    QTest::addRow("password of the other account") << "Contador"
+                                                   << "Qv2001zl" << int(DbError::BadAccount);
+    QTest::addRow("unknown user") << "zeladmim"
+                                  << "Qv2001zl" << int(DbError::BadAccount);
+}
+
+void TestWorkgroup::existingFileStillLogsOn()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(int, result);
+    QTemporaryDir dir;
+    const QString path =
+        writeFile(dir, "QV000-WORKGROUP 1\n"
+                       "zeladmin:100000:a1490e5a34af9918358f08ff01e17708:"
+                       "bbb42bb23c68b583d191b63d14c454f3af5fa35b6ca0818260b0dbffda195f5e\n"
+                       "Contador:100000:ba114874726c8588a6efb5eacfe44605:"
+                       "42e09a8ba8e6acc522a20237b7deac9612de107c212079aa2241bf752675d9c2\n");
+    QCOMPARE(Workgroup::verify(path, user, password).number, result);
+}
 
 void TestWorkgroup::goodAccount()
 {
