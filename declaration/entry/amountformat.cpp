@@ -96,6 +96,22 @@ std::optional<Digits> scanDigits(const QString &text)
     return n;
 }
 
+// Digits without leading zeros, grouped by threes with ",": what the
+// pattern "###,###,###,##0" makes of them ("0" for none).
+QString grouped(QStringView digits)
+{
+    if (digits.isEmpty())
+        return QStringLiteral("0");
+    QString out;
+    out.reserve(digits.size() + digits.size() / 3);
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out.append(u',');
+        out.append(digits[i]);
+    }
+    return out;
+}
+
 bool isZero(const Digits &n)
 {
     for (QChar c : n.whole + n.fraction)
@@ -441,6 +457,10 @@ QString AmountFormat::formatText(const QString &text, const QString &pattern)
         qsizetype first = 0;
         while (first < text.size() && text[first] == u'0')
             ++first;
+        // The printed sheets' amount cells: grouped by threes, at least one
+        // digit, as the pattern would lay them out.
+        if (pattern == Plain)
+            return grouped(QStringView(text).mid(first));
         return applyPattern(pattern, false, text.mid(first),
                             QString(decimalsOf(pattern, false), u'0'));
     }
