@@ -2,63 +2,25 @@
 // shows a window like its main window at its first paint (same size and
 // place, the same four menus with their items, the ten toolbar places with
 // the same icons, the four status-bar fields with the same texts, the grey
-// face) and marks when that window's first paint is done, the same way:
-// "painted <nanoseconds>" on standard error, on the monotonic clock.
+// face) and marks when that window's first paint is done, the same way and
+// with the same code: "painted <nanoseconds>" on standard error, on the
+// monotonic clock.
+#include "showpainted.h"
+#include "windowhelpers.h"
+
 #include <QApplication>
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
-#include <chrono>
-#include <cstdio>
-
-namespace {
-
-class PaintWatch : public QObject
-{
-  public:
-    explicit PaintWatch(QEventLoop &loop) : m_loop(loop) {}
-    bool painted = false;
-
-  protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            painted = true;
-            m_loop.quit();
-        }
-        return false;
-    }
-
-  private:
-    QEventLoop &m_loop;
-};
-
-QIcon printer()
-{
-    const QIcon themed = QIcon::fromTheme(QStringLiteral("document-print"));
-    if (!themed.isNull())
-        return themed;
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setBrush(Qt::gray);
-    p.drawRect(0, 5, 15, 6);
-    return QIcon(pixmap);
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QColor grey = QColor::fromRgb(0xC0C0C0);
-    QApplication::setPalette(QPalette(grey, grey));
+    useFamilyPalette();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral(
@@ -92,7 +54,7 @@ int main(int argc, char *argv[])
     toolbar->addAction(style->standardIcon(QStyle::SP_FileDialogDetailedView),
                        QStringLiteral("Modificar"));
     toolbar->addAction(style->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Eliminar"));
-    toolbar->addAction(printer(), QStringLiteral("Imprimir"));
+    toolbar->addAction(printerIcon(), QStringLiteral("Imprimir"));
     toolbar->addAction(style->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Salir"));
     toolbar->addSeparator();
     toolbar->addAction(style->standardIcon(QStyle::SP_FileDialogInfoView),
@@ -117,16 +79,7 @@ int main(int argc, char *argv[])
 
     window.move(-4, -4);
     window.resize(648, 488);
-    QEventLoop loop;
-    PaintWatch watch(loop);
-    window.installEventFilter(&watch);
-    window.show();
-    if (!watch.painted)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::fprintf(
-        stderr, "painted %lld\n",
-        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-    std::fflush(stderr);
+    // The same mark as the program's (QV_PAINTED_CLOCK, set by the bench).
+    showPainted(&window);
     return app.exec();
 }

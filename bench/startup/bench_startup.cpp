@@ -7,13 +7,11 @@
 // program does so when QV_PAINTED_CLOCK is set). A round is the time from
 // just before the process starts to that mark; the process is then ended.
 #include "benchpair.h"
+#include "benchworkspace.h"
 #include "hostwindows.h"
-#include "workspace.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 #include <chrono>
@@ -112,25 +110,15 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    QTemporaryDir dir;
-    // The session's runtime folder (single-instance locks) lies in memory,
-    // as a desktop's /run/user folder does, where there is such a place.
-    QTemporaryDir runtime(QDir(QStringLiteral("/dev/shm")).exists()
-                              ? QStringLiteral("/dev/shm/qv-bench-XXXXXX")
-                              : QString());
-    WorkspaceOptions options; // the demo's account: 100,000 rounds
-    options.root = dir.path();
-    Workspace paths;
-    QString why;
-    if (!dir.isValid() || !runtime.isValid() || !createWorkspace(options, &paths, &why)) {
-        err << "the demo workspace could not be created: " << why << Qt::endl;
+    const BenchWorkspace workspace;
+    if (!workspace.isValid()) {
+        err << "the demo workspace could not be created: " << workspace.why() << Qt::endl;
         return 1;
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QString why;
+    QProcessEnvironment env = workspace.environment();
     env.insert(QStringLiteral("DISPLAY"), display);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("WINDIR"), paths.windowsFolder);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     env.insert(QStringLiteral("QV_PAINTED_CLOCK"), QStringLiteral("1"));
 
     Helper host;

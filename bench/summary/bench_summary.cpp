@@ -3,12 +3,10 @@
 // 100,000 PBKDF2 rounds, computed by libcrypto) and the same first read (a
 // SQLite open and the declaration's header row), the plainest way.
 #include "benchpair.h"
-#include "workspace.h"
+#include "benchworkspace.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
@@ -36,23 +34,15 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
-    QTemporaryDir dir;
-    // The session's runtime folder (single-instance locks) lies in memory,
-    // as a desktop's /run/user folder does, where there is such a place.
-    QTemporaryDir runtime(QDir(QStringLiteral("/dev/shm")).exists()
-                              ? QStringLiteral("/dev/shm/qv-bench-XXXXXX")
-                              : QString());
-    WorkspaceOptions options; // the demo's account: 100,000 rounds
-    options.root = dir.path();
-    Workspace paths;
-    QString why;
-    if (!dir.isValid() || !runtime.isValid() || !createWorkspace(options, &paths, &why)) {
-        err << "the demo workspace could not be created: " << why << Qt::endl;
+    const BenchWorkspace workspace;
+    if (!workspace.isValid()) {
+        err << "the demo workspace could not be created: " << workspace.why() << Qt::endl;
         return 1;
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("WINDIR"), paths.windowsFolder);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    const Workspace &paths = workspace.paths();
+    const WorkspaceOptions &options = workspace.options();
+    QString why;
+    QProcessEnvironment env = workspace.environment();
     env.insert(QStringLiteral("QV_MESSAGES"), QStringLiteral("stderr"));
 
     const QString summary = QStringLiteral(QV_0935REP);
