@@ -3,14 +3,17 @@
 #include "amountformat.h"
 #include "claseutil.h"
 #include "lookups.h"
+#include "pagepictures.h"
 #include "reporterror.h"
 #include "reportform.h"
 #include "reportvalue.h"
 #include "session.h"
 #include "sheetwriter.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <vector>
 
 namespace {
 
@@ -22,17 +25,34 @@ constexpr int GroupStep = 540;
 // it above this goes to a new sheet.
 constexpr int LastStep = 44;
 
+// The declaration's rows: F935REPROV, or HF935REPROV of the sent copy's
+// CORREL.
+const QString From = QStringLiteral(" FROM F935REPROV WHERE TIP_DOC_D = 6 AND DOC_ID_D = ?"
+                                    " AND PERIODO = ? AND FORMULARIO = ?");
+const QString HistoryFrom = QStringLiteral(" FROM HF935REPROV WHERE TIP_DOC_D = 6 AND DOC_ID_D = ?"
+                                           " AND PERIODO = ? AND FORMULARIO = ? AND Correl = ?");
 // Amounts are digit texts: ordered as numbers, then in the order stored.
-const QString Sql =
+const QString Columns =
     QStringLiteral("SELECT cod_bien, tip_doc_prov, doc_id_prov, des_nom_razon, ind_domic, cod_pais,"
-                   " mto_adquisic, mto_acogim FROM F935REPROV WHERE TIP_DOC_D = 6 AND DOC_ID_D = ?"
-                   " AND PERIODO = ? AND FORMULARIO = ?"
-                   " ORDER BY cod_bien, CAST(mto_acogim AS INTEGER) DESC, rowid");
-const QString HistorySql =
-    QStringLiteral("SELECT cod_bien, tip_doc_prov, doc_id_prov, des_nom_razon, ind_domic, cod_pais,"
-                   " mto_adquisic, mto_acogim FROM HF935REPROV WHERE TIP_DOC_D = 6 AND DOC_ID_D = ?"
-                   " AND PERIODO = ? AND FORMULARIO = ? AND Correl = ?"
-                   " ORDER BY cod_bien, CAST(mto_acogim AS INTEGER) DESC, rowid");
+                   " mto_adquisic, mto_acogim");
+const QString Order = QStringLiteral(" ORDER BY cod_bien, CAST(mto_acogim AS INTEGER) DESC, rowid");
+const QString Sql = Columns + From + Order;
+const QString HistorySql = Columns + HistoryFrom + Order;
+// The plan: the rows of each asset type (by the column's collation, as the
+// rows are ordered), from the key's index alone.
+const QString Groups = QStringLiteral("SELECT cod_bien, COUNT(*)");
+const QString GroupOrder = QStringLiteral(" GROUP BY cod_bien ORDER BY cod_bien");
+// And in one pass over the rows: every asset type code exactly as stored
+// (the listing compares exact texts, so a group must hold one code only:
+// not codes that differ in case, nor a number beside a text), every
+// document type and country the lines name, and whether a row has a Null
+// that its line cannot print.
+const QString Contents = QStringLiteral(
+    "SELECT DISTINCT cod_bien COLLATE BINARY, typeof(cod_bien), tip_doc_prov COLLATE BINARY,"
+    " cod_pais COLLATE BINARY, tip_doc_prov IS NULL OR doc_id_prov IS NULL OR des_nom_razon IS "
+    "NULL");
+// One sheet's rows.
+const QString Page = QStringLiteral(" LIMIT ? OFFSET ?");
 
 QString text(const QVariant &value, const char *column)
 {
@@ -58,7 +78,68 @@ void check(const DbError &error)
         throw ReportError::fromDb(error);
 }
 
+SupplierAnnex::Supplier readRow(const QSqlQuery &rows)
+{
+    return {rows.value(0), rows.value(1), rows.value(2), rows.value(3),
+            rows.value(4), rows.value(5), rows.value(6), rows.value(7)};
+}
+
+bool nextRow(QSqlQuery &rows)
+{
+    if (rows.next())
+        return true;
+    if (rows.lastError().isValid())
+        throw ReportError::fromDb(Database::errorOf(rows.lastError()));
+    return false;
+}
+
 } // namespace
+
+// The preview's plan: annex IV's sheets, each with the rows that fall on it
+// (in the query's order) and the listing's cursor where the sheet begins.
+struct SupplierAnnex::Plan
+{
+    struct Sheet
+    {
+        int hoja = 0;
+        int offset = 0;
+        int count = 0;
+        Cursor start;
+    };
+
+    QString sql;
+    QVariantList params;
+    std::vector<Sheet> sheets;
+};
+
+bool SupplierAnnex::Cursor::full() const
+{
+    return steps > LastStep;
+}
+
+void SupplierAnnex::Cursor::openFirst(const QString &codBien)
+{
+    tipo = codBien;
+    steps = 2;
+}
+
+void SupplierAnnex::Cursor::newSheet()
+{
+    steps = 1;
+}
+
+bool SupplierAnnex::Cursor::take(const QString &codBien)
+{
+    // A new asset type prints its header wherever the sheet stands; a
+    // break that falls due comes before the next supplier.
+    const bool opens = codBien != tipo;
+    if (opens) {
+        tipo = codBien;
+        steps += 4;
+    }
+    ++steps;
+    return opens;
+}
 
 SupplierAnnex::SupplierAnnex(ReportForm &f) : m_f(f) {}
 
@@ -70,9 +151,10 @@ QString SupplierAnnex::columnHeads()
 
 QString SupplierAnnex::groupHeader(const QString &codBien)
 {
-    DbError error;
-    const QString name = ValorParam(m_f.session(), QStringLiteral("910"), codBien, 35, 1, &error);
-    check(error);
+    Session &s = m_f.session();
+    const QString name = lookUp(m_assetTypes, codBien, [&s, &codBien](DbError *error) {
+        return ValorParam(s, QStringLiteral("910"), codBien, 35, 1, error);
+    });
     return QStringLiteral("TIPO DE ACTIVO FIJO : ") + codBien + QStringLiteral(" - ") + name;
 }
 
@@ -125,6 +207,61 @@ QString SupplierAnnex::supplierLine(const Supplier &row)
 
 void SupplierAnnex::build()
 {
+    if (m_f.defersSheets()) {
+        if (const std::shared_ptr<const Plan> p = plan(ReportValue::add(m_f.iUltHoja, 3))) {
+            buildDeferred(p);
+            return;
+        }
+    }
+    buildNow();
+}
+
+void SupplierAnnex::titles(SheetWriter &w)
+{
+    w.setLinea(890);
+    w.texto(X, w.linea(), QStringLiteral("IV.-  ASISTENTE DE LA CASILLA 112 (Reinversiones)"), true,
+            Size);
+    w.marco(300, w.cuadro(), SheetWriter::Right, ReportValue::add(w.cuadro(), Line));
+    w.avanza(Line);
+    w.texto(370, w.linea(), QStringLiteral("REINVERSION DE UTILIDADES - LEY 27394"), true, Size);
+    w.marco(300, w.cuadro(), SheetWriter::Right, ReportValue::add(w.cuadro(), Line));
+    w.avanza(Line);
+}
+
+void SupplierAnnex::firstGroup(SheetWriter &w, Cursor &c, const QString &codBien)
+{
+    // The first asset type's header follows the titles without a gap.
+    c.openFirst(codBien);
+    w.texto(X, w.linea(), groupHeader(codBien), true, Size);
+    w.avanza(GroupStep);
+    w.texto(X, w.linea(), columnHeads(), false, Size);
+}
+
+void SupplierAnnex::nextSheet(SheetWriter &w, Cursor &c)
+{
+    // A continuation sheet: no titles, no repeated header.
+    w.nuevaHoja();
+    w.setHoja(ReportValue::add(w.hoja(), 1));
+    m_f.iUltHoja = ReportValue::add(m_f.iUltHoja, 1);
+    w.setLinea(SheetWriter::FirstLine);
+    c.newSheet();
+}
+
+void SupplierAnnex::supplier(SheetWriter &w, Cursor &c, const Supplier &row)
+{
+    const QString codBien = row.codBien.toString();
+    if (c.take(codBien)) {
+        w.avanza(GroupStep);
+        w.texto(X, w.linea(), groupHeader(codBien), true, Size);
+        w.avanza(GroupStep);
+        w.texto(X, w.linea(), columnHeads(), false, Size);
+    }
+    w.avanza(Line);
+    w.texto(X, w.linea(), supplierLine(row), false, Size);
+}
+
+void SupplierAnnex::buildNow()
+{
     Session &s = m_f.session();
     SheetWriter w(m_f, ReportValue::add(m_f.iUltHoja, 3));
     w.nuevaHoja();
@@ -136,56 +273,142 @@ void SupplierAnnex::build()
     DbError error;
     QSqlQuery rows = s.gdbBase.select(s.gsSql, params, &error);
     check(error);
-    const auto read = [&rows] {
-        return Supplier{rows.value(0), rows.value(1), rows.value(2), rows.value(3),
-                        rows.value(4), rows.value(5), rows.value(6), rows.value(7)};
-    };
-    const auto next = [&rows] {
-        if (rows.next())
-            return true;
-        if (rows.lastError().isValid())
-            throw ReportError::fromDb(Database::errorOf(rows.lastError()));
-        return false;
-    };
 
-    w.setLinea(890);
-    w.texto(X, w.linea(), QStringLiteral("IV.-  ASISTENTE DE LA CASILLA 112 (Reinversiones)"), true,
-            Size);
-    w.marco(300, w.cuadro(), SheetWriter::Right, ReportValue::add(w.cuadro(), Line));
-    w.avanza(Line);
-    w.texto(370, w.linea(), QStringLiteral("REINVERSION DE UTILIDADES - LEY 27394"), true, Size);
-    w.marco(300, w.cuadro(), SheetWriter::Right, ReportValue::add(w.cuadro(), Line));
-    w.avanza(Line);
-
-    if (!next())
+    titles(w);
+    if (!nextRow(rows))
         return;
-    // The first asset type's header follows the titles without a gap.
-    QString tipo = rows.value(0).toString();
-    w.texto(X, w.linea(), groupHeader(tipo), true, Size);
-    w.avanza(GroupStep);
-    w.texto(X, w.linea(), columnHeads(), false, Size);
-    int steps = 2;
+    Cursor c;
+    firstGroup(w, c, rows.value(0).toString());
     do {
-        const Supplier row = read();
-        if (steps > LastStep) {
-            w.nuevaHoja();
-            w.setHoja(ReportValue::add(w.hoja(), 1));
-            m_f.iUltHoja = ReportValue::add(m_f.iUltHoja, 1);
-            w.setLinea(SheetWriter::FirstLine);
-            steps = 1;
+        const Supplier row = readRow(rows);
+        if (c.full())
+            nextSheet(w, c);
+        supplier(w, c, row);
+    } while (nextRow(rows));
+}
+
+std::shared_ptr<const SupplierAnnex::Plan> SupplierAnnex::plan(int firstSheet)
+{
+    Session &s = m_f.session();
+    auto p = std::make_shared<Plan>();
+    p->params = {m_f.sRuc, s.gsPeriodo, s.gsFormulario};
+    if (m_f.bHistorico)
+        p->params << m_f.sCorrel;
+    const QString &from = m_f.bHistorico ? HistoryFrom : From;
+    p->sql = m_f.bHistorico ? HistorySql : Sql;
+
+    // The asset types in the order the rows come (neighbours whose codes
+    // read the same are one to the listing: the cursor sees no new type).
+    struct Group
+    {
+        QString codBien;
+        int count = 0;
+    };
+    std::vector<Group> groups;
+    DbError error;
+    QSqlQuery rows = s.gdbBase.select(Groups + from + GroupOrder, p->params, &error);
+    if (error.isError())
+        return nullptr;
+    while (rows.next())
+        groups.push_back({rows.value(0).toString(), rows.value(1).toInt()});
+    if (rows.lastError().isValid())
+        return nullptr;
+
+    // The names the lines and headers print are looked up now: a lookup
+    // that fails is the run's failure, never a page's.
+    QSet<QString> codes;
+    try {
+        QSqlQuery contents = s.gdbBase.select(Contents + from, p->params, &error);
+        check(error);
+        while (nextRow(contents)) {
+            if (contents.value(4).toBool())
+                return nullptr;
+            const QVariant code = contents.value(0);
+            codes.insert(contents.value(1).toString() + u':' +
+                         (code.typeId() == QMetaType::QByteArray
+                              ? QString::fromLatin1(code.toByteArray().toHex())
+                              : code.toString()));
+            const QString tipo = contents.value(2).toString();
+            lookUp(m_documentTypes, tipo,
+                   [&s, &tipo](DbError *e) { return DescripcionDoc(s, tipo, 2, e); });
+            if (!contents.value(3).isNull()) {
+                const QString pais = contents.value(3).toString();
+                lookUp(m_countries, pais, [&s, &pais](DbError *e) {
+                    return ValorParam(s, QStringLiteral("976"), pais, 10, 1, e);
+                });
+            }
         }
-        // A new asset type prints its header wherever the sheet stands; a
-        // break that falls due comes before the next supplier.
-        if (row.codBien.toString() != tipo) {
-            tipo = row.codBien.toString();
-            w.avanza(GroupStep);
-            w.texto(X, w.linea(), groupHeader(tipo), true, Size);
-            w.avanza(GroupStep);
-            w.texto(X, w.linea(), columnHeads(), false, Size);
-            steps += 4;
+        for (const Group &g : groups)
+            groupHeader(g.codBien);
+    } catch (const ReportError &) {
+        return nullptr;
+    }
+    // Each group holds at least one code, and holds one only when there are
+    // as many codes as groups.
+    if (codes.size() != qsizetype(groups.size()))
+        return nullptr;
+
+    // The breaks, as the listing makes them.
+    Cursor c;
+    p->sheets.push_back({firstSheet, 0, 0, c});
+    int row = 0;
+    for (const Group &g : groups) {
+        for (int i = 0; i < g.count; ++i, ++row) {
+            if (row == 0)
+                c.openFirst(g.codBien);
+            if (c.full()) {
+                c.newSheet();
+                Plan::Sheet &last = p->sheets.back();
+                last.count = row - last.offset;
+                // Every sheet needs its picture.
+                if (last.hoja + 1 >= PagePictures::MaxPictures)
+                    return nullptr;
+                p->sheets.push_back({last.hoja + 1, row, 0, c});
+            }
+            c.take(g.codBien);
         }
-        w.avanza(Line);
-        w.texto(X, w.linea(), supplierLine(row), false, Size);
-        ++steps;
-    } while (next());
+    }
+    p->sheets.back().count = row - p->sheets.back().offset;
+    if (p->sheets.back().hoja >= PagePictures::MaxPictures)
+        return nullptr;
+    return p;
+}
+
+void SupplierAnnex::buildDeferred(const std::shared_ptr<const Plan> &plan)
+{
+    // The producers outlive this build: they keep their own copy of it,
+    // with the names it looked up.
+    const auto annex = std::make_shared<SupplierAnnex>(*this);
+    SheetWriter w(m_f, plan->sheets.front().hoja);
+    w.nuevaHoja();
+    m_f.session().gsSql = plan->sql;
+    Cursor c;
+    for (size_t i = 0; i < plan->sheets.size(); ++i) {
+        if (i > 0)
+            nextSheet(w, c);
+        Q_ASSERT(w.hoja() == plan->sheets[i].hoja);
+        m_f.deferSheet(w.hoja(), [annex, plan, i] { annex->produce(*plan, i); });
+    }
+}
+
+void SupplierAnnex::produce(const Plan &plan, size_t index)
+{
+    const Plan::Sheet &sheet = plan.sheets[index];
+    SheetWriter w(m_f, sheet.hoja);
+    Cursor c = sheet.start;
+    if (index == 0)
+        titles(w);
+    if (sheet.count == 0)
+        return;
+    DbError error;
+    QSqlQuery rows = m_f.session().gdbBase.select(
+        plan.sql + Page, plan.params + QVariantList{sheet.count, sheet.offset}, &error);
+    check(error);
+    if (!nextRow(rows))
+        return;
+    if (index == 0)
+        firstGroup(w, c, rows.value(0).toString());
+    do
+        supplier(w, c, readRow(rows));
+    while (nextRow(rows));
 }

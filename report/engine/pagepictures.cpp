@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -48,7 +49,7 @@ bool PagePictures::drawText(int sheet, int x, int y, const QString &text, bool b
     c.text = text;
     c.bold = bold;
     c.pointSize = pointSize;
-    m_sheets[size_t(sheet)].push_back(std::move(c));
+    m_sheets[size_t(sheet)].commands.push_back(std::move(c));
     forget(sheet);
     return true;
 }
@@ -63,9 +64,32 @@ bool PagePictures::drawFrame(int sheet, int x1, int y1, int x2, int y2)
     c.y = y1;
     c.x2 = x2;
     c.y2 = y2;
-    m_sheets[size_t(sheet)].push_back(std::move(c));
+    m_sheets[size_t(sheet)].commands.push_back(std::move(c));
     forget(sheet);
     return true;
+}
+
+bool PagePictures::defer(int sheet, Producer producer)
+{
+    if (!ensure(sheet))
+        return false;
+    m_sheets[size_t(sheet)].producer = std::move(producer);
+    forget(sheet);
+    return true;
+}
+
+int PagePictures::deferredCount() const
+{
+    return int(std::count_if(m_sheets.begin(), m_sheets.end(),
+                             [](const Sheet &s) { return bool(s.producer); }));
+}
+
+void PagePictures::clear(int sheet)
+{
+    if (!exists(sheet))
+        return;
+    m_sheets[size_t(sheet)].commands.clear();
+    forget(sheet);
 }
 
 void PagePictures::forget(int sheet)
@@ -78,9 +102,12 @@ void PagePictures::forget(int sheet)
                     m_painted.end());
 }
 
-QImage PagePictures::picture(int sheet) const
+QImage PagePictures::picture(int sheet)
 {
     Q_ASSERT(exists(sheet));
+    // Taken out before it runs: it runs once, whatever it does.
+    if (const Producer producer = std::exchange(m_sheets[size_t(sheet)].producer, {}))
+        producer();
     const auto found = std::find_if(m_painted.begin(), m_painted.end(),
                                     [sheet](const Painted &p) { return p.sheet == sheet; });
     if (found != m_painted.end()) {
@@ -99,7 +126,7 @@ QImage PagePictures::paint(int sheet) const
     image.setDotsPerMeterX(DotsPerMeter);
     image.setDotsPerMeterY(DotsPerMeter);
     image.fill(Background);
-    const std::vector<Command> &commands = m_sheets[size_t(sheet)];
+    const std::vector<Command> &commands = m_sheets[size_t(sheet)].commands;
     if (commands.empty())
         return image;
 

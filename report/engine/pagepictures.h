@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // The preview's page pictures (picPrevia): one picture per sheet index, each
@@ -15,6 +16,12 @@
 // sheets holds no more painted pages than a short one. Paging never runs
 // the report again: a picture that was dropped is painted anew from its
 // commands, pixel for pixel as before.
+//
+// A sheet may also be deferred: its commands are not given during the run
+// but by a producer, run once, the first time the sheet's picture is asked
+// for; it draws with drawText and drawFrame as the run would have, so the
+// picture is the same. A long report then does at its run only the work its
+// page count needs.
 //
 // Picture 0 exists from the start. A text creates the missing pictures up
 // to its own sheet; a frame creates none, so a frame on a sheet without a
@@ -36,13 +43,17 @@ class PagePictures
     // turning back and forth between two pages paints nothing again.
     static constexpr int CachedPictures = 3;
 
+    // Draws a deferred sheet's commands (on this object, for its sheet).
+    using Producer = std::function<void()>;
+
     PagePictures();
 
     int count() const { return int(m_sheets.size()); }
     bool exists(int sheet) const { return sheet >= 0 && sheet < count(); }
     // The picture of a sheet, which must exist: painted from its commands
-    // unless it is among the last ones asked for.
-    QImage picture(int sheet) const;
+    // unless it is among the last ones asked for. A deferred sheet's
+    // producer runs first, the first time only.
+    QImage picture(int sheet);
     static QSize pixelSize();
     // Pictures painted and kept at this moment (at most CachedPictures).
     int paintedCount() const { return int(m_painted.size()); }
@@ -56,6 +67,13 @@ class PagePictures
     // The four edges of a rectangle, one pixel wide: left, right, top,
     // bottom. False when the sheet has no picture.
     bool drawFrame(int sheet, int x1, int y1, int x2, int y2);
+    // Creates the pictures missing up to `sheet` (false as ensure) and
+    // leaves the sheet's commands to `producer`.
+    bool defer(int sheet, Producer producer);
+    // Deferred sheets whose producer has not run yet.
+    int deferredCount() const;
+    // Drops every command of a sheet: its picture shows blank.
+    void clear(int sheet);
 
   private:
     struct Command
@@ -75,10 +93,16 @@ class PagePictures
         QImage image;
     };
 
+    struct Sheet
+    {
+        std::vector<Command> commands;
+        Producer producer; // a deferred sheet's, until it has run
+    };
+
     QImage paint(int sheet) const;
     void forget(int sheet);
 
-    std::vector<std::vector<Command>> m_sheets;
+    std::vector<Sheet> m_sheets;
     // The pictures painted last, the most recent first.
-    mutable std::vector<Painted> m_painted;
+    std::vector<Painted> m_painted;
 };

@@ -28,6 +28,9 @@ class ReportForm;
 //    any other key draws nothing.
 //  - the first command on a new sheet index is a text ("pPos"): a text
 //    makes the sheet's preview picture, a frame needs it.
+//  - in a preview (f.defersSheets()) a builder may leave a sheet's commands
+//    to f.deferSheet, which sends them when the page is first shown; its
+//    page breaks and f.iUltHoja still come at the run, as without it.
 //
 // A builder sets no error handling: a failure (a ReportError thrown by the
 // form, the utility object or a query) ends the whole run, which reports it.

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
@@ -202,6 +203,27 @@ void ReportForm::pCuadro(qint16 x1, qint16 y1, qint16 x2, qint16 y2, qint16 iHoj
     } else if (!m_pictures.drawFrame(iHoja, x1, y1, x2, y2)) {
         throw ReportError::of(ReportError::MissingPicture, QString::number(iHoja));
     }
+}
+
+bool ReportForm::deferSheet(int sheet, std::function<void()> producer)
+{
+    return m_pictures.defer(sheet, [this, sheet, producer = std::move(producer)] {
+        // A print from the preview leaves the form printing for good; a
+        // page shown after it is still drawn on its picture only.
+        const QScopedValueRollback<QString> mode(sDestino, Picprevia);
+        std::optional<ReportError> failure;
+        try {
+            producer();
+        } catch (const ReportError &error) {
+            failure = error;
+        } catch (const std::exception &error) {
+            failure = ReportError{0, QString::fromLocal8Bit(error.what())};
+        }
+        if (failure) {
+            m_pictures.clear(sheet);
+            showError(*failure);
+        }
+    });
 }
 
 void ReportForm::pNuevaHoja()

@@ -142,6 +142,19 @@ class ReportForm
     // txtPag: "page/total".
     QString txtPag() const;
 
+    // Whether a builder may leave its sheets to producers (deferSheet): in
+    // a preview run only, and not while a command tap must see the whole
+    // stream as the run sends it.
+    bool defersSheets() const { return sDestino == Picprevia && !m_tap; }
+    // The commands of sheet `sheet` are sent by `producer` the first time
+    // its page is shown, through this interface onto the page pictures
+    // (whatever the output mode is by then; a tap set by then sees them).
+    // The run must know the sheet is there, so its page count holds. A
+    // failure of the producer is shown as a run's failure is and leaves the
+    // page blank; the page is not produced again. False when the sheet can
+    // have no picture.
+    bool deferSheet(int sheet, std::function<void()> producer);
+
     PagePictures &picPrevia() { return m_pictures; }
     const PagePictures &picPrevia() const { return m_pictures; }
 

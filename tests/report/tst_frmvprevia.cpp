@@ -22,6 +22,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <memory>
 
 class tst_frmVPrevia : public QObject
 {
@@ -41,6 +43,12 @@ class tst_frmVPrevia : public QObject
     void bigReportKeepsFewPagesPainted();
     void printAfterPagingIsUnchanged();
     void printWithoutPrinterNamesTheFile();
+    void previewShowsTheSheetsOfTheWholeRun_data();
+    void previewShowsTheSheetsOfTheWholeRun();
+    void annexSheetsAreReadWhenShown();
+    void printThenTurnToAnnexSheets();
+    void unprintableSupplierEndsThePreviewRun();
+    void annexSheetThatCannotBeReadShowsTheRunsError();
 };
 
 namespace {
@@ -71,9 +79,9 @@ QStringList spoolFiles(const Session &s)
     return QDir(s.gsRutaRpt).entryList({QStringLiteral("*.PRN")}, QDir::Files, QDir::Name);
 }
 
-// `count` reinvestment suppliers of asset type 01 for the demo declaration:
-// annex IV runs onto a further sheet for every 43 or so.
-DbError addSuppliers(Session &s, int count)
+// `count` reinvestment suppliers of one asset type for the demo
+// declaration: annex IV runs onto a further sheet for every 43 or so.
+DbError addSuppliers(Session &s, int count, const QString &codBien = QStringLiteral("01"))
 {
     return s.gdbBase.exec(
         QStringLiteral("INSERT INTO F935REPROV (Tip_Doc_d, doc_id_d, periodo, Formulario,"
@@ -81,10 +89,10 @@ DbError addSuppliers(Session &s, int count)
                        " ind_domic, cod_pais, mto_adquisic, mto_acogim)"
                        " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
                        " WHERE i < ?)"
-                       " SELECT 6, '20451872363', '2001', '0935', '01', 6, printf('20%09d', i),"
+                       " SELECT 6, '20451872363', '2001', '0935', ?, 6, printf('20%09d', i),"
                        " 'RUC', 'PROVEEDOR ' || i, 1, NULL, '1000', CAST(100000 - i AS TEXT)"
                        " FROM n"),
-        {count});
+        {count, codBien});
 }
 
 QImage shown(const frmVPrevia &w)
@@ -116,6 +124,30 @@ QString pdfText(const QString &pdf)
     p.start(program, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The preview of the demo declaration with its annexes, shown; with a
+// command tap (which sees the whole run as it is sent) when `commands` is
+// given.
+std::unique_ptr<frmVPrevia> shownPreview(Session &s, QStringList *commands = nullptr)
+{
+    auto w = std::make_unique<frmVPrevia>(s, declarationBuilders());
+    if (commands)
+        w->form().setCommandTap([commands](const QString &line) { *commands << line; });
+    printToPdf(*w, s);
+    setUp(*w, 1, true);
+    w->show();
+    return w;
+}
+
+// Presses `key` on the preview and checks the page it then shows against
+// the reference.
+void turnAndCompare(frmVPrevia &w, Qt::Key key, const ReferencePictures &reference)
+{
+    QTest::keyClick(&w, key);
+    const int page = w.form().iHojaAct;
+    QCOMPARE(w.txtPag()->text(), QStringLiteral("%1/%2").arg(page).arg(reference.count()));
+    QVERIFY2(shown(w) == reference.picture(page - 1), qPrintable(QString::number(page)));
 }
 
 } // namespace
@@ -491,6 +523,178 @@ void tst_frmVPrevia::printWithoutPrinterNamesTheFile()
     // one it always was.
     QCOMPARE(ReportForm::finishedText(QString()),
              QStringLiteral("La impresión del Reporte ha sido finalizada."));
+}
+
+void tst_frmVPrevia::previewShowsTheSheetsOfTheWholeRun_data()
+{
+    QTest::addColumn<int>("suppliers");
+    QTest::addColumn<int>("others");
+    QTest::addColumn<int>("pages");
+    QTest::addRow("the demo: annex IV's titles alone") << 0 << 0 << 9;
+    QTest::addRow("two asset types over five sheets") << 130 << 70 << 13;
+    QTest::addRow("8420 suppliers: 200 pages") << 8420 << 0 << 200;
+}
+
+// Annex IV's sheets come into a preview only when their pages are shown;
+// what every page shows, paged forward, back and from the end, and the page
+// count are those of the whole run.
+void tst_frmVPrevia::previewShowsTheSheetsOfTheWholeRun()
+{
+    QFETCH(int, suppliers);
+    QFETCH(int, others);
+    QFETCH(int, pages);
+    TestWorkspace ws;
+    QVERIFY_DB(addSuppliers(ws.session(), suppliers));
+    QVERIFY_DB(addSuppliers(ws.session(), others, QStringLiteral("03")));
+    QStringList commands;
+    const ReferencePictures reference = [&] {
+        shownPreview(ws.session(), &commands);
+        return ReferencePictures(commands);
+    }();
+    QCOMPARE(reference.count(), pages);
+
+    const std::unique_ptr<frmVPrevia> w = shownPreview(ws.session());
+    QCOMPARE(w->txtPag()->text(), QStringLiteral("1/%1").arg(pages));
+    QCOMPARE(w->form().picPrevia().count(), pages);
+    // Annex IV's sheets, from sheet 7 to the one before annex V's, wait to
+    // be shown.
+    QCOMPARE(w->form().picPrevia().deferredCount(), pages - 8);
+    QVERIFY(shown(*w) == reference.picture(0));
+    // From the end back, then forward from the start.
+    turnAndCompare(*w, Qt::Key_End, reference);
+    for (int i = 0; i < std::min(pages - 1, 12); ++i)
+        turnAndCompare(*w, Qt::Key_PageUp, reference);
+    turnAndCompare(*w, Qt::Key_Home, reference);
+    for (int page = 2; page <= pages; ++page)
+        turnAndCompare(*w, Qt::Key_PageDown, reference);
+    QCOMPARE(w->form().picPrevia().deferredCount(), 0);
+    QVERIFY(ws.messages.shown.isEmpty());
+}
+
+// With page 1 on screen none of annex IV's suppliers has been read; turning
+// to one of its sheets reads and draws that sheet alone.
+void tst_frmVPrevia::annexSheetsAreReadWhenShown()
+{
+    TestWorkspace ws;
+    QVERIFY_DB(addSuppliers(ws.session(), 8420));
+    const std::unique_ptr<frmVPrevia> w = shownPreview(ws.session());
+    QCOMPARE(w->txtPag()->text(), QStringLiteral("1/200"));
+    // Annex IV on sheets 7 to 198: the first with 43 suppliers, the others
+    // with 44, the last with the 17 left.
+    QCOMPARE(w->form().picPrevia().deferredCount(), 192);
+    QStringList sent;
+    w->form().setCommandTap([&sent](const QString &line) { sent << line; });
+
+    QTest::keyClick(w.get(), Qt::Key_End); // annex V, drawn by the run
+    QVERIFY(sent.isEmpty());
+    QTest::keyClick(w.get(), Qt::Key_PageUp);
+    QCOMPARE(w->txtPag()->text(), QStringLiteral("199/200"));
+    QCOMPARE(sent.size(), 17);
+    for (const QString &line : std::as_const(sent))
+        QVERIFY2(line.startsWith(u"pPos|350|") && line.endsWith(u"|False|8|198|"),
+                 qPrintable(line));
+    QVERIFY(sent.first().contains(u"PROVEEDOR 8404 "));
+    QCOMPARE(w->form().picPrevia().deferredCount(), 191);
+
+    sent.clear();
+    QTest::keyClick(w.get(), Qt::Key_PageUp);
+    QCOMPARE(sent.size(), 44);
+    QVERIFY(sent.first().contains(u"PROVEEDOR 8360 "));
+    QVERIFY(sent.last().endsWith(u"|197|"));
+    // Back to a sheet already drawn: nothing is read again.
+    sent.clear();
+    QTest::keyClick(w.get(), Qt::Key_PageDown);
+    QVERIFY(sent.isEmpty());
+    QCOMPARE(w->form().picPrevia().deferredCount(), 190);
+}
+
+// A print from the preview leaves the form printing; the annex sheets shown
+// after it are still drawn on their pages alone: the print's spool file and
+// PDF stay as they were.
+void tst_frmVPrevia::printThenTurnToAnnexSheets()
+{
+    TestWorkspace ws;
+    QVERIFY_DB(addSuppliers(ws.session(), 100));
+    QStringList commands;
+    const ReferencePictures reference = [&] {
+        shownPreview(ws.session(), &commands);
+        return ReferencePictures(commands);
+    }();
+    const std::unique_ptr<frmVPrevia> w = shownPreview(ws.session());
+    QTest::mouseClick(w->toolbarButton(4), Qt::LeftButton);
+    QCOMPARE(ws.messages.shown.size(), 1);
+    const QDir rpt(ws.session().gsRutaRpt);
+    const QByteArray spool = readFile(rpt.filePath(QStringLiteral("00000001.PRN")));
+    const QByteArray pdf = readFile(rpt.filePath(QStringLiteral("00000001.pdf")));
+    QVERIFY(spool.contains("PROVEEDOR 100 "));
+
+    turnAndCompare(*w, Qt::Key_End, reference);
+    for (int i = 0; i < 4; ++i)
+        turnAndCompare(*w, Qt::Key_PageUp, reference);
+    QCOMPARE(w->txtPag()->text(), QStringLiteral("7/11"));
+    QCOMPARE(w->form().picPrevia().deferredCount(), 0);
+    QCOMPARE(readFile(rpt.filePath(QStringLiteral("00000001.PRN"))), spool);
+    QCOMPARE(readFile(rpt.filePath(QStringLiteral("00000001.pdf"))), pdf);
+    QCOMPARE(spoolFiles(ws.session()), QStringList{QStringLiteral("00000001.PRN")});
+    QCOMPARE(ws.messages.shown.size(), 1);
+}
+
+// A supplier whose line cannot be printed ends the preview's run as it
+// always did: the same message, the same pages, drawn up to that line.
+void tst_frmVPrevia::unprintableSupplierEndsThePreviewRun()
+{
+    TestWorkspace ws;
+    QVERIFY_DB(addSuppliers(ws.session(), 100));
+    QVERIFY_DB(ws.session().gdbBase.exec(
+        QStringLiteral("UPDATE F935REPROV SET des_nom_razon = NULL WHERE doc_id_prov = ?"),
+        {QStringLiteral("20000000070")}));
+    QStringList commands;
+    const ReferencePictures reference = [&] {
+        shownPreview(ws.session(), &commands);
+        return ReferencePictures(commands);
+    }();
+    QCOMPARE(ws.messages.shown.size(), 1);
+    const RecordingMessageSink::Shown whole = ws.messages.shown.takeFirst();
+    QCOMPARE(whole.text, QStringLiteral("Uso no válido de Null (des_nom_razon)"));
+
+    const std::unique_ptr<frmVPrevia> w = shownPreview(ws.session());
+    QCOMPARE(ws.messages.shown.size(), 1);
+    QCOMPARE(ws.messages.shown[0].text, whole.text);
+    QCOMPARE(ws.messages.shown[0].title, whole.title);
+    QCOMPARE(ws.messages.shown[0].icon, MessageSink::Icon::Critical);
+    QCOMPARE(w->form().picPrevia().deferredCount(), 0);
+    QCOMPARE(w->form().picPrevia().count(), reference.count());
+    QCOMPARE(w->txtPag()->text(), QStringLiteral("1/%1").arg(w->form().iTotHojas));
+    for (int page = 2; page <= w->form().iTotHojas; ++page)
+        turnAndCompare(*w, Qt::Key_PageDown, reference);
+}
+
+// The supplier table gone while the preview is open: an annex sheet not yet
+// shown cannot be read; its page shows blank, with the run's error.
+void tst_frmVPrevia::annexSheetThatCannotBeReadShowsTheRunsError()
+{
+    TestWorkspace ws;
+    QVERIFY_DB(addSuppliers(ws.session(), 100));
+    const std::unique_ptr<frmVPrevia> w = shownPreview(ws.session());
+    QCOMPARE(w->txtPag()->text(), QStringLiteral("1/11"));
+    QVERIFY_DB(ws.session().gdbBase.exec(QStringLiteral("DROP TABLE F935REPROV")));
+    QTest::keyClick(w.get(), Qt::Key_End);
+    QTest::keyClick(w.get(), Qt::Key_PageUp);
+    QCOMPARE(w->txtPag()->text(), QStringLiteral("10/11"));
+    QImage blank(PagePictures::pixelSize(), QImage::Format_RGB32);
+    blank.fill(PagePictures::Background);
+    QVERIFY(shown(*w) == blank);
+    QCOMPARE(ws.messages.shown.size(), 1);
+    QVERIFY2(ws.messages.lastText().contains(u"F935REPROV"), qPrintable(ws.messages.lastText()));
+    QCOMPARE(ws.messages.shown[0].title, QStringLiteral("Qv935"));
+    QCOMPARE(ws.messages.shown[0].icon, MessageSink::Icon::Critical);
+    // Shown again, and the other pages still turn.
+    QTest::keyClick(w.get(), Qt::Key_PageDown);
+    QTest::keyClick(w.get(), Qt::Key_PageUp);
+    QVERIFY(shown(*w) == blank);
+    QCOMPARE(ws.messages.shown.size(), 1);
+    QTest::keyClick(w.get(), Qt::Key_Home);
+    QCOMPARE(w->txtPag()->text(), QStringLiteral("1/11"));
 }
 
 QTEST_MAIN(tst_frmVPrevia)

@@ -4,7 +4,12 @@
 #include "reporterror.h"
 #include "supplierannex.h"
 
+#include <QMap>
+#include <QSet>
 #include <QTest>
+#include <algorithm>
+#include <memory>
+#include <optional>
 
 // Annex IV: the reinvestment suppliers, grouped by asset type, with
 // continuation sheets.
@@ -27,6 +32,12 @@ class tst_SupplierAnnex : public QObject
     void otherKeysSendNothing_data();
     void otherKeysSendNothing();
     void failedReadEndsTheBuild();
+    void previewSheetsAsTheWholeBuild_data();
+    void previewSheetsAsTheWholeBuild();
+    void previewReadsASheetWhenShown();
+    void previewFailsAtItsRunAsTheWholeBuild_data();
+    void previewFailsAtItsRunAsTheWholeBuild();
+    void sheetThatCannotBeReadWhenShown();
 };
 
 namespace {
@@ -45,6 +56,159 @@ QList<int> placesOf(const QStringList &commands, const QString &prefix)
             ys << p.value(2).toInt();
     }
     return ys;
+}
+
+// A report form on the fixture's declaration, placed as the fixture's,
+// without a command tap: a preview's run, which may leave annex IV's sheets
+// to be produced when they are shown.
+std::unique_ptr<ReportForm> previewForm(AnnexFixture &fx)
+{
+    auto f = std::make_unique<ReportForm>(fx.session);
+    f->sRuc = fx.form.sRuc;
+    f->bHistorico = fx.form.bHistorico;
+    f->sCorrel = fx.form.sCorrel;
+    f->sPeriodo = fx.form.sPeriodo;
+    f->sFormulario = fx.form.sFormulario;
+    f->iTamaLetra = fx.form.iTamaLetra;
+    f->iUltHoja = fx.form.iUltHoja;
+    f->sDestino = ReportForm::Picprevia;
+    return f;
+}
+
+// The table as a damaged or foreign one may be: no types, no keys, Nulls
+// allowed.
+DbError looseTable(AnnexFixture &fx)
+{
+    const DbError e = fx.exec(QStringLiteral("DROP TABLE F935REPROV"));
+    if (e.isError())
+        return e;
+    return fx.exec(QStringLiteral(
+        "CREATE TABLE F935REPROV (Tip_Doc_d, doc_id_d, periodo, Formulario, cod_bien,"
+        " tip_doc_prov, doc_id_prov, des_doc_prov, des_nom_razon, ind_domic, cod_pais,"
+        " mto_adquisic, mto_acogim, cNumero)"));
+}
+
+// `count` suppliers of asset type 01 at once.
+DbError addMany(AnnexFixture &fx, int count)
+{
+    return fx.exec(
+        QStringLiteral("INSERT INTO F935REPROV (Tip_Doc_d, doc_id_d, periodo, Formulario,"
+                       " cod_bien, tip_doc_prov, doc_id_prov, des_doc_prov, des_nom_razon,"
+                       " ind_domic, cod_pais, mto_adquisic, mto_acogim)"
+                       " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                       " WHERE i < ?)"
+                       " SELECT 6, ?, '2001', '0935', '01', 6, printf('20%09d', i), 'RUC',"
+                       " 'PROVEEDOR ' || i, i % 2, CASE WHEN i % 3 = 0 THEN '9023' END,"
+                       " '1000', CAST(100000 - i AS TEXT) FROM n"),
+        {count, fx.form.sRuc});
+}
+
+// The supplier sets of the preview's tests.
+DbError fill(AnnexFixture &fx, const QString &set)
+{
+    if (set == u"none")
+        return {};
+    if (set == u"sent copy") {
+        fx.useSentCopy();
+        // The copy's two suppliers and 60 more of a third asset type.
+        for (int i = 1; i <= 60; ++i) {
+            const DbError e =
+                fx.exec(QStringLiteral(
+                            "INSERT INTO HF935REPROV (Tip_Doc_d, doc_id_d, periodo, Formulario,"
+                            " cod_bien, tip_doc_prov, doc_id_prov, des_doc_prov, des_nom_razon,"
+                            " ind_domic, cod_pais, mto_adquisic, mto_acogim, correl, cnumero)"
+                            " VALUES (6, ?, '2001', '0935', '02', 1, ?, 'DNI', ?, 0, '9623', ?, ?,"
+                            " ?, '000000')"),
+                        {fx.form.sRuc, QStringLiteral("4%1").arg(i, 7, 10, QLatin1Char('0')),
+                         QStringLiteral("PERSONA %1").arg(i), QString::number(3000 + i),
+                         QString::number(2000 + i), fx.form.sCorrel});
+            if (e.isError())
+                return e;
+        }
+        return {};
+    }
+    if (set == u"groups") {
+        // Headers at the foot of the first sheet, right after a break, one
+        // step before a continuation sheet is full, and so on.
+        const int sizes[] = {42, 1, 38, 3, 43, 2, 1, 44, 5};
+        int number = 1;
+        for (int g = 0; g < 9; ++g) {
+            const DbError e =
+                fx.addSuppliers(QStringLiteral("0%1").arg(g + 1), sizes[g], 900000, number);
+            if (e.isError())
+                return e;
+            number += sizes[g];
+        }
+        return {};
+    }
+    if (set == u"case") {
+        // Codes the database groups as one, and the listing reads as two.
+        for (int i = 1; i <= 30; ++i) {
+            const QString code = i % 2 ? QStringLiteral("a1") : QStringLiteral("A1");
+            const DbError e =
+                fx.addSupplier(code, 6, QStringLiteral("20%1").arg(i, 9, 10, QLatin1Char('0')),
+                               QStringLiteral("P%1").arg(i), 1, QVariant(), QStringLiteral("10"),
+                               QString::number(1000 - i));
+            if (e.isError())
+                return e;
+        }
+        return {};
+    }
+    if (set == u"number and text" || set == u"integer and real" || set == u"null and empty") {
+        // Codes of other kinds, as only a table without types holds them.
+        const DbError e = looseTable(fx);
+        if (e.isError())
+            return e;
+        const QMap<QString, QVariantList> codes{
+            {QStringLiteral("number and text"), {1, QStringLiteral("1")}},
+            {QStringLiteral("integer and real"), {1, 1.0}},
+            {QStringLiteral("null and empty"), {QVariant(), QStringLiteral("")}},
+        };
+        int number = 0;
+        for (int i = 0; i < 30; ++i) {
+            for (const QVariant &code : codes.value(set)) {
+                ++number;
+                const QString doc = QStringLiteral("20%1").arg(number, 9, 10, QLatin1Char('0'));
+                DbError e = fx.addSupplier(QStringLiteral("X"), 6, doc,
+                                           QStringLiteral("P%1").arg(number), 1, QVariant(),
+                                           QStringLiteral("10"), QString::number(1000 - number));
+                if (!e.isError())
+                    e = fx.exec(
+                        QStringLiteral("UPDATE F935REPROV SET cod_bien = ? WHERE doc_id_prov = ?"),
+                        {code, doc});
+                if (e.isError())
+                    return e;
+            }
+        }
+        return {};
+    }
+    if (set.startsWith(u"past pictures ")) {
+        // Annex IV begins on sheet 193: the pictures end at 199.
+        fx.form.iUltHoja = 190;
+        return fx.addSuppliers(QStringLiteral("01"), set.mid(14).toInt(), 999000);
+    }
+    const int count = set.toInt();
+    return count > 100 ? addMany(fx, count) : fx.addSuppliers(QStringLiteral("01"), count, 999000);
+}
+
+// The commands of one sheet in the order sent (spool lines, the sheet
+// index last).
+QStringList onSheet(const QStringList &commands, int sheet)
+{
+    QStringList out;
+    for (const QString &line : commands) {
+        const QStringList p = line.split(u'|');
+        if (p.size() > 2 && p.at(p.size() - 2).toInt() == sheet)
+            out << line;
+    }
+    return out;
+}
+
+QImage blankPicture()
+{
+    QImage image(PagePictures::pixelSize(), QImage::Format_RGB32);
+    image.fill(PagePictures::Background);
+    return image;
 }
 
 } // namespace
@@ -331,6 +495,188 @@ void tst_SupplierAnnex::failedReadEndsTheBuild()
     // sent, its titles are not.
     QCOMPARE(fx.commands, QStringList{QStringLiteral("pNuevaHoja")});
     QCOMPARE(fx.form.iUltHoja, qint16(4));
+}
+
+void tst_SupplierAnnex::previewSheetsAsTheWholeBuild_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<bool>("deferred");
+    QTest::addColumn<QString>("order");
+    const QList<std::pair<const char *, std::pair<QString, bool>>> sets = {
+        {"no suppliers", {QStringLiteral("none"), true}},
+        {"one supplier", {QStringLiteral("1"), true}},
+        {"43: the first sheet full", {QStringLiteral("43"), true}},
+        {"44: one over", {QStringLiteral("44"), true}},
+        {"asset types at and around the breaks", {QStringLiteral("groups"), true}},
+        {"a sent copy", {QStringLiteral("sent copy"), true}},
+        {"8420 suppliers", {QStringLiteral("8420"), true}},
+        {"a Null code beside an empty one: one asset type to the listing",
+         {QStringLiteral("null and empty"), true}},
+        {"a number beside a text that reads alike", {QStringLiteral("number and text"), true}},
+        {"codes that differ in case only: built at once", {QStringLiteral("case"), false}},
+        {"an integer and a real in one group: built at once",
+         {QStringLiteral("integer and real"), false}},
+        {"the last sheet a picture can hold", {QStringLiteral("past pictures 307"), true}},
+        {"more sheets than pictures: built at once", {QStringLiteral("past pictures 308"), false}},
+    };
+    for (const auto &[name, set] : sets) {
+        for (const char *order : {"forward", "backward", "last first"}) {
+            if (set.first == u"8420" && qstrcmp(order, "forward") != 0)
+                continue; // one order is enough for the longest
+            QTest::addRow("%s, %s", name, order) << set.first << set.second << order;
+        }
+    }
+}
+
+// A preview's annex IV, whose sheets may be produced only when shown, sends
+// on each sheet the very commands the whole build sends, and its pictures
+// are the same pixel for pixel, in whatever order its pages are shown.
+void tst_SupplierAnnex::previewSheetsAsTheWholeBuild()
+{
+    QFETCH(QString, set);
+    QFETCH(bool, deferred);
+    QFETCH(QString, order);
+    AnnexFixture fx;
+    QVERIFY_DB(fill(fx, set));
+    const std::unique_ptr<ReportForm> preview = previewForm(fx);
+    const int first = fx.form.iUltHoja + 3;
+    ReporteAnexos(fx.form, QStringLiteral("112")); // with a tap: the whole build
+    ReporteAnexos(*preview, QStringLiteral("112"));
+    QCOMPARE(preview->iUltHoja, fx.form.iUltHoja);
+    const int sheets = fx.form.picPrevia().count();
+    QCOMPARE(preview->picPrevia().count(), sheets);
+    QCOMPARE(fx.form.picPrevia().deferredCount(), 0);
+    QCOMPARE(preview->picPrevia().deferredCount(), deferred ? sheets - first : 0);
+
+    QList<int> pages;
+    for (int sheet = 0; sheet < sheets; ++sheet)
+        pages << sheet;
+    if (order == u"backward")
+        std::reverse(pages.begin(), pages.end());
+    else if (order == u"last first")
+        pages.prepend(sheets - 1);
+    QStringList produced;
+    preview->setCommandTap([&produced](const QString &line) { produced << line; });
+    QSet<int> shown;
+    for (int sheet : std::as_const(pages)) {
+        produced.clear();
+        const QImage picture = preview->picPrevia().picture(sheet);
+        // A deferred sheet sends its commands when first shown, and only
+        // then.
+        if (deferred && sheet >= first && !shown.contains(sheet))
+            QCOMPARE(produced, onSheet(fx.commands, sheet));
+        else
+            QVERIFY(produced.isEmpty());
+        shown.insert(sheet);
+        QVERIFY2(picture == fx.form.picPrevia().picture(sheet), qPrintable(QString::number(sheet)));
+    }
+    QCOMPARE(preview->picPrevia().deferredCount(), 0);
+    QVERIFY(fx.workspace.messages.shown.isEmpty());
+}
+
+// After the run, a preview has read none of annex IV's suppliers; showing
+// one of its sheets reads and sends that sheet's lines only, once.
+void tst_SupplierAnnex::previewReadsASheetWhenShown()
+{
+    AnnexFixture fx;
+    // Sheets 7 (43 lines), 8 to 10 (44 each) and 11 (25).
+    QVERIFY_DB(fx.addSuppliers(QStringLiteral("05"), 200, 999000));
+    const std::unique_ptr<ReportForm> preview = previewForm(fx);
+    ReporteAnexos(*preview, QStringLiteral("112"));
+    QCOMPARE(preview->iUltHoja, qint16(8));
+    QCOMPARE(preview->picPrevia().count(), 12);
+    QCOMPARE(preview->picPrevia().deferredCount(), 5);
+
+    QStringList sent;
+    preview->setCommandTap([&sent](const QString &line) { sent << line; });
+    preview->picPrevia().picture(9);
+    QCOMPARE(sent.size(), 44);
+    QCOMPARE(onSheet(sent, 9), sent);
+    QCOMPARE(placesOf(sent, QStringLiteral("RUC ")).first(), 620);
+    QVERIFY(sent.first().contains(u"PROVEEDOR 088 S.A."));
+    QCOMPARE(preview->picPrevia().deferredCount(), 4);
+    // Each further sheet once; sheet 9 again is painted from what it keeps.
+    sent.clear();
+    for (int sheet : {10, 11, 8, 9})
+        preview->picPrevia().picture(sheet);
+    QCOMPARE(sent.size(), 44 + 25 + 44);
+    QCOMPARE(preview->picPrevia().deferredCount(), 1);
+    // The first sheet keeps its titles and its header.
+    sent.clear();
+    preview->picPrevia().picture(7);
+    QCOMPARE(sent.size(), 4 + 2 + 43);
+    QVERIFY(sent.first().startsWith(u"pPos|350|890|IV.-  ASISTENTE"));
+}
+
+void tst_SupplierAnnex::previewFailsAtItsRunAsTheWholeBuild_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addRow("a Null document type")
+        << "UPDATE F935REPROV SET tip_doc_prov = NULL WHERE doc_id_prov = '20000000050'";
+    QTest::addRow("a Null document number")
+        << "UPDATE F935REPROV SET doc_id_prov = NULL WHERE doc_id_prov = '20000000050'";
+    QTest::addRow("a Null name")
+        << "UPDATE F935REPROV SET des_nom_razon = NULL WHERE doc_id_prov = '20000000050'";
+    QTest::addRow("the reference lists missing") << "DROP TABLE PARAM";
+}
+
+// What ends the whole build ends the preview's run too, at the same command
+// with the same error: the preview builds the annex at once then.
+void tst_SupplierAnnex::previewFailsAtItsRunAsTheWholeBuild()
+{
+    QFETCH(QString, damage);
+    AnnexFixture fx;
+    QVERIFY_DB(looseTable(fx));
+    QVERIFY_DB(fx.addSuppliers(QStringLiteral("01"), 60, 999000));
+    QVERIFY_DB(fx.exec(damage));
+    const std::unique_ptr<ReportForm> preview = previewForm(fx);
+    const auto failure = [](ReportForm &f) -> std::optional<ReportError> {
+        try {
+            ReporteAnexos(f, QStringLiteral("112"));
+        } catch (const ReportError &e) {
+            return e;
+        }
+        return std::nullopt;
+    };
+    const std::optional<ReportError> whole = failure(fx.form);
+    const std::optional<ReportError> previewed = failure(*preview);
+    QVERIFY(whole);
+    QVERIFY(previewed);
+    QCOMPARE(previewed->number, whole->number);
+    QCOMPARE(previewed->description, whole->description);
+    QCOMPARE(preview->picPrevia().deferredCount(), 0);
+    QCOMPARE(preview->picPrevia().count(), fx.form.picPrevia().count());
+    for (int sheet = 0; sheet < fx.form.picPrevia().count(); ++sheet)
+        QVERIFY(preview->picPrevia().picture(sheet) == fx.form.picPrevia().picture(sheet));
+}
+
+// A sheet that cannot be read when it is shown (the table is gone) shows
+// the run's error as the run shows it, and stays blank; nothing is read
+// again for it.
+void tst_SupplierAnnex::sheetThatCannotBeReadWhenShown()
+{
+    AnnexFixture fx;
+    QVERIFY_DB(fx.addSuppliers(QStringLiteral("01"), 100, 999000));
+    const std::unique_ptr<ReportForm> preview = previewForm(fx);
+    ReporteAnexos(*preview, QStringLiteral("112"));
+    QCOMPARE(preview->picPrevia().deferredCount(), 3);
+    QVERIFY_DB(fx.exec(QStringLiteral("DROP TABLE F935REPROV")));
+    ReportError expected;
+    try {
+        ReporteAnexos(fx.form, QStringLiteral("112"));
+        QFAIL("the whole build went through");
+    } catch (const ReportError &e) {
+        expected = e;
+    }
+
+    QVERIFY(preview->picPrevia().picture(8) == blankPicture());
+    QCOMPARE(fx.workspace.messages.shown.size(), 1);
+    QCOMPARE(fx.workspace.messages.shown[0].text, ReportForm::errorText(expected));
+    QCOMPARE(fx.workspace.messages.shown[0].title, QStringLiteral("Qv935"));
+    QCOMPARE(fx.workspace.messages.shown[0].icon, MessageSink::Icon::Critical);
+    QVERIFY(preview->picPrevia().picture(8) == blankPicture());
+    QCOMPARE(fx.workspace.messages.shown.size(), 1);
+    QCOMPARE(preview->picPrevia().deferredCount(), 2);
 }
 
 QTEST_MAIN(tst_SupplierAnnex)

@@ -22,6 +22,8 @@ class tst_CommandInterface : public QObject
     void refusedCommandWritesNoLine();
     void lineWithoutSpoolFileFails();
     void unopenableSpoolFileKeepsItsRow();
+    void deferredSheetIsDrawnWhenFirstShown();
+    void deferredSheetThatFailsShowsBlank();
 };
 
 namespace {
@@ -232,6 +234,75 @@ void tst_CommandInterface::unopenableSpoolFileKeepsItsRow()
              }).value_or(0),
              int(ReportError::PathAccess));
     QCOMPARE(fx.spoolRows(), 1);
+}
+
+// A sheet left to a producer: the run knows it is there (a page of its
+// own), and its commands come when it is first shown, drawn on its picture
+// as if the run had sent them, even once the form has gone on to print.
+void tst_CommandInterface::deferredSheetIsDrawnWhenFirstShown()
+{
+    ReportFixture direct;
+    direct.form.sDestino = ReportForm::Picprevia;
+    const QList<QVariantList> sheet3 = {
+        {QStringLiteral("pPos"), 300, 350, QStringLiteral("Hoja 4"), true, 9, 3},
+        {QStringLiteral("pCuadro"), 150, 300, 11000, 570, 3},
+    };
+    for (const QVariantList &command : sheet3)
+        direct.form.pImpritext(command);
+
+    ReportFixture fx;
+    fx.form.sDestino = ReportForm::Picprevia;
+    QVERIFY(fx.form.defersSheets() == false); // the fixture's tap sees the whole run
+    fx.form.setCommandTap({});
+    QVERIFY(fx.form.defersSheets());
+    int runs = 0;
+    QVERIFY(fx.form.deferSheet(3, [&] {
+        ++runs;
+        for (const QVariantList &command : sheet3)
+            fx.form.pImpritext(command);
+    }));
+    QVERIFY(!fx.form.deferSheet(PagePictures::MaxPictures, [] {}));
+    QCOMPARE(fx.form.picPrevia().count(), 4);
+    QCOMPARE(fx.form.picPrevia().deferredCount(), 1);
+    QCOMPARE(runs, 0);
+
+    // A print from the preview does not send the sheet to the printer.
+    fx.form.sDestino = ReportForm::Imprimir;
+    QVERIFY(fx.form.picPrevia().picture(3) == direct.form.picPrevia().picture(3));
+    QCOMPARE(runs, 1);
+    QCOMPARE(fx.form.sDestino, ReportForm::Imprimir);
+    QVERIFY(fx.form.printer() == nullptr);
+    QVERIFY(fx.spoolFiles().isEmpty());
+    QVERIFY(fx.form.picPrevia().picture(2) == direct.form.picPrevia().picture(2));
+    QVERIFY(fx.form.picPrevia().picture(3) == direct.form.picPrevia().picture(3));
+    QCOMPARE(runs, 1);
+    QCOMPARE(fx.form.picPrevia().deferredCount(), 0);
+    QVERIFY(fx.workspace.messages.shown.isEmpty());
+}
+
+// A producer that fails shows its failure as a run's failure is shown, and
+// its page stays blank, without a second try.
+void tst_CommandInterface::deferredSheetThatFailsShowsBlank()
+{
+    ReportFixture fx;
+    fx.form.setCommandTap({});
+    fx.form.sDestino = ReportForm::Picprevia;
+    const QImage blank = fx.form.picPrevia().picture(0);
+    int runs = 0;
+    fx.form.deferSheet(1, [&] {
+        ++runs;
+        fx.form.pImpritext({QStringLiteral("pPos"), 300, 350, QStringLiteral("x"), false, 8, 1});
+        throw ReportError::of(ReportError::InvalidNull, QStringLiteral("des_nom_razon"));
+    });
+    QVERIFY(fx.form.picPrevia().picture(1) == blank);
+    QVERIFY(fx.form.picPrevia().picture(1) == blank);
+    QCOMPARE(runs, 1);
+    QCOMPARE(fx.workspace.messages.shown.size(), 1);
+    QCOMPARE(fx.workspace.messages.shown[0].text,
+             ReportForm::errorText(
+                 ReportError::of(ReportError::InvalidNull, QStringLiteral("des_nom_razon"))));
+    QCOMPARE(fx.workspace.messages.shown[0].title, QStringLiteral("Qv935"));
+    QCOMPARE(fx.workspace.messages.shown[0].icon, MessageSink::Icon::Critical);
 }
 
 QTEST_MAIN(tst_CommandInterface)
