@@ -580,6 +580,7 @@ void TestListDialogs::everyColumnShowsWhole()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
     // The name or description column takes what the others leave.
     QCOMPARE(total, grid->viewport()->width());
+    QCOMPARE(grid->horizontalHeader()->sectionResizeMode(stretch), QHeaderView::Stretch);
     if (allRows) {
         QCOMPARE(grid->verticalScrollBar()->maximum(), 0);
         const int last = model->rowCount() - 1;
