@@ -16,15 +16,6 @@ constexpr qint64 MaxFile = 99999999;   // eight digits
 constexpr int AttemptWaitMs = 10;
 constexpr unsigned MaxPauseMs = 20;
 
-// Another program holds the database's write lock: the engine's BUSY and
-// LOCKED answers (with their extended codes), or the logon's own number
-// for a locked database.
-bool isLock(const DbError &e)
-{
-    const int primary = e.number & 0xff;
-    return primary == 5 || primary == 6 || e.number == DbError::Locked;
-}
-
 // One attempt: the maxima read and the row appended in one immediate
 // transaction, which holds the write lock from its first statement.
 QString registerOnce(Database &db, const QString &sCodRep, const QVariant &iTipDoc,
@@ -100,7 +91,7 @@ QString RegistraSpool(Database &db, const QString &sCodRep, const QVariant &iTip
     for (;;) {
         e = {};
         name = registerOnce(db, sCodRep, iTipDoc, sNumDoc, usuario, &e);
-        if (!e.isError() || !isLock(e) || waited.elapsed() >= patienceMs)
+        if (!e.isError() || !e.isLock() || waited.elapsed() >= patienceMs)
             break;
         QThread::msleep(QRandomGenerator::global()->bounded(1u, MaxPauseMs + 1));
     }

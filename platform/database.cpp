@@ -22,13 +22,6 @@ bool isIdentifier(const QString &name)
     return re.match(name).hasMatch();
 }
 
-// SQLite's primary result codes for a lock held by someone else.
-bool isLockError(int code)
-{
-    const int primary = code & 0xff;
-    return primary == 5 /* SQLITE_BUSY */ || primary == 6 /* SQLITE_LOCKED */;
-}
-
 // The engine's own words for the failures a user can meet are English; the
 // program tells them in its own. The number stays the engine's. Other
 // failures (a statement the program got wrong) keep the engine's text.
@@ -194,7 +187,7 @@ DbError Database::checkSchema()
     DbError e;
     const QVariant version = scalar(QStringLiteral("PRAGMA user_version"), {}, &e);
     if (e.isError())
-        return isLockError(e.number) ? lockedError(m_file) : e;
+        return DbError::isLockCode(e.number) ? lockedError(m_file) : e;
     QVariantList params;
     QStringList marks;
     for (const QString &table : RequiredTables) {
@@ -206,7 +199,7 @@ DbError Database::checkSchema()
                                        .arg(marks.join(u',')),
                                    params, &e);
     if (e.isError())
-        return isLockError(e.number) ? lockedError(m_file) : e;
+        return DbError::isLockCode(e.number) ? lockedError(m_file) : e;
     if (version.toInt() < 1 || tables.toInt() != RequiredTables.size())
         return notADatabaseError(m_file);
     return {};
@@ -222,7 +215,7 @@ DbError Database::checkWritable()
     if (!begin.isError())
         exec(QStringLiteral("ROLLBACK"));
     exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_busyTimeoutMs));
-    if (!begin.isError() || isLockError(begin.number))
+    if (!begin.isError() || DbError::isLockCode(begin.number))
         return {};
     if ((begin.number & 0xff) == DbError::ReadOnly)
         return readOnlyError(m_file);
@@ -267,7 +260,7 @@ DbError Database::openUnchecked(const QString &file, bool create)
     scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, &e);
     if (e.isError()) {
         close();
-        if (isLockError(e.number))
+        if (DbError::isLockCode(e.number))
             return lockedError(info.absoluteFilePath());
         if ((e.number & 0xff) == DbError::NotADatabase)
             return notADatabaseError(info.absoluteFilePath());

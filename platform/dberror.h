@@ -22,4 +22,12 @@ struct DbError
     QString description;
 
     bool isError() const { return number != None; }
+    // Another program holds the database: SQLite's BUSY or LOCKED (with
+    // their extended codes), or the locked database of a logon.
+    bool isLock() const { return isLockCode(number) || number == Locked; }
+    static bool isLockCode(int code)
+    {
+        const int primary = code & 0xff;
+        return primary == 5 /* SQLITE_BUSY */ || primary == 6 /* SQLITE_LOCKED */;
+    }
 };
