@@ -15,6 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 class FakeHost : public HostWindows
@@ -44,6 +49,9 @@ private slots:
     void hostCheckComesFirst();
     void secondInstanceIsRefused();
     void checksPassed();
+    void lockFileLeftBehindDoesNotStopTheStart_data();
+    void lockFileLeftBehindDoesNotStopTheStart();
+    void lockOfAKilledInstanceIsTakenOver();
     void settingsAreTrimmed();
     void systemDbWrittenBeforeLogon();
     void logonMessages_data();
@@ -113,6 +121,78 @@ void TestStartup::checksPassed()
     QVERIFY(messages.shown.isEmpty());
     QVERIFY(s.goUtil);
     QCOMPARE(s.gsTasaReinv, QString("20"));
+}
+
+void TestStartup::lockFileLeftBehindDoesNotStopTheStart_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("fifo");
+    // A kill between the creation of the file and the writing of its owner.
+    QTest::addRow("empty") << QByteArray() << 0600 << false;
+    QTest::addRow("owner line of an ended process")
+        << QByteArray("2147483646\nQv935\nsomewhere\n") << 0600 << false;
+    QTest::addRow("no permission left") << QByteArray("123\n") << 0 << false;
+    QTest::addRow("a FIFO in its place") << QByteArray() << 0600 << true;
+}
+
+void TestStartup::lockFileLeftBehindDoesNotStopTheStart()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, mode);
+    QFETCH(bool, fifo);
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("Qv935.lock");
+    if (fifo) {
+        QVERIFY(makeNonRegularFile("fifo", lock));
+    } else {
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QVERIFY(::chmod(QFile::encodeName(lock).constData(), mode_t(mode)) == 0);
+    }
+
+    RecordingMessageSink messages;
+    Session s;
+    s.messages = &messages;
+    SingleInstance mine("Qv935", dir.path());
+    FakeHost host(true);
+    QCOMPARE(Main(s, host, mine), StartupCheck::Passed);
+    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(QFileInfo(lock).isFile());
+    // The instance that took the file over is a running one like any other.
+    SingleInstance second("Qv935", dir.path());
+    QVERIFY(!second.tryLock());
+}
+
+// The system lets go of the lock when its holder is killed: the next start
+// is not refused, whatever the killed instance left in the file.
+void TestStartup::lockOfAKilledInstanceIsTakenOver()
+{
+    QTemporaryDir dir;
+    SingleInstance held("Qv935", dir.path());
+    int ready[2];
+    QVERIFY(::pipe(ready) == 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const char answer = held.tryLock() ? 'y' : 'n';
+        [[maybe_unused]] const auto written = ::write(ready[1], &answer, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char answer = 0;
+    QCOMPARE(::read(ready[0], &answer, 1), ssize_t(1));
+    ::close(ready[0]);
+    QCOMPARE(answer, 'y');
+
+    SingleInstance mine("Qv935", dir.path());
+    QVERIFY(!mine.tryLock()); // a running instance is refused
+    ::kill(child, SIGKILL);
+    QCOMPARE(::waitpid(child, nullptr, 0), child);
+    QVERIFY(mine.tryLock());
 }
 
 void TestStartup::settingsAreTrimmed()

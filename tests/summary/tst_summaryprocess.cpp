@@ -20,6 +20,7 @@ class TestSummaryProcess : public QObject
     void refusedCommandLineWritesNothing();
     void noDeclarationIsToldOnStandardError();
     void secondInstanceIsRefused();
+    void emptyLockFileDoesNotStopTheRun();
     void bothProgramsRegisterAtOnce();
     void valuesThatLookLikeMarkupStayText();
     void filesAreForTheOwnerOnly();
@@ -139,6 +140,20 @@ void TestSummaryProcess::secondInstanceIsRefused()
              QString("Presentación Zel: La aplicación ya se encuentra en Ejecución\n"));
     QCOMPARE(SummaryFixture::entries(p.f.rpt()), QStringList());
     QCOMPARE(p.scalar("SELECT count(*) FROM SPOOL").toInt(), 0);
+}
+
+// What a run killed between making its lock file and writing its owner
+// leaves behind.
+void TestSummaryProcess::emptyLockFileDoesNotStopTheRun()
+{
+    Program p;
+    QFile lock(p.runtime.filePath("0935REP.lock"));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    QByteArray err;
+    QCOMPARE(p.run({Demo}, &err), 0);
+    QCOMPARE(err, QByteArray());
+    QCOMPARE(SummaryFixture::entries(p.f.tmp()), QStringList{Base + ".TXT"});
 }
 
 void TestSummaryProcess::bothProgramsRegisterAtOnce()
