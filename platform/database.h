@@ -44,6 +44,7 @@ class Database
 
     // How long a statement waits for another program's lock; default 5 s.
     void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
+    int busyTimeout() const { return m_busyTimeoutMs; }
 
     DbError exec(const QString &sql, const QVariantList &params = {});
     // Runs a script of statements separated by ";" at line ends (schema and

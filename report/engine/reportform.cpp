@@ -147,9 +147,12 @@ void ReportForm::pImpritext(const QVariantList &sComando)
 
 void ReportForm::cabecera(qint16 nHojas)
 {
+    // The window waits on this thread: for another program's write lock it
+    // waits as long as a save does, not the summary writer's long queue.
     DbError dbError;
     const QString archivo =
-        RegistraSpool(m_session.gdbBase, sCodReporte, 6, sRuc, m_session.gsUsuario, &dbError);
+        RegistraSpool(m_session.gdbBase, sCodReporte, 6, sRuc, m_session.gsUsuario, &dbError,
+                      m_session.gdbBase.busyTimeout());
     if (archivo.isEmpty())
         throw ReportError::fromDb(dbError);
     m_spoolPath = QDir(m_session.gsRutaRpt).filePath(archivo);

@@ -3,6 +3,7 @@
 #include "reportfixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
@@ -20,6 +21,7 @@ class tst_ReportRun : public QObject
     void printedReport();
     void twoPrintsGiveTwoFilesAndTwoRows();
     void printedFilesAreForTheOwnerOnly();
+    void printUnderAHeldLockWaitsAsASaveDoes();
     void failureHalfWay_data();
     void failureHalfWay();
     void previewShowsNoMessage();
@@ -223,6 +225,36 @@ void tst_ReportRun::printedFilesAreForTheOwnerOnly()
     QCOMPARE(fileMode(rpt.filePath(QStringLiteral("00000002.pdf"))), 0600);
     QCOMPARE(ReportFixture::read(rpt.filePath(QStringLiteral("00000001.PRN"))),
              ReportFixture::read(rpt.filePath(QStringLiteral("00000002.PRN"))));
+}
+
+// Another program holds the database's write lock for longer than anyone
+// waits: the print gives up as a save would, about 5 s, not the summary
+// writer's 30 s, during which the window could neither paint nor answer.
+void tst_ReportRun::printUnderAHeldLockWaitsAsASaveDoes()
+{
+    ReportFixture fx;
+    RecordingBuilders recorder;
+    fx.form.setBuilders(recorder.builders());
+    Database other;
+    QVERIFY(!other.openUnchecked(fx.session.gdbBase.filePath(), false).isError());
+    QVERIFY(!other.exec(QStringLiteral("BEGIN IMMEDIATE")).isError());
+
+    QElapsedTimer waited;
+    waited.start();
+    fx.form.pImprimir();
+    const qint64 ms = waited.elapsed();
+    QVERIFY2(ms < 8000, qPrintable(QString::number(ms)));
+    QVERIFY2(ms >= fx.session.gdbBase.busyTimeout() - 500, qPrintable(QString::number(ms)));
+
+    QCOMPARE(fx.workspace.messages.shown.size(), 1);
+    QVERIFY2(fx.workspace.messages.shown[0].text.contains(
+                 QStringLiteral("La base de datos está siendo usada por otro programa")),
+             qPrintable(fx.workspace.messages.shown[0].text));
+    QCOMPARE(fx.workspace.busy.changes, QList<bool>({true, false}));
+    QVERIFY(!other.exec(QStringLiteral("ROLLBACK")).isError());
+    QCOMPARE(fx.spoolRows(), 0);
+    QVERIFY(fx.spoolFiles().isEmpty());
+    QVERIFY(fx.pdfFiles().isEmpty());
 }
 
 void tst_ReportRun::failureHalfWay_data()
