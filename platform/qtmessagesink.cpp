@@ -1,7 +1,14 @@
 #include "qtmessagesink.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTextBoundaryFinder>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -22,13 +29,103 @@ QMessageBox::StandardButton toButton(MessageSink::Answer a)
     return QMessageBox::Ok;
 }
 
+// The word joiner: no break on either side, nothing drawn.
+constexpr QChar WordJoiner(0x2060);
+// The zero width space: a break is allowed after it, nothing drawn.
+constexpr QChar BreakAllowed(0x200B);
+
+// A word kept whole: no break after its "/".
+QString joined(const QString &word)
+{
+    QString shown = word;
+    return shown.replace(u'/', QString(u'/') + WordJoiner);
+}
+
+// A word wider than a line: a break after each "/", and between any two
+// characters of a part still wider than a line (a long folder name), since
+// the label breaks only between words and would cut such a part at its edge.
+QString broken(const QString &word, const QFontMetricsF &metrics, qreal lineWidth)
+{
+    QString shown;
+    qsizetype start = 0;
+    while (start < word.size()) {
+        const qsizetype slash = word.indexOf(u'/', start);
+        const qsizetype end = slash < 0 ? word.size() : slash + 1;
+        const QString part = word.mid(start, end - start);
+        if (std::ceil(metrics.horizontalAdvance(part)) <= lineWidth) {
+            shown += part;
+        } else {
+            // Between characters as the user sees them, so that an accent
+            // written apart stays on its letter; the "/" stays at the end
+            // of its folder's name.
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, part);
+            qsizetype from = 0;
+            for (qsizetype to = characters.toNextBoundary(); to > 0;
+                 to = characters.toNextBoundary()) {
+                if (from > 0 && part.at(from) != u'/')
+                    shown += BreakAllowed;
+                shown += part.mid(from, to - from);
+                from = to;
+            }
+        }
+        if (slash >= 0 && end < word.size())
+            shown += BreakAllowed;
+        start = end;
+    }
+    return shown;
+}
+
+// The widest line the box's label can show. The box never grows wider
+// than its screen allows (the whole width of a screen up to 1024 pixels,
+// else that width less 480, at most 1000), and cuts what does not fit;
+// the label has that less what stands beside it (the icon, the margins).
+qreal widestLine(QMessageBox &box, QLabel *label)
+{
+    const QScreen *screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (!screen || !box.layout())
+        return std::numeric_limits<qreal>::infinity();
+    const int screenWidth = screen->availableGeometry().width();
+    const int boxWidth = screenWidth <= 1024 ? screenWidth : qMin(screenWidth - 480, 1000);
+    // What stands beside the label: the box's least width with a label of
+    // a known least width, less that width.
+    constexpr int Probe = 20000;
+    const int minimum = label->minimumWidth();
+    label->setMinimumWidth(Probe);
+    box.layout()->invalidate();
+    box.layout()->activate();
+    const int beside = box.layout()->totalMinimumSize().width() - Probe;
+    label->setMinimumWidth(minimum);
+    box.layout()->invalidate();
+    const QMargins margins = label->contentsMargins();
+    return std::floor(boxWidth - beside - margins.left() - margins.right() - 2 * label->margin());
+}
+
 } // namespace
+
+QString QtMessageSink::shownText(const QString &text, const QFontMetricsF &metrics, qreal lineWidth)
+{
+    QString shown;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        if (text.at(start).isSpace()) {
+            shown += text.at(start++);
+            continue;
+        }
+        qsizetype end = start;
+        while (end < text.size() && !text.at(end).isSpace())
+            ++end;
+        const QString word = text.mid(start, end - start);
+        shown += std::ceil(metrics.horizontalAdvance(word)) <= lineWidth
+                     ? joined(word)
+                     : broken(word, metrics, lineWidth);
+        start = end;
+    }
+    return shown;
+}
 
 QString QtMessageSink::shownText(const QString &text)
 {
-    QString shown = text;
-    // The word joiner: no break on either side, nothing drawn.
-    return shown.replace(u'/', QStringLiteral("/\u2060"));
+    return joined(text);
 }
 
 MessageSink::Answer QtMessageSink::show(const QString &text, const QString &title, Icon icon,
@@ -36,7 +133,6 @@ MessageSink::Answer QtMessageSink::show(const QString &text, const QString &titl
 {
     QMessageBox box(m_parent);
     box.setWindowTitle(title);
-    box.setText(shownText(text));
     switch (icon) {
     case Icon::None:
         box.setIcon(QMessageBox::NoIcon);
@@ -72,6 +168,14 @@ MessageSink::Answer QtMessageSink::show(const QString &text, const QString &titl
         break;
     }
     box.setDefaultButton(toButton(defaultButton));
+    // The text is prepared for the label's font and widest line, once the
+    // icon and the buttons stand beside it.
+    box.ensurePolished();
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        box.setText(shownText(text, QFontMetricsF(label->font()), widestLine(box, label)));
+    } else {
+        box.setText(shownText(text));
+    }
     // A busy pointer must not hide that the program waits for an answer.
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)

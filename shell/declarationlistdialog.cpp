@@ -191,9 +191,6 @@ void DeclarationListDialog::load()
     const QSize size = sizeTwips();
     setFixedSize(Twips::toPixels(size.width()), Twips::toPixels(size.height()));
     refreshView();
-    // The window's size holds every column of its font whole, the names
-    // too; the name column takes what is left.
-    growToFitGrid(this, m_grid, DeclarationList::Nombre, false, columnMinimum());
     CentraFormulario(this, parentWidget() ? parentWidget()->window() : nullptr);
     keepWholeOnScreen(this);
 }
@@ -203,7 +200,14 @@ void DeclarationListDialog::refreshView()
     const QList<DeclarationListRules::GridColumn> columns = m_rules.columns();
     for (int i = 0; i < m_rules.model()->columnCount(); ++i)
         m_grid->setColumnHidden(i, i < columns.size() && columns.at(i).hidden);
-    fitGridColumns(m_grid, DeclarationList::Nombre, false, columnMinimum());
+    // The window's size holds every column of its font whole, the names
+    // too; the name column takes what is left. The rows read again (a
+    // number registered, a copy deleted) may need more than the window
+    // had: it grows again, as far as the screen holds it.
+    const QSize before = size();
+    growToFitGrid(this, m_grid, DeclarationList::Nombre, false, columnMinimum());
+    if (isVisible() && size() != before)
+        keepWholeOnScreen(this);
     m_grid->setEnabled(m_rules.gridEnabled());
     setEnabled(m_rules.windowEnabled());
     const int row = m_rules.currentRow();

@@ -45,7 +45,8 @@ class DeclarationListDialog : public QDialog
     // The annex check box of the print list, shown left of the buttons.
     void setExtra(QWidget *extra) { m_extra = extra; }
 
-    // Shows the rules' state: grid enabled, window enabled, current row.
+    // Shows the rules' state: columns fitted to the rows (the window grown
+    // where they lack room), grid enabled, window enabled, current row.
     void refreshView();
     // Widths (pixels) that columns keep at least, by column.
     QHash<int, int> columnMinimum() const;

@@ -75,9 +75,8 @@ bool ImprimeInconsistencias(Session &s, ReportPrinter &printer, const QDateTime 
     // Without a printer the printout went into a file: say which.
     const QString pdf = printer.savedPdf();
     if (!pdf.isEmpty() && s.messages)
-        s.messages->show(
-            FindingsPrintout::savedMessage(ReportPrinter::shownPath(pdf, s.gsRutaSistema)),
-            FindingsPrintout::FailureTitle, MessageSink::Icon::Information);
+        s.messages->show(FindingsPrintout::savedMessage(ReportPrinter::shownPath(pdf)),
+                         FindingsPrintout::FailureTitle, MessageSink::Icon::Information);
     return true;
 }
 

@@ -76,7 +76,7 @@ class FindingsPrintout
     static QString failureMessage(int number, const QString &description);
     static inline const QString FailureTitle = QStringLiteral("Impresión");
     // What the user is told when the printout went into a file rather than
-    // to a printer: where it is ("RPT/Inconsistencias-...pdf"). Titled
-    // "Impresión" too.
+    // to a printer: where it is, by its whole path
+    // ("/home/zel/RPT/Inconsistencias-...pdf"). Titled "Impresión" too.
     static QString savedMessage(const QString &file);
 };

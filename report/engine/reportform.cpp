@@ -446,10 +446,8 @@ bool ReportForm::pCargar()
     if (sDestino == Imprimir && m_session.messages) {
         // Without a printer the report went into a file: say which.
         const QString pdf = m_printer ? m_printer->savedPdf() : QString();
-        m_session.messages->show(
-            finishedText(pdf.isEmpty() ? pdf
-                                       : ReportPrinter::shownPath(pdf, m_session.gsRutaSistema)),
-            finishedTitle(), MessageSink::Icon::Information);
+        m_session.messages->show(finishedText(pdf.isEmpty() ? pdf : ReportPrinter::shownPath(pdf)),
+                                 finishedTitle(), MessageSink::Icon::Information);
     }
     return true;
 }

@@ -175,7 +175,8 @@ class ReportForm
     ReportPrinter *printer() const { return m_printer.get(); }
 
     // Texts of the run's messages. A print that went into a PDF file names
-    // it, as the user is told of it ("RPT/00000001.pdf").
+    // it, as the user is told of it: by its whole path
+    // ("/home/zel/RPT/00000001.pdf").
     static QString finishedText();
     static QString finishedText(const QString &savedFile);
     static QString finishedTitle();

@@ -59,14 +59,9 @@ QString ReportPrinter::pdfPath() const
     return m_output == Output::PdfFile ? QDir(m_pdfFolder).filePath(m_pdfName) : QString();
 }
 
-QString ReportPrinter::shownPath(const QString &file, const QString &programFolder)
+QString ReportPrinter::shownPath(const QString &file)
 {
-    const QString relative = QDir(programFolder).relativeFilePath(file);
-    const bool outside = programFolder.isEmpty() || relative == u".." ||
-                         relative.startsWith(QStringLiteral("../")) ||
-                         QDir::isAbsolutePath(relative);
-    return outside ? QDir::toNativeSeparators(QDir::cleanPath(file))
-                   : QDir::toNativeSeparators(relative);
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(file)));
 }
 
 bool ReportPrinter::fail(int number, const QString &description)

@@ -45,9 +45,10 @@ class ReportPrinter
     // The PDF file the document went into, once endDoc() handed it out;
     // empty for a printer, or when nothing was printed or the job dropped.
     QString savedPdf() const { return m_saved ? pdfPath() : QString(); }
-    // A file as the user is told of it: its path from the program folder
-    // ("RPT/00000001.pdf"), or its whole path when it lies outside.
-    static QString shownPath(const QString &file, const QString &programFolder);
+    // A file as the user is told of it: its whole path, from the root
+    // ("/home/zel/RPT/00000001.pdf"), so that it can be found from any
+    // folder.
+    static QString shownPath(const QString &file);
     // The job's name in the printer queue (and the PDF's title); it can be
     // set until the document begins. By default the declaration's.
     void setDocName(const QString &name);

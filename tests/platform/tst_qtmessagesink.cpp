@@ -1,4 +1,5 @@
 #include "qtmessagesink.h"
+#include "testscreen.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -6,16 +7,24 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <cmath>
 
 // The message box on screen: a long message that names a file wraps
-// between words, never inside the file's path.
+// between words, never inside a path that fits on a line; a path longer
+// than a line wraps and shows whole.
 class TestQtMessageSink : public QObject
 {
     Q_OBJECT
 
+  public:
+    // The boxes are sized on a screen of a user's size.
+    static void initMain() { useOffscreenScreen(1280, 800); }
+
   private slots:
     void pathStaysOnOneLine();
     void boxShowsTheTextItWasGiven();
+    void boxShowsEveryCharacter_data();
+    void boxShowsEveryCharacter();
 };
 
 namespace {
@@ -67,6 +76,106 @@ void TestQtMessageSink::boxShowsTheTextItWasGiven()
              MessageSink::Answer::Ok);
     QCOMPARE(shown, QtMessageSink::shownText(Saved));
     QCOMPARE(shown.remove(QChar(0x2060)), Saved);
+}
+
+namespace {
+
+// The characters the box adds that draw nothing.
+QString withoutFormatting(QString text)
+{
+    return text.remove(QChar(0x2060)).remove(QChar(0x200B));
+}
+
+// A path of `length` characters in folders named as a user's are, and the
+// file's name last.
+QString pathOf(int length, const QString &file)
+{
+    QString folders = QStringLiteral("/home/contabilidad/datos_de_la_empresa");
+    for (int n = 1; folders.size() + 1 + file.size() < length; ++n)
+        folders += QStringLiteral("/carpeta_de_programa_%1").arg(n, 2, 10, QChar(u'0'));
+    folders.truncate(length - 1 - file.size());
+    return folders + u'/' + file;
+}
+
+} // namespace
+
+// What the user reads in the real box: the label's lines, laid out as the
+// label lays them out at the width it has, hold every character of the
+// message, none reaches past the label's edge and the label is tall
+// enough for all of them. A path that fits on a line stays whole on one.
+void TestQtMessageSink::boxShowsEveryCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("oneLine");
+    const QString database = pathOf(293, QStringLiteral("Qv935.mdb"));
+    QCOMPARE(database.size(), 293);
+    QTest::addRow("a database path of 293 characters")
+        << QStringLiteral("No se encuentra el archivo ") + database << database << false;
+    const QString folder = QStringLiteral("/home/contabilidad/") +
+                           QStringLiteral("declaraciones_de_renta_").repeated(5) +
+                           QStringLiteral("anual/RPT/00000001.pdf");
+    QTest::addRow("a folder name of 120 characters")
+        << QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en ") + folder +
+               u'.'
+        << folder << false;
+    const QString fits = pathOf(100, QStringLiteral("00000001.pdf"));
+    QTest::addRow("a path of 100 characters stays on one line")
+        << QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en ") + fits +
+               u'.'
+        << fits << true;
+    QTest::addRow("the report folder") << Saved << QStringLiteral("RPT/00000001.pdf") << true;
+}
+
+void TestQtMessageSink::boxShowsEveryCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, path);
+    QFETCH(bool, oneLine);
+    QVERIFY(text.contains(path));
+    QStringList lines;
+    QString faults;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        const QRect room = label->contentsRect();
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        QTextLayout layout(label->text(), label->font());
+        layout.setTextOption(option);
+        qreal height = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room.width());
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+            lines << withoutFormatting(label->text().mid(line.textStart(), line.textLength()));
+            if (line.naturalTextWidth() > room.width())
+                faults += QStringLiteral("line %1 is %2 px wide in %3; ")
+                              .arg(lines.size())
+                              .arg(line.naturalTextWidth())
+                              .arg(room.width());
+        }
+        layout.endLayout();
+        if (std::ceil(height) > room.height())
+            faults += QStringLiteral("%1 lines need %2 px, the label has %3; ")
+                          .arg(lines.size())
+                          .arg(height)
+                          .arg(room.height());
+        if (!box->rect().contains(label->geometry()))
+            faults += QStringLiteral("the label reaches past the box; ");
+        box->accept();
+    });
+    QtMessageSink sink;
+    sink.show(text, QStringLiteral("Error"), MessageSink::Icon::Critical, MessageSink::Buttons::Ok,
+              MessageSink::Answer::Ok);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults + lines.join(u'|')));
+    QCOMPARE(lines.join(QString()), text);
+    const bool whole = std::any_of(lines.cbegin(), lines.cend(),
+                                   [&path](const QString &l) { return l.contains(path); });
+    QVERIFY2(whole == oneLine, qPrintable(lines.join(u'|')));
 }
 
 QTEST_MAIN(TestQtMessageSink)

@@ -95,7 +95,8 @@ void tst_DeclarationBuilders::printOfTheSentCopy()
     fx.form.setBuilders(declarationBuilders());
     fx.form.pImprimir();
     QCOMPARE(fx.workspace.messages.lastText(),
-             ReportForm::finishedText(QStringLiteral("RPT/00000001.pdf")));
+             ReportForm::finishedText(
+                 QDir(fx.reportFolder()).absoluteFilePath(QStringLiteral("00000001.pdf"))));
     const QByteArray spool = ReportFixture::read(fx.form.spoolPath());
     // The cheque of the copy's header, with its bank's name.
     QVERIFY(spool.contains("pPos|8550|11690| X |False|8|2|\r\n"));

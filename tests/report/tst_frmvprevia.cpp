@@ -74,6 +74,13 @@ void printToPdf(frmVPrevia &w, const Session &s)
     });
 }
 
+// A PDF of the report folder as the closing message names it: by its
+// whole path.
+QString savedPdf(const Session &s, const QString &name)
+{
+    return QDir(s.gsRutaRpt).absoluteFilePath(name);
+}
+
 QStringList spoolFiles(const Session &s)
 {
     return QDir(s.gsRutaRpt).entryList({QStringLiteral("*.PRN")}, QDir::Files, QDir::Name);
@@ -245,9 +252,9 @@ void tst_frmVPrevia::printFromTheWindow()
              QStringList({QStringLiteral("00000001.PRN"), QStringLiteral("00000002.PRN")}));
     QCOMPARE(ws.messages.shown.size(), 2);
     QCOMPARE(ws.messages.shown.first().text,
-             ReportForm::finishedText(QStringLiteral("RPT/00000001.pdf")));
+             ReportForm::finishedText(savedPdf(ws.session(), QStringLiteral("00000001.pdf"))));
     QCOMPARE(ws.messages.shown.last().text,
-             ReportForm::finishedText(QStringLiteral("RPT/00000002.pdf")));
+             ReportForm::finishedText(savedPdf(ws.session(), QStringLiteral("00000002.pdf"))));
     // The window stays on the same page and still turns pages.
     QVERIFY(w.isVisible());
     QCOMPARE(w.txtPag()->text(), QStringLiteral("2/5"));
@@ -270,7 +277,7 @@ void tst_frmVPrevia::printAtOnceShowsNoWindow()
     QCOMPARE(spoolFiles(ws.session()), QStringList{QStringLiteral("00000001.PRN")});
     QCOMPARE(ws.messages.shown.size(), 1);
     QCOMPARE(ws.messages.shown[0].text,
-             ReportForm::finishedText(QStringLiteral("RPT/00000001.pdf")));
+             ReportForm::finishedText(savedPdf(ws.session(), QStringLiteral("00000001.pdf"))));
 }
 
 void tst_frmVPrevia::launcherPrintsThroughTheRegistry()
@@ -295,7 +302,8 @@ void tst_frmVPrevia::launcherPrintsThroughTheRegistry()
     QVERIFY(row.next());
     QCOMPARE(row.value(0).toString(), QStringLiteral("TQD003"));
     QCOMPARE(row.value(1).toString(), QStringLiteral("20451872363"));
-    QCOMPARE(ws.messages.lastText(), ReportForm::finishedText(QStringLiteral("RPT/00000001.pdf")));
+    QCOMPARE(ws.messages.lastText(),
+             ReportForm::finishedText(savedPdf(ws.session(), QStringLiteral("00000001.pdf"))));
 }
 
 void tst_frmVPrevia::tableOfBuildersWritesTheSpoolFile()
@@ -313,7 +321,8 @@ void tst_frmVPrevia::tableOfBuildersWritesTheSpoolFile()
     QCOMPARE(w.txtPag()->text(), QStringLiteral("9/9"));
     QVERIFY(!w.page()->pixmap().isNull());
     QTest::mouseClick(w.toolbarButton(4), Qt::LeftButton);
-    QCOMPARE(ws.messages.lastText(), ReportForm::finishedText(QStringLiteral("RPT/00000001.pdf")));
+    QCOMPARE(ws.messages.lastText(),
+             ReportForm::finishedText(savedPdf(ws.session(), QStringLiteral("00000001.pdf"))));
     QFile spool(QDir(ws.session().gsRutaRpt).filePath(QStringLiteral("00000001.PRN")));
     QVERIFY(spool.open(QIODevice::ReadOnly));
     const QByteArray written = spool.readAll();
@@ -508,11 +517,11 @@ void tst_frmVPrevia::printWithoutPrinterNamesTheFile()
     objetos.AbreVistaPrevia(2, true, false, datos);
     QCOMPARE(ws.messages.shown.size(), 2);
     QCOMPARE(ws.messages.shown[0].text,
-             QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en "
-                            "RPT/00000001.pdf."));
+             QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en ") +
+                 savedPdf(s, QStringLiteral("00000001.pdf")) + u'.');
     QCOMPARE(ws.messages.shown[1].text,
-             QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en "
-                            "RPT/00000002.pdf."));
+             QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en ") +
+                 savedPdf(s, QStringLiteral("00000002.pdf")) + u'.');
     for (const RecordingMessageSink::Shown &m : std::as_const(ws.messages.shown)) {
         QCOMPARE(m.title, QStringLiteral("Reporte Formulario Renta Anual Tercera Categoría 2001"));
         QCOMPARE(m.icon, MessageSink::Icon::Information);

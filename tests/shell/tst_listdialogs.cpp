@@ -61,6 +61,8 @@ class TestListDialogs : public QObject
     void everyColumnShowsWhole_data();
     void everyColumnShowsWhole();
     void stateColumnHoldsItsPictures();
+    void reReadKeepsEveryColumnWhole_data();
+    void reReadKeepsEveryColumnWhole();
     void numbersStandRight_data();
     void numbersStandRight();
     void enterPressesTheFocusedButton_data();
@@ -602,6 +604,73 @@ void TestListDialogs::everyColumnShowsWhole()
         QVERIFY2(again.isEmpty(), qPrintable(again.join(u"; ")));
         QVERIFY(list->rules().rowCount() > 0);
     }
+}
+
+// Read again after "&Registrar" or "&Eliminar", the list still shows every
+// column whole, the longest name too: a wider order number widens its
+// column and the window grows by what the names then lack, as it did when
+// it opened, and stays whole on the screen.
+void TestListDialogs::reReadKeepsEveryColumnWhole_data()
+{
+    QTest::addColumn<int>("giOpcion");
+    QTest::addColumn<QVariant>("listed");
+    QTest::addRow("register a longer number than any listed") << 1 << QVariant(2150348);
+    QTest::addRow("register the list's first number") << 1 << QVariant();
+    // Another user of the shared database registered a number meanwhile.
+    QTest::addRow("delete a copy") << 3 << QVariant(2150348);
+}
+
+void TestListDialogs::reReadKeepsEveryColumnWhole()
+{
+    QFETCH(int, giOpcion);
+    QFETCH(QVariant, listed);
+    Session &s = m_ws->session();
+    const QString setNorden =
+        QStringLiteral("UPDATE HCAB SET NORDEN = ? WHERE DOC_ID_D = ? AND CORREL = ?");
+    const QVariant wider(21503489);
+    QVERIFY_DB(s.gdbBase.exec(setNorden, {listed, ListFixture::demoSent, QStringLiteral("02")}));
+    // The declaration form records the order number of the copy it was
+    // opened for.
+    DeclarationListRules::Launchers launchers = recorder();
+    launchers.abreDeclaracion = [&](int iAccion, const QVariantList &aDatos) {
+        m_launches.append({iAccion, false, true, aDatos});
+        QVERIFY_DB(s.gdbBase.exec(setNorden,
+                                  {wider, aDatos.value(0), aDatos.value(3).toString().trimmed()}));
+    };
+    s.giOpcion = giOpcion;
+    FrmContAbrirEnv dialog(s, launchers);
+    dialog.show();
+    QTableView *grid = dialog.grdContrib();
+    const QStringList opened = GridCheck::faults(grid, {DeclarationList::Correl});
+    QVERIFY2(opened.isEmpty(), qPrintable(opened.join(u"; ")));
+    const int rows = grid->model()->rowCount();
+    const int row = rowOf(dialog, ListFixture::demoSent);
+    QVERIFY(row >= 0);
+    clickRow(grid, row, false);
+    if (giOpcion == 3) {
+        QVERIFY_DB(s.gdbBase.exec(setNorden,
+                                  {wider, QStringLiteral("10408159364"), QStringLiteral("01")}));
+        m_ws->messages.answers.enqueue(MessageSink::Answer::Yes);
+    }
+
+    QTest::mouseClick(dialog.buttons().first(), Qt::LeftButton);
+
+    if (giOpcion == 1) {
+        QCOMPARE(m_launches.size(), 1);
+        QCOMPARE(grid->model()->index(row, DeclarationList::Norden).data().toString(),
+                 wider.toString());
+    } else {
+        QCOMPARE(grid->model()->rowCount(), rows - 1);
+    }
+    const QStringList faults = GridCheck::faults(grid, {DeclarationList::Correl});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+    QVERIFY(grid->columnWidth(DeclarationList::Nombre) >=
+            cellsWidth(grid, DeclarationList::Nombre));
+    int total = 0;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        total += grid->isColumnHidden(c) ? 0 : grid->columnWidth(c);
+    QCOMPARE(total, grid->viewport()->width());
+    QVERIFY(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
 }
 
 // The saved list's state column holds its pictures whole, also where its

@@ -294,11 +294,13 @@ void tst_FindingsPrintout::pdfPrintout()
     const QString pdf = printer.pdfPath();
 
     QVERIFY(ImprimeInconsistencias(s, printer, kNow));
-    // The printout went into a file: the user is told which.
+    // The printout went into a file: the user is told which, by its whole
+    // path.
     QCOMPARE(ws.messages.shown.size(), 1);
     QCOMPARE(ws.messages.shown[0].text,
              QStringLiteral("La impresión de las Inconsistencias ha sido finalizada y guardada "
-                            "en RPT/prueba.pdf."));
+                            "en ") +
+                 QDir(s.gsRutaRpt).absoluteFilePath(QStringLiteral("prueba.pdf")) + u'.');
     QCOMPARE(ws.messages.shown[0].title, QStringLiteral("Impresión"));
     QCOMPARE(ws.messages.shown[0].icon, MessageSink::Icon::Information);
     QCOMPARE(ws.busy.changes, (QList<bool>{true, false}));

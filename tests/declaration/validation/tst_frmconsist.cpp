@@ -134,8 +134,8 @@ void tst_FrmConsist::printKeepsTheDialogOpen()
     QCOMPARE(ws.messages.shown.size(), 1);
     QCOMPARE(ws.messages.shown[0].text,
              QStringLiteral("La impresión de las Inconsistencias ha sido finalizada y guardada "
-                            "en RPT/") +
-                 pdfs.first() + u'.');
+                            "en ") +
+                 QDir(s.gsRutaRpt).absoluteFilePath(pdfs.first()) + u'.');
     QCOMPARE(ws.messages.shown[0].title, QStringLiteral("Impresión"));
     QCOMPARE(ws.messages.shown[0].icon, MessageSink::Icon::Information);
     QVERIFY(!ws.busy.busy);

@@ -131,8 +131,8 @@ void tst_AnnexRun::printedWithTheAnnexes()
     fx.form.pImprimir();
 
     QCOMPARE(fx.workspace.messages.lastText(),
-             QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en "
-                            "RPT/00000001.pdf."));
+             QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en ") +
+                 QDir(fx.reportFolder()).absoluteFilePath(QStringLiteral("00000001.pdf")) + u'.');
     // Five declaration pages, annexes I and II, annex IV on two pages,
     // annex V on the sheet after them.
     QCOMPARE(fx.pdfFiles(), QStringList{QStringLiteral("00000001.pdf")});
@@ -185,7 +185,8 @@ void tst_AnnexRun::wholeDeclarationThenItsAnnexes()
     fx.commands.clear();
     fx.form.pImprimir();
     QCOMPARE(fx.workspace.messages.lastText(),
-             ReportForm::finishedText(QStringLiteral("RPT/00000001.pdf")));
+             ReportForm::finishedText(
+                 QDir(fx.reportFolder()).absoluteFilePath(QStringLiteral("00000001.pdf"))));
     checkSheets(fx.commands);
     QCOMPARE(int(fx.form.iUltHoja), 6);
     QCOMPARE(fx.pdfFiles().size(), 1);

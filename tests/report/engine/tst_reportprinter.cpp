@@ -170,34 +170,28 @@ void tst_ReportPrinter::savedPdfOnceHandedOut()
     QCOMPARE(printer.savedPdf(), QString());
 }
 
+// The user is told of a file by its whole path, whatever folder it lies in.
 void tst_ReportPrinter::shownPath_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("programFolder");
     QTest::addColumn<QString>("shown");
     QTest::addRow("in the report folder") << "/srv/zel/RPT/00000001.pdf"
-                                          << "/srv/zel/"
-                                          << "RPT/00000001.pdf";
-    QTest::addRow("program folder without its slash") << "/srv/zel/RPT/00000001.pdf"
-                                                      << "/srv/zel"
-                                                      << "RPT/00000001.pdf";
+                                          << "/srv/zel/RPT/00000001.pdf";
     QTest::addRow("outside the program folder") << "/tmp/RPT/00000001.pdf"
-                                                << "/srv/zel/"
                                                 << "/tmp/RPT/00000001.pdf";
     QTest::addRow("a name that begins with two dots") << "/srv/zel/..RPT/x.pdf"
-                                                      << "/srv/zel/"
-                                                      << "..RPT/x.pdf";
-    QTest::addRow("no program folder") << "/srv/zel/RPT/x.pdf"
-                                       << ""
-                                       << "/srv/zel/RPT/x.pdf";
+                                                      << "/srv/zel/..RPT/x.pdf";
+    QTest::addRow("redundant parts dropped") << "/srv/zel/./RPT//../RPT/x.pdf"
+                                             << "/srv/zel/RPT/x.pdf";
+    QTest::addRow("a relative path from the current folder")
+        << "RPT/x.pdf" << QDir::current().absoluteFilePath(QStringLiteral("RPT/x.pdf"));
 }
 
 void tst_ReportPrinter::shownPath()
 {
     QFETCH(QString, file);
-    QFETCH(QString, programFolder);
     QFETCH(QString, shown);
-    QCOMPARE(ReportPrinter::shownPath(file, programFolder), shown);
+    QCOMPARE(ReportPrinter::shownPath(file), shown);
 }
 
 QTEST_MAIN(tst_ReportPrinter)

@@ -154,10 +154,14 @@ void tst_ReportRun::printedReport()
     QCOMPARE(int(fx.form.iTamaLetra), 8);
     QCOMPARE(pumped, 1);
     QCOMPARE(fx.workspace.messages.shown.size(), 1);
-    // Without a printer the report goes into a PDF, which the message names.
+    // Without a printer the report goes into a PDF, which the message names
+    // by its whole path: the user finds it from any folder.
+    const QString pdf = QDir(fx.reportFolder()).absoluteFilePath(QStringLiteral("00000001.pdf"));
+    QVERIFY(QDir::isAbsolutePath(pdf));
+    QVERIFY(QFileInfo(pdf).isFile());
     QCOMPARE(fx.workspace.messages.shown[0].text,
-             QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en "
-                            "RPT/00000001.pdf."));
+             QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en ") + pdf +
+                 u'.');
     QCOMPARE(fx.workspace.messages.shown[0].title,
              QStringLiteral("Reporte Formulario Renta Anual Tercera Categoría 2001"));
     QCOMPARE(fx.workspace.messages.shown[0].icon, MessageSink::Icon::Information);

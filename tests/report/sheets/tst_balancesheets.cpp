@@ -64,7 +64,8 @@ void tst_BalanceSheets::printedDemoDeclaration()
     fx.form.setBuilders(sheetsOneAndTwo());
     fx.form.pImprimir();
     QCOMPARE(fx.workspace.messages.lastText(),
-             ReportForm::finishedText(QStringLiteral("RPT/00000001.pdf")));
+             ReportForm::finishedText(
+                 QDir(fx.reportFolder()).absoluteFilePath(QStringLiteral("00000001.pdf"))));
 
     const QStringList lines = spoolLines(fx.form.spoolPath());
     // Three header lines, sheet 1 (its "Cabecera" writes no line of its
