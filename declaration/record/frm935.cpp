@@ -276,6 +276,10 @@ void Frm935::load()
     if (banks.isError())
         showSqlError(m_session, banks);
     m_form.Form_Load();
+    // A declaration that could not be read is not shown: nothing more is
+    // set up.
+    if (m_form.refusedOpen())
+        return;
     // The grids' buttons follow the mode the launcher set.
     m_perdida->load();
     m_noDomic->load();
@@ -317,7 +321,26 @@ void Frm935::setVisible(bool visible)
 {
     if (visible && !m_loaded)
         load();
+    if (visible && m_form.refusedOpen()) {
+        unload();
+        return;
+    }
     QDialog::setVisible(visible);
+}
+
+int Frm935::exec()
+{
+    // The load runs before the modal loop starts: a declaration that could
+    // not be read returns at once, without being shown (its message has
+    // been shown), where a form closed while it shows would leave the loop
+    // waiting for ever.
+    load();
+    if (m_form.refusedOpen()) {
+        unload();
+        setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
+    return QDialog::exec();
 }
 
 void Frm935::unload()
