@@ -803,6 +803,17 @@ void DeclarationForm::field_MouseDown(const QString &name, Qt::MouseButton butto
         m_model.clearClipboard();
 }
 
+void DeclarationForm::FormaDePagoZEL1_Change(const PaymentControl &shown)
+{
+    FormState &st = state();
+    PaymentControl &p = st.FormaDePagoZEL1;
+    const bool changed =
+        p.formapago != shown.formapago || p.banco != shown.banco || p.numcheque != shown.numcheque;
+    p = shown;
+    if (changed && !st.bCargando)
+        st.AlgunCambio = true;
+}
+
 void DeclarationForm::SSTab_Click(TabControl control, int index)
 {
     state().tab[size_t(control)] = index;

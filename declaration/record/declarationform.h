@@ -189,6 +189,11 @@ class DeclarationForm
     // A mouse button pressed on a text field of the form (Qt's button).
     void field_MouseDown(const QString &name, Qt::MouseButton button);
 
+    // The payment control as the user left it: the state takes its values;
+    // a change of the payment type, the bank or the cheque number marks the
+    // declaration changed, as a box's change does (not while it loads).
+    void FormaDePagoZEL1_Change(const PaymentControl &shown);
+
     // A tab chosen by the user: FormState records it, then the tab's
     // handling runs (TabHandling).
     void SSTab_Click(TabControl control, int index);

@@ -217,7 +217,7 @@ void Frm935::build()
     }
 
     connect(&m_payment->estado(), &FormaDePago::changed, this, &Frm935::paymentEdited);
-    paymentEdited();
+    m_form.state().FormaDePagoZEL1 = shownPayment();
 
     ItemList *rucs = m_form.controls().list(QStringLiteral("CmbRuc"));
     connect(rucs, &ItemList::selected, this, [this](int index) {
@@ -494,15 +494,23 @@ void Frm935::paymentControlChanged()
     m_showingPayment = false;
 }
 
-void Frm935::paymentEdited()
+PaymentControl Frm935::shownPayment() const
 {
-    if (m_showingPayment)
-        return;
-    PaymentControl &p = m_form.state().FormaDePagoZEL1;
+    PaymentControl p;
     p.formapago = m_payment->formapago();
     p.banco = m_payment->banco();
     p.numcheque = m_payment->numcheque();
     p.importe = m_payment->importe();
+    return p;
+}
+
+void Frm935::paymentEdited()
+{
+    // What the rules put into the control is theirs already; the rest is
+    // the user's.
+    if (m_showingPayment)
+        return;
+    m_form.FormaDePagoZEL1_Change(shownPayment());
 }
 
 void Frm935::nextControl()

@@ -120,6 +120,7 @@ class Frm935 : public QDialog, private FormView, private MessageSink
     void reveal(QWidget *widget);
     void fijaAnchos();
     void keepOnScreen();
+    PaymentControl shownPayment() const;
     void paymentEdited();
     void unload();
 
