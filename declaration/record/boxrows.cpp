@@ -363,15 +363,18 @@ bool BoxRows::pCargaCasillas(DbError *error)
 
     // Suppliers: the declaration's working rows are replaced by its saved
     // (or sent) rows in one statement and one transaction, so that a copy
-    // that fails leaves them as they were.
+    // that fails leaves them as they were. A delete that fails stops the
+    // copy too: the copied rows added to the ones left would be rows this
+    // load did not read.
     Transaction transaction(s.gdbBase);
     if (transaction.error().isError())
         return fail(transaction.error());
     const QVariantList supplierKey = {6, st.sRuc, s.gsPeriodo, s.gsFormulario};
-    EjecutaSQL(s,
-               QStringLiteral("DELETE FROM TMPF935REPROV WHERE TIP_DOC_D = ? AND DOC_ID_D = ? "
-                              "AND PERIODO = ? AND FORMULARIO = ?"),
-               supplierKey);
+    e = s.gdbBase.exec(QStringLiteral("DELETE FROM TMPF935REPROV WHERE TIP_DOC_D = ? AND "
+                                      "DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?"),
+                       supplierKey);
+    if (e.isError())
+        return fail(e);
     QVariantList sourceParams = declarationKey(s, st.sRuc);
     QString where = keyCondition;
     if (st.bHistorico) {

@@ -157,6 +157,26 @@ QString DeclarationForm::indexWarning(const QString &webAddress)
            webAddress;
 }
 
+QString DeclarationForm::unreadDeclaration(const DbError &e, bool newDeclaration)
+{
+    const QString again = newDeclaration ? QStringLiteral("elija nuevamente el contribuyente.")
+                                         : QStringLiteral("abra nuevamente la declaración.");
+    const QString unread = QStringLiteral("No se puede abrir la declaración: ");
+    if (e.isLock())
+        return unread +
+               QStringLiteral("la base de datos está siendo usada por otro programa y no se "
+                              "pudieron leer todos sus datos. Cierre los otros programas que "
+                              "usan la base de datos y ") +
+               again;
+    if ((e.number & 0xff) == 13) // SQLite's FULL
+        return unread +
+               QStringLiteral("el disco de la base de datos está lleno y no se pudieron leer "
+                              "todos sus datos. Libere espacio en el disco y ") +
+               again;
+    return unread + QStringLiteral("no se pudieron leer todos sus datos.") + u'\n' +
+           QStringLiteral("Error Número : ") + QString::number(e.number) + u'\n' + e.description;
+}
+
 QString DeclarationForm::webAddress(const Session &s)
 {
     const QString configured =
@@ -283,6 +303,18 @@ void DeclarationForm::Form_Load()
 
     st.bCargando = false;
 
+    // A stored declaration or sent copy that could not be read whole is not
+    // opened: its message has been shown, and nothing more is set up.
+    if (st.iAccion == 1 && m_unread) {
+        m_refusedOpen = true;
+        st.AlgunCambio = false;
+        ActualizaBarraEstado(s, QString(), QString(), s.gsPeriodo, s.gsFormulario);
+        s.gsUbigeo.clear();
+        if (s.busy)
+            s.busy->setBusy(false);
+        return;
+    }
+
     s.gcIndiceDic = 0;
     st.bIndiceOk = true;
     DbError e;
@@ -388,6 +420,8 @@ void DeclarationForm::pCargaIdent(int iAccion)
         TxtRazon_Change();
     else
         c.setText(QStringLiteral("TxtRazon"), st.sRazon);
+    if (m_unread)
+        return;
 
     selectByCode(QStringLiteral("CmbZona"), m_model.text(209), true, 2);
     selectByCode(QStringLiteral("cboTipDocRepLegal"), m_model.text(225), false, 2);
@@ -531,9 +565,12 @@ void DeclarationForm::TxtRazon_Change()
     BoxModel::SqlErrorBatch batch(m_model);
     DbError e;
     const bool loaded = m_rows.pCargaCasillas(&e);
-    if (e.isError()) {
+    m_unread = e.isError();
+    if (m_unread) {
         // A failed read is not "nothing stored": the boxes stay as they are.
-        showSqlError(m_session, e);
+        // Nor is the declaration opened: its boxes, and the working supplier
+        // rows an earlier session left, would be saved over the stored ones.
+        m_model.message(unreadDeclaration(e, state().iAccion == 0), MessageSink::Icon::Critical);
         return;
     }
     if (loaded)
@@ -604,6 +641,13 @@ void DeclarationForm::CmbRuc_Click(int index)
     if (header.toInt() == 0) {
         st.sRuc = ruc;
         showName();
+        if (m_unread) {
+            // Its rows could not be read (the message said why): the pick is
+            // undone, so nothing is saved for it until a pick reads them.
+            st.sRuc.clear();
+            c.list(QStringLiteral("CmbRuc"))->setCurrentIndex(-1);
+            return;
+        }
         st.sNuevaDecl = QStringLiteral("S");
         m_model.setFocus(QStringLiteral("TxtTelefono"));
         ActualizaBarraEstado(s, ruc, ItemText::trim(name), s.gsPeriodo, s.gsFormulario);
@@ -759,6 +803,17 @@ void DeclarationForm::field_MouseDown(const QString &name, Qt::MouseButton butto
         m_model.clearClipboard();
 }
 
+void DeclarationForm::FormaDePagoZEL1_Change(const PaymentControl &shown)
+{
+    FormState &st = state();
+    PaymentControl &p = st.FormaDePagoZEL1;
+    const bool changed =
+        p.formapago != shown.formapago || p.banco != shown.banco || p.numcheque != shown.numcheque;
+    p = shown;
+    if (changed && !st.bCargando)
+        st.AlgunCambio = true;
+}
+
 void DeclarationForm::SSTab_Click(TabControl control, int index)
 {
     state().tab[size_t(control)] = index;
@@ -780,11 +835,18 @@ void DeclarationForm::CmdValidar_Click()
 
 bool DeclarationForm::CmdGrabar_Click()
 {
+    if (m_refusedOpen)
+        return false;
     return DeclarationSave(*this).CmdGrabar_Click() == DeclarationSave::Result::Saved;
 }
 
 bool DeclarationForm::cmdCancelar_Click()
 {
+    // A declaration that was not opened has nothing to save or discard.
+    if (m_refusedOpen) {
+        closeForm();
+        return true;
+    }
     return LeaveForm(*this).cmdCancelar_Click();
 }
 

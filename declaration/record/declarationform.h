@@ -94,6 +94,10 @@ class DeclarationForm
     // Text of the missing-index warning, ending with the agency's web
     // address.
     static QString indexWarning(const QString &webAddress);
+    // Why a stored declaration (or the rows of a contributor chosen for a
+    // new one) could not be read, and what the user can do: the database
+    // held by another program, the disk full, or the engine's failure.
+    static QString unreadDeclaration(const DbError &e, bool newDeclaration);
     // The agency's web address: key PaginaWeb of section Options of the
     // settings, or the agency's address when the key is missing.
     static QString webAddress(const Session &s);
@@ -126,6 +130,13 @@ class DeclarationForm
 
     // Closes the form once (the close hook runs at most once).
     void closeForm();
+
+    // The load could not read the stored declaration or sent copy whole
+    // (its box rows, its header or the copy of its suppliers into the
+    // working table): its message was shown and the form must not be
+    // shown. Nothing of it is saved or discarded: "&Grabar" does nothing
+    // and "&Salir" only closes.
+    bool refusedOpen() const { return m_refusedOpen; }
 
     // Form events.
     void Form_Initialize();
@@ -178,6 +189,11 @@ class DeclarationForm
     // A mouse button pressed on a text field of the form (Qt's button).
     void field_MouseDown(const QString &name, Qt::MouseButton button);
 
+    // The payment control as the user left it: the state takes its values;
+    // a change of the payment type, the bank or the cheque number marks the
+    // declaration changed, as a box's change does (not while it loads).
+    void FormaDePagoZEL1_Change(const PaymentControl &shown);
+
     // A tab chosen by the user: FormState records it, then the tab's
     // handling runs (TabHandling).
     void SSTab_Click(TabControl control, int index);
@@ -208,4 +224,7 @@ class DeclarationForm
     std::function<QDate()> m_today;
     bool m_loadErrorShown = false;
     bool m_closed = false;
+    // The last load of the declaration's rows failed.
+    bool m_unread = false;
+    bool m_refusedOpen = false;
 };

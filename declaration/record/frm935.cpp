@@ -217,7 +217,7 @@ void Frm935::build()
     }
 
     connect(&m_payment->estado(), &FormaDePago::changed, this, &Frm935::paymentEdited);
-    paymentEdited();
+    m_form.state().FormaDePagoZEL1 = shownPayment();
 
     ItemList *rucs = m_form.controls().list(QStringLiteral("CmbRuc"));
     connect(rucs, &ItemList::selected, this, [this](int index) {
@@ -276,6 +276,10 @@ void Frm935::load()
     if (banks.isError())
         showSqlError(m_session, banks);
     m_form.Form_Load();
+    // A declaration that could not be read is not shown: nothing more is
+    // set up.
+    if (m_form.refusedOpen())
+        return;
     // The grids' buttons follow the mode the launcher set.
     m_perdida->load();
     m_noDomic->load();
@@ -317,7 +321,26 @@ void Frm935::setVisible(bool visible)
 {
     if (visible && !m_loaded)
         load();
+    if (visible && m_form.refusedOpen()) {
+        unload();
+        return;
+    }
     QDialog::setVisible(visible);
+}
+
+int Frm935::exec()
+{
+    // The load runs before the modal loop starts: a declaration that could
+    // not be read returns at once, without being shown (its message has
+    // been shown), where a form closed while it shows would leave the loop
+    // waiting for ever.
+    load();
+    if (m_form.refusedOpen()) {
+        unload();
+        setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
+    return QDialog::exec();
 }
 
 void Frm935::unload()
@@ -471,15 +494,23 @@ void Frm935::paymentControlChanged()
     m_showingPayment = false;
 }
 
-void Frm935::paymentEdited()
+PaymentControl Frm935::shownPayment() const
 {
-    if (m_showingPayment)
-        return;
-    PaymentControl &p = m_form.state().FormaDePagoZEL1;
+    PaymentControl p;
     p.formapago = m_payment->formapago();
     p.banco = m_payment->banco();
     p.numcheque = m_payment->numcheque();
     p.importe = m_payment->importe();
+    return p;
+}
+
+void Frm935::paymentEdited()
+{
+    // What the rules put into the control is theirs already; the rest is
+    // the user's.
+    if (m_showingPayment)
+        return;
+    m_form.FormaDePagoZEL1_Change(shownPayment());
 }
 
 void Frm935::nextControl()

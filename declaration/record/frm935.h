@@ -79,7 +79,11 @@ class Frm935 : public QDialog, private FormView, private MessageSink
     // Runs the load sequence now (showing the form runs it too, once).
     void load();
 
+    // A declaration that could not be read (the rules' refusedOpen()) is
+    // never shown: show() and exec() return at once, and the list that
+    // opened it is enabled again.
     void setVisible(bool visible) override;
+    int exec() override;
     // The window's show, not the message sink's.
     using QDialog::show;
 
@@ -116,6 +120,7 @@ class Frm935 : public QDialog, private FormView, private MessageSink
     void reveal(QWidget *widget);
     void fijaAnchos();
     void keepOnScreen();
+    PaymentControl shownPayment() const;
     void paymentEdited();
     void unload();
 

@@ -27,6 +27,7 @@ class TestBoxRows : public QObject
     void loadFromHdet();
     void loadWithoutRowsStillLoadsHeaderAndSuppliers();
     void otherContributorsKeepTheirWorkingRows();
+    void failedSupplierCopyKeepsTheWorkingRows_data();
     void failedSupplierCopyKeepsTheWorkingRows();
     void ignoredRowsChangeNothing();
 };
@@ -399,10 +400,23 @@ void TestBoxRows::otherContributorsKeepTheirWorkingRows()
         1);
 }
 
+void TestBoxRows::failedSupplierCopyKeepsTheWorkingRows_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addRow("copy fails half-way")
+        << "CREATE TRIGGER fail_supplier BEFORE INSERT ON TMPF935REPROV WHEN NEW.cod_bien = '03' "
+           "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END";
+    // The stored rows are never added to the ones an earlier session left.
+    QTest::addRow("delete of the rows left fails")
+        << "CREATE TRIGGER fail_supplier BEFORE DELETE ON TMPF935REPROV "
+           "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END";
+}
+
 void TestBoxRows::failedSupplierCopyKeepsTheWorkingRows()
 {
     // The working rows are replaced in one transaction: a copy that fails
     // half-way leaves them as they were, never a part of the saved ones.
+    QFETCH(QString, trigger);
     FormFixture f;
     Database &db = f.session.gdbBase;
     const QString ruc = QString::fromLatin1(FormFixture::SavedRuc);
@@ -415,15 +429,15 @@ void TestBoxRows::failedSupplierCopyKeepsTheWorkingRows()
     QVERIFY_DB(db.exec(
         row.arg(QStringLiteral("TMPF935REPROV")),
         {ruc, QStringLiteral("05"), QStringLiteral("20511122237"), QStringLiteral("old005")}));
-    QVERIFY_DB(db.exec(QStringLiteral(
-        "CREATE TRIGGER fail_supplier BEFORE INSERT ON TMPF935REPROV WHEN NEW.cod_bien = '03' "
-        "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")));
+    QVERIFY_DB(db.exec(trigger));
 
     FormState &s = f.form.state();
     s.sRuc = ruc;
     DbError e;
     QVERIFY(!f.form.rows().pCargaCasillas(&e));
     QVERIFY(e.description.contains(QStringLiteral("disco lleno")));
+    // The failure is the caller's to tell, once.
+    QVERIFY(f.workspace.messages.shown.isEmpty());
     QStringList working;
     QSqlQuery q = db.select(
         QStringLiteral("SELECT cod_bien, cNumero FROM TMPF935REPROV WHERE doc_id_d = ?"), {ruc});

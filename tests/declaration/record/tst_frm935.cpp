@@ -5,6 +5,7 @@
 #include "formadepagozel.h"
 #include "formbuilder.h"
 #include "frm935.h"
+#include "listcombo.h"
 #include "modobjetos.h"
 #include "recorddialogs.h"
 #include "testworkspace.h"
@@ -12,8 +13,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -32,9 +35,12 @@ struct Shown
         Sent
     };
 
-    explicit Shown(Mode mode)
+    // `prepare` changes the stored rows before the form opens.
+    explicit Shown(Mode mode, const std::function<void(Database &)> &prepare = {})
         : session(workspace.session()), objetos(session, factory), form(session, objetos)
     {
+        if (prepare)
+            prepare(session.gdbBase);
         FormState &s = form.rules().state();
         if (mode == Mode::New) {
             session.giOpcion = 0;
@@ -104,6 +110,8 @@ class TestFrm935 : public QObject
     void sentCopyOnScreen();
     void dateFieldShowsItsMask();
     void validarRunsTheValidation();
+    void paymentChangeAsksOnLeaving_data();
+    void paymentChangeAsksOnLeaving();
 };
 
 void TestFrm935::launcherOpensTheForm()
@@ -494,6 +502,101 @@ void TestFrm935::validarRunsTheValidation()
                          {f.form.rules().state().sRuc})
                  .toString(),
              QDate::currentDate().toString(u"dd/MM/yyyy"));
+}
+
+void TestFrm935::paymentChangeAsksOnLeaving_data()
+{
+    QTest::addColumn<bool>("storedCheque");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("formapago");
+    QTest::addColumn<QString>("bcolibrad");
+    QTest::addColumn<QString>("nrocheque");
+    // The saved declaration pays in cash; with a stored cheque it pays by
+    // cheque 111 of bank 02.
+    QTest::addRow("cheque, its bank and number instead of cash")
+        << false << "cheque bank number:4521"
+        << "C"
+        << "02"
+        << "4521";
+    QTest::addRow("another bank") << true << "bank"
+                                  << "C"
+                                  << "03"
+                                  << "111";
+    QTest::addRow("another cheque number") << true << "number:9"
+                                           << "C"
+                                           << "02"
+                                           << "1119";
+    QTest::addRow("cash instead of a cheque") << true << "cash"
+                                              << "E"
+                                              << " "
+                                              << " ";
+}
+
+void TestFrm935::paymentChangeAsksOnLeaving()
+{
+    QFETCH(bool, storedCheque);
+    QFETCH(QString, change);
+    QFETCH(QString, formapago);
+    QFETCH(QString, bcolibrad);
+    QFETCH(QString, nrocheque);
+    const QString ruc = QStringLiteral("20451872363");
+    Shown f(Shown::Mode::Saved, [&](Database &db) {
+        if (!storedCheque)
+            return;
+        QVERIFY_DB(db.exec(QStringLiteral("UPDATE CAB SET bcolibrad = '02', nrocheque = '111', "
+                                          "cheque = '16519', efectivo = ' ' WHERE doc_id_d = ?"),
+                           {ruc}));
+        QVERIFY_DB(db.exec(
+            QStringLiteral("UPDATE DET SET i_valor = 'C' WHERE doc_id_d = ? AND Casilla = '599'"),
+            {ruc}));
+    });
+    QVERIFY(f.active());
+    FormaDePagoZEL *payment = f.form.paymentControl();
+    QCOMPARE(payment->formapago(), storedCheque ? QStringLiteral("C") : QStringLiteral("E"));
+    // Loading the payment is no change.
+    QVERIFY(!f.form.AlgunCambio());
+
+    // The user turns to the debt page and changes the payment alone.
+    QTabBar *bar = f.form.tabControl(TabControl::SSTab1)->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(4).center());
+    QCOMPARE(f.form.tabControl(TabControl::SSTab1)->currentIndex(), 4);
+    QVERIFY(!f.form.AlgunCambio());
+    for (const QString &step : change.split(u' ')) {
+        if (step == u"cheque") {
+            QTest::mouseClick(payment->chequeButton(), Qt::LeftButton);
+        } else if (step == u"cash") {
+            QTest::mouseClick(payment->efectivoButton(), Qt::LeftButton);
+        } else if (step == u"bank") {
+            // The next bank of the list.
+            payment->bancoCombo()->setFocus();
+            QTest::keyClick(payment->bancoCombo(), Qt::Key_Down);
+        } else if (step.startsWith(u"number:")) {
+            payment->chequeEdit()->setFocus();
+            payment->chequeEdit()->end(false);
+            QTest::keyClicks(payment->chequeEdit(), step.section(u':', 1));
+        }
+    }
+    QVERIFY(f.form.AlgunCambio());
+
+    // "&Salir" asks; "Sí" stores the payment.
+    f.workspace.messages.shown.clear();
+    f.workspace.messages.answers.enqueue(MessageSink::Answer::Yes);
+    QTest::mouseClick(f.form.button(QStringLiteral("cmdCancelar")), Qt::LeftButton);
+    QVERIFY(!f.workspace.messages.shown.isEmpty());
+    QCOMPARE(f.workspace.messages.shown.first().text,
+             QStringLiteral("¿La declaración ha sido modificada, desea guardar los cambios?"));
+    QVERIFY(!f.form.isVisible());
+    Database &db = f.session.gdbBase;
+    QCOMPARE(db.scalar(QStringLiteral("SELECT i_valor FROM DET WHERE doc_id_d = ? AND "
+                                      "Casilla = '599'"),
+                       {ruc})
+                 .toString(),
+             formapago);
+    QSqlQuery header =
+        db.select(QStringLiteral("SELECT bcolibrad, nrocheque FROM CAB WHERE doc_id_d = ?"), {ruc});
+    QVERIFY(header.next());
+    QCOMPARE(header.value(0).toString(), bcolibrad);
+    QCOMPARE(header.value(1).toString(), nrocheque);
 }
 
 QTEST_MAIN(TestFrm935)
