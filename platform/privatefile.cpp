@@ -78,6 +78,9 @@ bool PrivateFile::open(QFile &file, QIODevice::OpenMode mode, QString *error)
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
+        // A folder opened for reading is refused in QFile's own words.
+        if (S_ISDIR(st.st_mode) && !(mode & QIODevice::WriteOnly))
+            return fail(error, QIODevice::tr("file to open is a directory"));
         return fail(error, refusalOf(st.st_mode));
     }
     const int flags = ::fcntl(fd, F_GETFL);
