@@ -10,24 +10,41 @@
 // They are created so: there is no moment in which another user could open
 // a file of ours with wider permissions and read what is written after. A
 // file that already exists keeps its mode; its owner chose it.
+//
+// Only regular files are opened. A FIFO would keep the program waiting for
+// ever (for a reader, or for a writer), a device takes or gives anything,
+// and a folder is no file: something of the kind at a file's name is
+// refused at once, without waiting, and left as it is.
 class PrivateFile
 {
   public:
     static constexpr QFileDevice::Permissions Permissions =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-    // QFile::open; a file the open creates is owner-only from the start.
-    static bool open(QFile &file, QIODevice::OpenMode mode);
+    // QFile::open of the file named by `file`, for reading or writing; a
+    // file the open creates is owner-only from the start. Never waits:
+    // anything but a regular file (a symbolic link is followed) is refused
+    // and left untouched. False with *error (the system's words, or
+    // notARegularFileText()) when the file could not be opened. The file
+    // is handed to `file` as an open handle, so `file` no longer answers
+    // its name (fileName() is empty): callers keep the path themselves.
+    static bool open(QFile &file, QIODevice::OpenMode mode, QString *error = nullptr);
 
     // Creates `path` empty and owner-only when it does not exist, for a
     // writer that opens the file itself afterwards (the PDF printer). True
-    // when the file exists afterwards; *created says whether this call made
-    // it, so that a writer that fails can take its own file away again.
+    // when a regular file exists afterwards; *created says whether this call
+    // made it, so that a writer that fails can take its own file away again.
     static bool create(const QString &path, bool *created = nullptr, QString *error = nullptr);
 
     // Writes `bytes` as a new owner-only file at `path`: written aside in
     // the same folder and renamed over an older file, so a failure leaves
-    // the old file or none, never half of one. A new file is owner-only; an
-    // older file's mode is kept.
+    // the old file or none, never half of one. The new file takes the mode
+    // of the old one when that was a regular file; in place of a symbolic
+    // link (the link is replaced, its target left alone) or of nothing it
+    // is owner-only. A FIFO, device or folder at `path` is refused.
     static bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+    // The words of a refusal of something that is no regular file (FIFO,
+    // device); a folder is told with the system's own words.
+    static QString notARegularFileText();
 };

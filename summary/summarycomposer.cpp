@@ -404,7 +404,7 @@ QString SummaryComposer::GeneraResumen(const QString &ArgTipoDoc, const QString 
         step(QStringLiteral("apertura del resumen"), [&]() -> RunError {
             return SummaryFile::open(file,
                                      m_s.gsRutaRpt + m_result.baseName + QStringLiteral(".PRN"),
-                                     SpoolWriter::Mode::Create);
+                                     SpoolWriter::Mode::Replace);
         });
         m_periodo = queryPeriod(ArgPeriodo);
         trace();
@@ -415,6 +415,12 @@ QString SummaryComposer::GeneraResumen(const QString &ArgTipoDoc, const QString 
             writeRow(rows.first(), Pass::Plain);
         step(QStringLiteral("cierre del resumen"),
              [&]() -> RunError { return SummaryFile::close(file); });
+        // Half a summary, or the empty one of a declaration not found,
+        // never replaces the earlier summary of the same name.
+        if (m_result.whole()) {
+            step(QStringLiteral("cierre del resumen"),
+                 [&]() -> RunError { return SummaryFile::commit(file); });
+        }
         m_out.iArchivoSalida = nullptr;
     }
     return m_result.baseName;

@@ -21,6 +21,9 @@ struct SummaryComposition
     QStringList skipped; // steps that failed and were left out, with the reason
     // Trace lines that could not be written: the summary itself is whole.
     QStringList traceSkipped;
+
+    // The declaration was found and no step was left out.
+    bool whole() const { return headerRows > 0 && skipped.isEmpty(); }
 };
 
 // Writes the submission summary of one saved declaration into the report
@@ -28,8 +31,11 @@ struct SummaryComposition
 // (one block of header tags and "pPos" lines per CAB row of the
 // declaration) and the plain-text summary of the first row, named after
 // the base name with ".PRN". Both passes append their header query to the
-// trace. A step that fails is left out and composing goes on, so a summary
-// and the base name always come out; composition() tells what was left out.
+// trace. A step that fails is left out and composing goes on, so the base
+// name always comes out; composition() tells what was left out. The
+// plain-text summary is written aside and takes the place of an earlier one
+// of the same name only when whole (the declaration found, nothing left
+// out): a refused run leaves the last good summary as it was.
 // A plain-text line whose values look like markup is marked as text
 // (LiteralLine), so that the conversion keeps it whole.
 class SummaryComposer

@@ -23,3 +23,8 @@ RunError SummaryFile::close(SpoolWriter &file)
 {
     return file.close() ? RunError() : RunError::fromFile(file.lastFailure());
 }
+
+RunError SummaryFile::commit(SpoolWriter &file)
+{
+    return file.commit() ? RunError() : RunError::fromFile(file.lastFailure());
+}

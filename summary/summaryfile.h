@@ -18,5 +18,8 @@ RunError writeLine(SpoolWriter &file, const QString &line);
 // Writes what is buffered and closes; an error when the data did not reach
 // the disk. Closing a closed file does nothing.
 RunError close(SpoolWriter &file);
+// Closes, and puts a file written aside (SpoolWriter::Mode::Replace) in its
+// place; an error when it did not get there.
+RunError commit(SpoolWriter &file);
 
 } // namespace SummaryFile

@@ -6,6 +6,7 @@
 #include "literalline.h"
 #include "messagesink.h"
 #include "numbertext.h"
+#include "privatefile.h"
 #include "summaryfile.h"
 #include "summaryoutput.h"
 #include "windows1252.h"
@@ -134,7 +135,9 @@ bool SummaryReader::ImprimirArchivo(const QString &sArchivo, const QString &sMod
             return leave(RunError::of(RunError::InvalidArgument, sArchivo));
         m_sArchivoSalida = m_reportFolder + u'/' + sArchivo.left(dot) + QStringLiteral(".txt");
         m_out.iArchivoSalida = &output;
-        const RunError e = SummaryFile::open(output, m_sArchivoSalida, SpoolWriter::Mode::Create);
+        // Written aside: a conversion that fails leaves an earlier ".txt"
+        // of the name as it was.
+        const RunError e = SummaryFile::open(output, m_sArchivoSalida, SpoolWriter::Mode::Replace);
         if (e.isError())
             return leave(e);
     }
@@ -153,7 +156,7 @@ bool SummaryReader::ImprimirArchivo(const QString &sArchivo, const QString &sMod
     }
 
     QFile file(source);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!PrivateFile::open(file, QIODevice::ReadOnly))
         return leave(RunError::of(RunError::FileNotFound, source));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
@@ -190,5 +193,9 @@ bool SummaryReader::ImprimirArchivo(const QString &sArchivo, const QString &sMod
         if (e.isError())
             return leave(e);
     }
+    // The whole conversion takes the place of the earlier one.
+    e = SummaryFile::commit(output);
+    if (e.isError())
+        return leave(e);
     return true;
 }

@@ -48,19 +48,21 @@ bool SummaryRun::copyToTemporaryFolder(const QString &baseName)
     const QString target = m_s.gsRutaTmp + name;
     QString failure;
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        failure = in.errorString();
-    } else {
+    if (PrivateFile::open(in, QIODevice::ReadOnly, &failure)) {
         const QByteArray bytes = in.readAll();
-        // Another letter case of the same name is the same file to the
-        // callers: it is replaced too.
-        for (const QString &other : FileNames::otherCases(m_s.gsRutaTmp, name))
-            QFile::remove(m_s.gsRutaTmp + other);
         // Written aside and renamed over the old copy, so a failure leaves
-        // the old file or none, never half of one; the copy is a new file,
-        // owner-only whatever mode the old one had.
-        if (!PrivateFile::replace(target, bytes, &failure) && failure.isEmpty())
+        // the old file or none, never half of one; the copy is owner-only
+        // unless the old copy itself (never a link's target) had another
+        // mode, which it keeps.
+        if (PrivateFile::replace(target, bytes, &failure)) {
+            // Another letter case of the same name is the same file to the
+            // callers: it goes only once the new copy is in place, so that
+            // a run stopped or failing before leaves the older copy.
+            for (const QString &other : FileNames::otherCases(m_s.gsRutaTmp, name))
+                QFile::remove(m_s.gsRutaTmp + other);
+        } else if (failure.isEmpty()) {
             failure = QStringLiteral("no se pudo escribir");
+        }
     }
     if (failure.isEmpty())
         return true;

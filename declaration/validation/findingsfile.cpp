@@ -6,11 +6,7 @@ bool FindingsFile::open(const QString &path)
 {
     m_error.clear();
     m_file.setFileName(path);
-    if (!PrivateFile::open(m_file, QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_error = m_file.errorString();
-        return false;
-    }
-    return true;
+    return PrivateFile::open(m_file, QIODevice::WriteOnly | QIODevice::Truncate, &m_error);
 }
 
 void FindingsFile::write(const QString &finding)
@@ -37,11 +33,9 @@ bool FindingsFile::close()
 bool FindingsFile::readText(const QString &path, QString *text, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    // Never waits: a FIFO at the name is refused like a folder.
+    if (!PrivateFile::open(file, QIODevice::ReadOnly, error))
         return false;
-    }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (error)

@@ -10,7 +10,9 @@
 // findings dialog and its printout read it back.
 //
 // A file that cannot be created or written is an error the caller reports:
-// an unwritten file never stands for "no findings".
+// an unwritten file never stands for "no findings". Only a regular file is
+// written or read (PrivateFile): a FIFO, device or folder at the name is
+// such an error, told at once.
 class FindingsFile
 {
   public:

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
@@ -88,8 +89,14 @@ bool ReportPrinter::begin()
         m_printer->setPageSize(QPageSize(QPageSize::A4));
         QDir().mkpath(m_pdfFolder);
         // The PDF holds the taxpayer's data: it is made owner-only before
-        // the PDF engine opens it (an existing file keeps its mode).
-        PrivateFile::create(pdfPath(), &pdfCreated);
+        // the PDF engine opens it (an existing file keeps its mode). A FIFO,
+        // device or folder at its name is never handed to the engine, which
+        // would wait for ever on a FIFO: the printer fails as it does for
+        // any file it cannot open, and leaves the thing as it is.
+        if (!PrivateFile::create(pdfPath(), &pdfCreated) && QFileInfo::exists(pdfPath())) {
+            m_printer.reset();
+            return fail(484, QStringLiteral("Problema al obtener información de la impresora."));
+        }
         m_printer->setOutputFileName(pdfPath());
     }
     m_printer->setPageOrientation(QPageLayout::Portrait);

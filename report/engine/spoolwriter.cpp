@@ -28,14 +28,38 @@ bool SpoolWriter::open(const QString &path, Mode mode, Folder folder,
                        const QStringList &headerLines, QString *error)
 {
     close();
+    m_aside.clear();
+    m_asidePending = false;
     if (folder == Folder::Make)
         QDir().mkpath(QFileInfo(path).absolutePath());
+    m_path = path;
     m_file.setFileName(path);
-    const QIODevice::OpenMode how = mode == Mode::Create
-                                        ? QIODevice::WriteOnly | QIODevice::Truncate
-                                        : QIODevice::WriteOnly | QIODevice::Append;
-    if (!PrivateFile::open(m_file, how))
-        return fail(openFailureKind(path), path, m_file.errorString(), error);
+    QString systemText;
+    if (mode == Mode::Replace) {
+        // The file at the path is opened for writing as it would be by
+        // Create, without emptying or making it, so that one that could not
+        // be written fails here, as it always did; a missing one is made
+        // on commit.
+        if (!PrivateFile::open(m_file,
+                               QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly,
+                               &systemText)) {
+            const Failure::Kind kind = openFailureKind(path);
+            if (kind != Failure::OpenFailed || QFileInfo::exists(path))
+                return fail(kind, path, systemText, error);
+        }
+        m_file.close();
+        m_asideDevice.setBuffer(&m_aside);
+        m_asideDevice.open(QIODevice::WriteOnly);
+        m_asidePending = true;
+        m_device = &m_asideDevice;
+    } else {
+        const QIODevice::OpenMode how = mode == Mode::Create
+                                            ? QIODevice::WriteOnly | QIODevice::Truncate
+                                            : QIODevice::WriteOnly | QIODevice::Append;
+        if (!PrivateFile::open(m_file, how, &systemText))
+            return fail(openFailureKind(path), path, systemText, error);
+        m_device = &m_file;
+    }
     for (const QString &line : headerLines) {
         if (!writeLine(line, error)) {
             const Failure failure = m_failure;
@@ -52,7 +76,7 @@ SpoolWriter::Failure::Kind SpoolWriter::openFailureKind(const QString &path) con
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
         return Failure::NoFolder;
-    if (info.isDir())
+    if (info.exists() && !info.isFile())
         return Failure::NotAFile;
     return Failure::OpenFailed;
 }
@@ -68,22 +92,41 @@ bool SpoolWriter::fail(Failure::Kind kind, const QString &path, const QString &s
 
 bool SpoolWriter::writeLine(QStringView line, QString *error)
 {
-    if (!m_file.isOpen())
+    if (!isOpen())
         return fail(Failure::NotOpen, QString(), QStringLiteral("no spool file is open"), error);
     const QByteArray bytes = Windows1252::encode(line) + LineEnd;
-    if (m_file.write(bytes) != bytes.size())
-        return fail(Failure::WriteFailed, m_file.fileName(), m_file.errorString(), error);
+    if (m_device->write(bytes) != bytes.size())
+        return fail(Failure::WriteFailed, m_path, m_device->errorString(), error);
     return true;
 }
 
 bool SpoolWriter::close(QString *error)
 {
-    if (!m_file.isOpen())
+    if (!isOpen())
         return true;
+    if (m_device == &m_asideDevice) {
+        m_asideDevice.close();
+        m_device = nullptr;
+        return true;
+    }
+    m_device = nullptr;
     const bool flushed = m_file.flush();
     const QString systemText = m_file.errorString();
     m_file.close();
-    return flushed || fail(Failure::FlushFailed, m_file.fileName(), systemText, error);
+    return flushed || fail(Failure::FlushFailed, m_path, systemText, error);
+}
+
+bool SpoolWriter::commit(QString *error)
+{
+    if (!close(error))
+        return false;
+    if (!m_asidePending)
+        return true;
+    m_asidePending = false;
+    QString systemText;
+    const bool replaced = PrivateFile::replace(m_path, m_aside, &systemText);
+    m_aside.clear();
+    return replaced || fail(Failure::FlushFailed, m_path, systemText, error);
 }
 
 QStringList SpoolWriter::declarationHeader(qint16 nHojas)

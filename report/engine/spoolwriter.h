@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBuffer>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,8 @@
 // written through it, each with its own header lines; nothing in the system
 // reads the spool files back. They hold a taxpayer's data: a file it
 // creates is readable and writable by its owner only (PrivateFile), an
-// existing one keeps its mode.
+// existing one keeps its mode. Only a regular file is written: a FIFO, a
+// device or a folder at the path is refused at once (Failure::NotAFile).
 //
 // The command lines share one form: the command name, then every field
 // followed by "|" ("pPos|300|350|KESTA|TRUE|16|0|"); "pNuevaHoja" stands
@@ -23,7 +25,14 @@ class SpoolWriter
     enum class Mode
     {
         Create, // an existing file of the name is emptied
-        Append  // written after what the file holds; created when missing
+        Append, // written after what the file holds; created when missing
+        // Written aside: the file at the path stays as it was until
+        // commit() puts the whole new file in its place in one step
+        // (PrivateFile::replace, which says what mode it takes). A file at
+        // the path that could not be written fails the open, as with
+        // Create; a writer closed or dropped without commit() changes
+        // nothing at the path.
+        Replace
     };
     enum class Folder
     {
@@ -40,11 +49,12 @@ class SpoolWriter
             None,
             NotOpen,     // a line written while no file is open
             NoFolder,    // the file's folder does not exist
-            NotAFile,    // a folder stands at the path
+            NotAFile,    // a folder, FIFO or device stands at the path
             OpenFailed,  // any other reason it could not be opened (access
                          // refused included: see systemText)
             WriteFailed, // a line did not go through
             FlushFailed  // what was written did not reach the disk on closing
+                         // (or, written aside, its place)
         };
         Kind kind = None;
         QString path;       // the file concerned
@@ -66,12 +76,16 @@ class SpoolWriter
               QString *error = nullptr);
     // Appends one line and its CR LF.
     bool writeLine(QStringView line, QString *error = nullptr);
-    // Flushes and closes; what was written stays. Closing a closed writer
-    // does nothing.
+    // Flushes and closes; what was written stays (written aside, it waits
+    // for commit()). Closing a closed writer does nothing.
     bool close(QString *error = nullptr);
+    // Closes, and puts a file written aside in its path's place; for the
+    // other modes the same as close(). After a commit, or after a new
+    // open, there is nothing aside any more.
+    bool commit(QString *error = nullptr);
 
-    bool isOpen() const { return m_file.isOpen(); }
-    QString path() const { return m_file.fileName(); }
+    bool isOpen() const { return m_device && m_device->isOpen(); }
+    QString path() const { return m_path; }
     // The cause of the last call that failed; kind None when none has since
     // the writer was made.
     const Failure &lastFailure() const { return m_failure; }
@@ -96,5 +110,11 @@ class SpoolWriter
     Failure::Kind openFailureKind(const QString &path) const;
 
     QFile m_file;
+    // What a writer in Replace mode has written, waiting for commit().
+    QByteArray m_aside;
+    QBuffer m_asideDevice;
+    bool m_asidePending = false;
+    QIODevice *m_device = nullptr; // m_file or m_asideDevice while open
+    QString m_path;
     Failure m_failure;
 };

@@ -1,10 +1,13 @@
+#include "childcheck.h"
 #include "filemode.h"
+#include "nonregularfile.h"
 #include "privatefile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 // Files with a taxpayer's data: created for their owner only, existing
 // files left with their mode, a copy that replaces an older one included.
@@ -21,6 +24,11 @@ class TestPrivateFile : public QObject
     void replaceWritesANewFile();
     void replaceKeepsTheModeOfTheOldFile();
     void failedReplaceLeavesNothingAside();
+    void openRefusesWhatIsNoRegularFile_data();
+    void openRefusesWhatIsNoRegularFile();
+    void replaceRefusesWhatIsNoRegularFile_data();
+    void replaceRefusesWhatIsNoRegularFile();
+    void replaceNeverTakesTheModeOfALinksTarget();
 };
 
 namespace {
@@ -44,12 +52,13 @@ void TestPrivateFile::openCreatesForTheOwnerOnly()
 {
     QFETCH(int, mode);
     QTemporaryDir dir;
-    QFile file(dir.filePath("Mens.txt"));
+    const QString path = dir.filePath("Mens.txt");
+    QFile file(path);
     QVERIFY(PrivateFile::open(file, QIODevice::OpenMode(mode)));
-    QCOMPARE(fileMode(file.fileName()), 0600);
+    QCOMPARE(fileMode(path), 0600);
     QVERIFY(file.write("hallazgo\r\n") == 10);
     file.close();
-    QCOMPARE(read(file.fileName()), QByteArray("hallazgo\r\n"));
+    QCOMPARE(read(path), QByteArray("hallazgo\r\n"));
 }
 
 void TestPrivateFile::openKeepsTheModeOfAnExistingFile()
@@ -134,6 +143,97 @@ void TestPrivateFile::failedReplaceLeavesNothingAside()
     // Without its folder nothing is written at all.
     QVERIFY(!PrivateFile::replace(dir.filePath("TMP/x.TXT"), "x", &error));
     QVERIFY(!QFileInfo::exists(dir.filePath("TMP")));
+}
+
+namespace {
+
+// The kind of what stands at a path itself (S_IFIFO, S_IFCHR, S_IFDIR...).
+mode_t kindAt(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+}
+
+} // namespace
+
+// Something that is no regular file at the name: refused at once, in every
+// way a file of ours is opened, and left as it was. A FIFO would otherwise
+// keep the open waiting for ever: the check runs in a child process that an
+// alarm ends.
+void TestPrivateFile::openRefusesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("mode");
+    for (const char *kind : {"fifo", "device", "folder"}) {
+        QTest::addRow("%s read", kind) << kind << int(QIODevice::ReadOnly);
+        QTest::addRow("%s written anew", kind)
+            << kind << int(QIODevice::WriteOnly | QIODevice::Truncate);
+        QTest::addRow("%s appended to", kind)
+            << kind << int(QIODevice::WriteOnly | QIODevice::Append);
+    }
+}
+
+void TestPrivateFile::openRefusesWhatIsNoRegularFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Trace.txt");
+    if (!makeNonRegularFile(kind, path))
+        QSKIP("this kind of file cannot be made here");
+    const mode_t before = kindAt(path);
+    QVERIFY(passesInChild([&] {
+        QFile file(path);
+        QString error;
+        return !PrivateFile::open(file, QIODevice::OpenMode(mode), &error) && !file.isOpen() &&
+               !error.isEmpty();
+    }));
+    QCOMPARE(kindAt(path), before);
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{"Trace.txt"});
+}
+
+void TestPrivateFile::replaceRefusesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("fifo") << "fifo";
+    QTest::addRow("device") << "device";
+}
+
+void TestPrivateFile::replaceRefusesWhatIsNoRegularFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("0935200100100012345.TXT");
+    if (!makeNonRegularFile(kind, path))
+        QSKIP("this kind of file cannot be made here");
+    const mode_t before = kindAt(path);
+    QVERIFY(passesInChild([&] {
+        QString error;
+        return !PrivateFile::replace(path, "copia nueva\r\n", &error) && !error.isEmpty();
+    }));
+    QCOMPARE(kindAt(path), before);
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{"0935200100100012345.TXT"});
+}
+
+// A symbolic link at the name is replaced by the copy; the copy never takes
+// the mode of the file the link points at, and that file stays as it was.
+void TestPrivateFile::replaceNeverTakesTheModeOfALinksTarget()
+{
+    QTemporaryDir dir;
+    const QString elsewhere = dir.filePath("publico.txt");
+    QVERIFY(makeFile(elsewhere, 0644, "de otro\r\n"));
+    const QString path = dir.filePath("0935200100100012345.TXT");
+    QVERIFY(QFile::link(elsewhere, path));
+    QVERIFY(PrivateFile::replace(path, "copia nueva\r\n"));
+    QCOMPARE(kindAt(path), mode_t(S_IFREG));
+    QCOMPARE(fileMode(path), 0600);
+    QCOMPARE(read(path), QByteArray("copia nueva\r\n"));
+    QCOMPARE(fileMode(elsewhere), 0644);
+    QCOMPARE(read(elsewhere), QByteArray("de otro\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestPrivateFile)

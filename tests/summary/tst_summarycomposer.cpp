@@ -36,7 +36,7 @@ class TestSummaryComposer : public QObject
     void rightJustification();
     void amountCells_data();
     void amountCells();
-    void failedRegistrationKeepsThePlainText();
+    void failedRegistrationKeepsTheEarlierPlainText();
     void traceGetsTwoLinesPerRun();
 };
 
@@ -306,8 +306,9 @@ void TestSummaryComposer::noHeaderRow()
     QCOMPARE(c.composition.spoolFile, QString("00000001.PRN"));
     QVERIFY(QFileInfo(f.rpt() + "00000001.PRN").isFile());
     QCOMPARE(QFileInfo(f.rpt() + "00000001.PRN").size(), 0);
-    QVERIFY(QFileInfo(f.rpt() + "0935200100100012345.PRN").isFile());
-    QCOMPARE(QFileInfo(f.rpt() + "0935200100100012345.PRN").size(), 0);
+    // No summary to put in the place of an earlier one.
+    QVERIFY(!QFileInfo::exists(f.rpt() + "0935200100100012345.PRN"));
+    QCOMPARE(SummaryFixture::entries(f.rpt()), QStringList{"00000001.PRN"});
     QCOMPARE(f.db().scalar("SELECT count(*) FROM SPOOL").toInt(), 1);
     QCOMPARE(SummaryFixture::lines(f.program() + "Trace.txt").size(), 2);
 }
@@ -355,8 +356,8 @@ void TestSummaryComposer::nullNameLeavesTheLineOut()
     QVERIFY_DB(f.db().exec("UPDATE PARAM SET Funcion = NULL WHERE Numero = '044' AND "
                            "Argumento = '6'"));
     const Composed c = compose(f);
-    QCOMPARE(c.plain.size(), 9);
-    QCOMPARE(c.plain[0], QString("FORMULARIO     : 0935-ZEL Renta Anual 2001"));
+    // Half a plain-text summary is never put in place.
+    QVERIFY(!QFileInfo::exists(f.rpt() + c.baseName + ".PRN"));
     QCOMPARE(c.page.size(), 15);
     QVERIFY(c.page[8].contains("FORMULARIO"));
     QCOMPARE(c.composition.skipped.size(), 2);
@@ -509,26 +510,37 @@ void TestSummaryComposer::amountCells()
                                "'0935', '146', ?, '01', '000000')",
                                {DemoRuc, valor146}));
     const Composed c = compose(f);
-    QCOMPARE(c.plain[8], cells);
     QCOMPARE(!c.composition.skipped.isEmpty(), skipped);
+    // An incomplete plain-text summary is never put in place.
+    if (skipped)
+        QVERIFY(c.plain.isEmpty());
+    else
+        QCOMPARE(c.plain[8], cells);
     // The page-description cells are two characters wider each.
     QCOMPARE(c.page[15],
              "pPos|500|4000|  " + cells.left(22) + "  " + cells.mid(22) + "|False|10|0|");
 }
 
-void TestSummaryComposer::failedRegistrationKeepsThePlainText()
+void TestSummaryComposer::failedRegistrationKeepsTheEarlierPlainText()
 {
     SummaryFixture f;
     QVERIFY(f.logOn());
     QVERIFY_DB(f.db().exec("INSERT INTO SPOOL (CodRep, Secuencia, Archivo) VALUES "
                            "('TQD001', '000001', '99999999.PRN')"));
+    // The plain-text summary of an earlier run of the same name.
+    {
+        QFile earlier(f.rpt() + "0935200100100012345.PRN");
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("resumen anterior\r\n");
+    }
     const Composed c = compose(f);
     QVERIFY(c.composition.spoolFile.isEmpty());
     QVERIFY(c.composition.skipped.first().startsWith("registro en SPOOL"));
+    QVERIFY(!c.composition.whole());
+    // The summary is incomplete without its page-description file: the
+    // earlier one stays as it was.
     QCOMPARE(SummaryFixture::entries(f.rpt()), QStringList{"0935200100100012345.PRN"});
-    QCOMPARE(c.plain.size(), 11);
-    // The amounts still come from the boxes.
-    QCOMPARE(c.plain[8], QString(16, ' ') + "16,519" + QString(10, ' ') + "16,519");
+    QCOMPARE(c.plain, QStringList{"resumen anterior"});
     QCOMPARE(f.db().scalar("SELECT count(*) FROM SPOOL").toInt(), 1);
 }
 

@@ -27,6 +27,8 @@ class TestSummaryProcess : public QObject
     void existingFilesKeepTheirMode();
     void failedStartSaysOnlyItsMessage_data();
     void failedStartSaysOnlyItsMessage();
+    void whatIsNoRegularFileStopsNoRun_data();
+    void whatIsNoRegularFileStopsNoRun();
 };
 
 namespace {
@@ -49,12 +51,13 @@ struct Program
         p.setProcessEnvironment(environment());
         p.start(QStringLiteral(QV_0935REP), args);
     }
-    // Runs 0935REP to its end; its exit status, -1 when it did not end.
-    int run(const QStringList &args, QByteArray *err = nullptr) const
+    // Runs 0935REP to its end; its exit status, -1 when it did not end
+    // within `limit` milliseconds (it is then stopped).
+    int run(const QStringList &args, QByteArray *err = nullptr, int limit = 120000) const
     {
         QProcess p;
         start(p, args);
-        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        if (!p.waitForFinished(limit) || p.exitStatus() != QProcess::NormalExit)
             return -1;
         if (err)
             *err = p.readAllStandardError();
@@ -321,6 +324,51 @@ void TestSummaryProcess::failedStartSaysOnlyItsMessage()
     QCOMPARE(SummaryFixture::entries(p.f.rpt()), QStringList());
     if (cause == u"locked")
         QVERIFY_DB(holder.exec("COMMIT"));
+}
+
+// A FIFO (or a device) named like a file the program writes is refused at
+// once with that step's usual message, and left as it is; before, the
+// program (and whoever started it) waited for ever for a reader.
+void TestSummaryProcess::whatIsNoRegularFileStopsNoRun_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("file"); // from the program folder
+    QTest::addColumn<int>("exit");
+    QTest::addColumn<QString>("said"); // part of what standard error holds
+    for (const char *kind : {"fifo", "device"}) {
+        QTest::addRow("%s as the trace", kind)
+            << kind << "Trace.txt" << 0 << "0935REP: Paso omitido: traza: ";
+        QTest::addRow("%s as the page-description file", kind)
+            << kind << "RPT/00000001.PRN" << 1
+            << "0935REP: Paso omitido: apertura del archivo de spool: ";
+        QTest::addRow("%s as the plain-text summary", kind)
+            << kind << "RPT/" + Base + ".PRN" << 1
+            << "0935REP: Paso omitido: apertura del resumen: ";
+        QTest::addRow("%s as the conversion", kind)
+            << kind << "RPT/" + Base + ".txt" << 1 << "Impresión: Error Técnico : ( 75) ";
+        QTest::addRow("%s as the copy", kind) << kind << "TMP/" + Base + ".TXT" << 1
+                                              << "Presentación Zel: No se pudo copiar el resumen ";
+    }
+}
+
+void TestSummaryProcess::whatIsNoRegularFileStopsNoRun()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, file);
+    QFETCH(int, exit);
+    QFETCH(QString, said);
+    Program p;
+    const QString path = p.f.program() + file;
+    if (!makeNonRegularFile(kind, path))
+        QSKIP("this kind of file cannot be made here");
+    QByteArray err;
+    // Generous: a sound run ends within a second.
+    QCOMPARE(p.run({Demo}, &err, 30000), exit);
+    const QString text = QString::fromLocal8Bit(err);
+    QVERIFY2(text.contains(said), qPrintable(text));
+    const QFileInfo after(path);
+    QVERIFY(after.exists());
+    QVERIFY(!after.isFile());
 }
 
 QTEST_GUILESS_MAIN(TestSummaryProcess)

@@ -30,6 +30,8 @@ class TestSummaryReader : public QObject
     void modeIsCaseSensitive();
     void unwritableOutput();
     void windows1252PassesThrough();
+    void failedConversionKeepsTheEarlierText_data();
+    void failedConversionKeepsTheEarlierText();
 };
 
 namespace {
@@ -287,7 +289,8 @@ void TestSummaryReader::missingSource()
     QCOMPARE(f.messages.shown[0].text, QString("Archivo Físico del Reporte no Existe"));
     QCOMPARE(f.messages.shown[0].title, QString("Error al Imprimir"));
     QCOMPARE(f.messages.shown[0].icon, MessageSink::Icon::Critical);
-    QCOMPARE(f.read("NADA.txt"), QByteArray());
+    // A conversion that fails makes no file.
+    QCOMPARE(f.read("NADA.txt"), QByteArray("<missing>"));
 }
 
 void TestSummaryReader::outputNamedBeforeTheFirstDot()
@@ -352,6 +355,37 @@ void TestSummaryReader::windows1252PassesThrough()
     f.write("A.PRN", "Fec.Generaci\xf3n \x80 \x93x\x94\r\nsin fin");
     QVERIFY(f.convert("A.PRN"));
     QCOMPARE(f.read("A.txt"), QByteArray("Fec.Generaci\xf3n \x80 \x93x\x94\r\nsin fin\r\n"));
+}
+
+// The ".txt" is written aside and takes the place of an earlier one only
+// when the conversion is whole: one that fails, wherever, leaves the earlier
+// file byte for byte.
+void TestSummaryReader::failedConversionKeepsTheEarlierText_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addRow("source missing") << "source";
+    QTest::addRow("print job not ended") << "end";
+}
+
+void TestSummaryReader::failedConversionKeepsTheEarlierText()
+{
+    QFETCH(QString, cause);
+    Folder f;
+    const QByteArray earlier = crlf({"DOCUMENTO      : RUC  20451872363", "anterior"});
+    f.write("A.txt", earlier);
+    RecordingPrinter printer;
+    if (cause == u"end") {
+        f.writeLines("A.PRN", {"nuevo", "resumen"});
+        printer.failOn = "end";
+        printer.failure = RunError::of(RunError::PrinterError);
+        f.output.printer = &printer;
+    }
+    QVERIFY(!f.convert("A.PRN"));
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.read("A.txt"), earlier);
+    // Nothing is left aside.
+    const QStringList left = cause == u"end" ? QStringList{"A.PRN", "A.txt"} : QStringList{"A.txt"};
+    QCOMPARE(QDir(f.path()).entryList(QDir::Files | QDir::Hidden), left);
 }
 
 QTEST_GUILESS_MAIN(TestSummaryReader)

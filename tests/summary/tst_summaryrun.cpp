@@ -1,3 +1,5 @@
+#include "filemode.h"
+#include "nonregularfile.h"
 #include "singleinstance.h"
 #include "summaryfixture.h"
 #include "summaryrun.h"
@@ -27,6 +29,11 @@ class TestSummaryRun : public QObject
     void failedConversionIsNotCopied();
     void unwritableTraceKeepsTheSummary();
     void userNameKeepsItsBlanks();
+    void refusedRunKeepsTheEarlierSummary_data();
+    void refusedRunKeepsTheEarlierSummary();
+    void failedCopyKeepsTheOlderCopy_data();
+    void failedCopyKeepsTheOlderCopy();
+    void copyInPlaceOfALinkIsForTheOwnerOnly();
 };
 
 namespace {
@@ -271,6 +278,97 @@ void TestSummaryRun::userNameKeepsItsBlanks()
     Database db;
     QVERIFY_DB(db.openUnchecked(r.f.ws.paths().databaseFile, false));
     QCOMPARE(db.scalar("SELECT Usuario FROM SPOOL").toString(), QString("  ADMIN "));
+}
+
+// A run that does not reach the conversion leaves the last good summary of
+// the name as it was: the plain-text summary, its ".txt" and its copy in
+// TMP/ keep agreeing. The spool row and page-description file are written
+// as always.
+void TestSummaryRun::refusedRunKeepsTheEarlierSummary_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<bool>("nameless"); // the taxpayer's name is Null
+    QTest::addColumn<int>("exit");
+    QTest::addRow("no declaration")
+        << "0620102938471    0935200100100012345" << false << int(SummaryRun::NoDeclaration);
+    QTest::addRow("incomplete summary") << Demo << true << int(SummaryRun::StepFailed);
+}
+
+void TestSummaryRun::refusedRunKeepsTheEarlierSummary()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(bool, nameless);
+    QFETCH(int, exit);
+    Run r;
+    // The last good run's files.
+    QCOMPARE(r.run(Demo), SummaryRun::Done);
+    const QByteArray prn = SummaryFixture::read(r.f.rpt() + Base + ".PRN");
+    const QByteArray txt = SummaryFixture::read(r.f.rpt() + Base + ".txt");
+    const QByteArray copy = SummaryFixture::read(r.f.tmp() + Base + ".TXT");
+    QCOMPARE(prn.count("\r\n"), 11);
+    QVERIFY(setFileMode(r.f.rpt() + Base + ".PRN", 0640));
+    if (nameless) {
+        Database db;
+        QVERIFY_DB(db.openUnchecked(r.f.ws.paths().databaseFile, false));
+        QVERIFY_DB(db.exec("UPDATE CONT SET Nombre = NULL"));
+    }
+
+    QCOMPARE(int(r.run(commandLine)), exit);
+    QCOMPARE(SummaryFixture::read(r.f.rpt() + Base + ".PRN"), prn);
+    QCOMPARE(SummaryFixture::read(r.f.rpt() + Base + ".txt"), txt);
+    QCOMPARE(SummaryFixture::read(r.f.tmp() + Base + ".TXT"), copy);
+    QCOMPARE(fileMode(r.f.rpt() + Base + ".PRN"), 0640);
+    // Nothing is left aside; the second run's page-description file is
+    // there with its row.
+    QCOMPARE(SummaryFixture::entries(r.f.rpt()),
+             (QStringList{"00000001.PRN", "00000002.PRN", Base + ".PRN", Base + ".txt"}));
+    QCOMPARE(r.spoolRows(), 2);
+}
+
+// The copy goes to TMP/ under ".TXT"; an older copy under another letter
+// case is removed only once the new copy is in place. A copy that cannot
+// take its place (a folder or a FIFO at its name) leaves the older copy.
+void TestSummaryRun::failedCopyKeepsTheOlderCopy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("folder named like the copy") << "folder";
+    QTest::addRow("FIFO named like the copy") << "fifo";
+}
+
+void TestSummaryRun::failedCopyKeepsTheOlderCopy()
+{
+    QFETCH(QString, kind);
+    Run r;
+    QVERIFY(makeFile(r.f.tmp() + Base + ".txt", 0600, "copia anterior\r\n"));
+    QVERIFY(makeNonRegularFile(kind, r.f.tmp() + Base + ".TXT"));
+    QCOMPARE(r.run(Demo), SummaryRun::StepFailed);
+    QCOMPARE(r.f.ws.messages.shown.size(), 1);
+    QVERIFY2(r.f.ws.messages.shown[0].text.startsWith("No se pudo copiar el resumen "),
+             qPrintable(r.f.ws.messages.shown[0].text));
+    QCOMPARE(SummaryFixture::read(r.f.tmp() + Base + ".txt"), QByteArray("copia anterior\r\n"));
+    QCOMPARE(QDir(r.f.tmp()).entryList(
+                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{Base + ".TXT", Base + ".txt"}));
+    QCOMPARE(QFileInfo(r.f.tmp() + Base + ".TXT").isDir(), kind == u"folder");
+}
+
+// A symbolic link at the copy's name is replaced by an owner-only copy: the
+// mode of the file it pointed at (readable by all) is never taken, and that
+// file stays as it was.
+void TestSummaryRun::copyInPlaceOfALinkIsForTheOwnerOnly()
+{
+    Run r;
+    const QString elsewhere = r.f.program() + "publico.txt";
+    QVERIFY(makeFile(elsewhere, 0644, "de otro\r\n"));
+    QVERIFY(QFile::link(elsewhere, r.f.tmp() + Base + ".TXT"));
+    QCOMPARE(r.run(Demo), SummaryRun::Done);
+    const QFileInfo copy(r.f.tmp() + Base + ".TXT");
+    QVERIFY(!copy.isSymLink());
+    QCOMPARE(fileMode(copy.filePath()), 0600);
+    QCOMPARE(SummaryFixture::read(copy.filePath()),
+             SummaryFixture::read(r.f.rpt() + Base + ".txt"));
+    QCOMPARE(fileMode(elsewhere), 0644);
+    QCOMPARE(SummaryFixture::read(elsewhere), QByteArray("de otro\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestSummaryRun)

@@ -1,6 +1,8 @@
+#include "childcheck.h"
 #include "findingsfile.h"
 #include "findingsprinter.h"
 #include "findingsprintout.h"
+#include "nonregularfile.h"
 #include "recordingmessagesink.h"
 #include "reportprinter.h"
 #include "session.h"
@@ -137,6 +139,8 @@ class tst_FindingsPrintout : public QObject
     void noPrinterPrintsIntoReportFolder();
     void missingFindingsFile();
     void unwritablePdf();
+    void whatIsNoRegularFileIsRefused_data();
+    void whatIsNoRegularFileIsRefused();
     void longFindingWrapsUnderItsText();
     void wrappedLines_data();
     void wrappedLines();
@@ -429,6 +433,48 @@ void tst_FindingsPrintout::unwritablePdf()
                             "impresora."));
     QCOMPARE(ws.messages.shown.first().title, QStringLiteral("Impresión"));
     QVERIFY(!ws.busy.busy);
+}
+
+// A FIFO or a device where the findings are read, or where the PDF goes,
+// is refused at once with the usual failure message and left as it is: a
+// FIFO kept the printout waiting for ever. The check runs in a child an
+// alarm ends.
+void tst_FindingsPrintout::whatIsNoRegularFileIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("atPdf"); // else at the findings file
+    QTest::addColumn<QString>("message");
+    const QString unreadable = QStringLiteral("Error Técnico : ( 57) ");
+    const QString noPrinter =
+        QStringLiteral("Error Técnico : ( 484) Problema al obtener información de la impresora.");
+    for (const char *kind : {"fifo", "device"}) {
+        QTest::addRow("%s as the findings file", kind) << kind << false << unreadable;
+        QTest::addRow("%s as the PDF", kind) << kind << true << noPrinter;
+    }
+}
+
+void tst_FindingsPrintout::whatIsNoRegularFileIsRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, atPdf);
+    QFETCH(QString, message);
+    TestWorkspace ws;
+    Session &s = ws.session();
+    s.gsArchMens = s.gsRutaSistema + QStringLiteral("Mens.txt");
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, s.gsRutaRpt);
+    printer.setPdfName(QStringLiteral("ocupado.pdf"));
+    QVERIFY(QDir().mkpath(s.gsRutaRpt));
+    const QString path = atPdf ? printer.pdfPath() : s.gsArchMens;
+    if (atPdf)
+        writeFindings(s.gsArchMens, {"Primero"});
+    if (!makeNonRegularFile(kind, path))
+        QSKIP("this kind of file cannot be made here");
+    QVERIFY(passesInChild([&] {
+        return !ImprimeInconsistencias(s, printer, kNow) && ws.messages.shown.size() == 1 &&
+               ws.messages.lastText().startsWith(message) && !ws.busy.busy;
+    }));
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!QFileInfo(path).isFile());
 }
 
 void tst_FindingsPrintout::longFindingWrapsUnderItsText()

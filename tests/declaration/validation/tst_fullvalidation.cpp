@@ -1,5 +1,7 @@
+#include "childcheck.h"
 #include "filemode.h"
 #include "fullvalidation.h"
+#include "nonregularfile.h"
 #include "validationfixture.h"
 
 #include <QDir>
@@ -62,6 +64,8 @@ class tst_FullValidation : public QObject
     void openedDeclarationIgnoresEmptyContributorList();
     void eachRunRewritesTheFile();
     void unwritableFindingsFileIsReported();
+    void findingsFileThatIsNoRegularFileIsReported_data();
+    void findingsFileThatIsNoRegularFileIsReported();
     void findingsFileIsForTheOwnerOnly();
     void lossQueryLeftInGsSqlAndGridRefreshed();
     void failedSupplierReadIsReported();
@@ -385,6 +389,39 @@ void tst_FullValidation::unwritableFindingsFileIsReported()
                  "message Critical No se pudo grabar el archivo de inconsistencias ")),
              qPrintable(messages.first()));
     QVERIFY(messages.first().contains(QStringLiteral("Mens.txt")));
+}
+
+// A FIFO or a device named Mens.txt is reported like a folder, at once: a
+// FIFO kept the validation waiting for ever for a reader, and a device
+// swallowed the findings. The check runs in a child an alarm ends.
+void tst_FullValidation::findingsFileThatIsNoRegularFileIsReported_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("fifo") << "fifo";
+    QTest::addRow("device") << "device";
+}
+
+void tst_FullValidation::findingsFileThatIsNoRegularFileIsReported()
+{
+    QFETCH(QString, kind);
+    ValidationFixture f;
+    QString error;
+    QVERIFY2(f.load(QStringLiteral("fixtures/new-empty.decl"), &error), qPrintable(error));
+    const QString path = f.session().gsRutaSistema + QStringLiteral("Mens.txt");
+    if (!makeNonRegularFile(kind, path))
+        QSKIP("this kind of file cannot be made here");
+    QVERIFY(passesInChild([&] {
+        FullValidation v(f.model, f.form);
+        if (v.ValidaDeclaracion())
+            return false;
+        const QStringList messages = f.form.logged(QStringLiteral("message"));
+        return messages.size() == 1 &&
+               messages.first().startsWith(QStringLiteral(
+                   "message Critical No se pudo grabar el archivo de inconsistencias ")) &&
+               messages.first().contains(QStringLiteral("Mens.txt"));
+    }));
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!QFileInfo(path).isFile());
 }
 
 void tst_FullValidation::findingsFileIsForTheOwnerOnly()

@@ -1,4 +1,6 @@
+#include "childcheck.h"
 #include "filemode.h"
+#include "nonregularfile.h"
 #include "recordingbuilders.h"
 #include "reportfixture.h"
 
@@ -28,6 +30,8 @@ class tst_ReportRun : public QObject
     void pageTotalOfThePreview_data();
     void pageTotalOfThePreview();
     void paging();
+    void printWithNoRegularFileFails_data();
+    void printWithNoRegularFileFails();
 };
 
 namespace {
@@ -400,6 +404,51 @@ void tst_ReportRun::paging()
     QCOMPARE(fx.form.txtPag(), QStringLiteral("1/5"));
     QVERIFY(!fx.form.primeraPagina());
     QCOMPARE(fx.form.txtPag(), QStringLiteral("1/5"));
+}
+
+// A FIFO or a device named like the print's spool file or its PDF stops the
+// print at once with the run's error box, and is left as it is: a FIFO kept
+// the program waiting for ever. The check runs in a child an alarm ends.
+void tst_ReportRun::printWithNoRegularFileFails_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("text"); // how the message begins
+    for (const char *kind : {"fifo", "device"}) {
+        QTest::addRow("%s as the spool file", kind) << kind << "00000001.PRN"
+                                                    << "Error de acceso a la ruta o el archivo (";
+        QTest::addRow("%s as the PDF", kind)
+            << kind << "00000001.pdf"
+            << "Error - Problema al obtener información de la impresora.";
+    }
+}
+
+void tst_ReportRun::printWithNoRegularFileFails()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, file);
+    QFETCH(QString, text);
+    ReportFixture fx;
+    RecordingBuilders recorder;
+    fx.form.setBuilders(recorder.builders());
+    const QString path = QDir(fx.reportFolder()).filePath(file);
+    QVERIFY(QDir().mkpath(fx.reportFolder()));
+    if (!makeNonRegularFile(kind, path))
+        QSKIP("this kind of file cannot be made here");
+    QVERIFY(passesInChild([&] {
+        fx.form.pImprimir();
+        const auto &shown = fx.workspace.messages.shown;
+        if (shown.size() != 1 || !shown[0].text.startsWith(text) ||
+            shown[0].icon != MessageSink::Icon::Critical || fx.spoolRows() != 1) {
+            for (const auto &m : shown)
+                qWarning("%s", qPrintable(m.text));
+            return false;
+        }
+        return true;
+    }));
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!QFileInfo(path).isFile());
+    QVERIFY(fx.pdfFiles().isEmpty());
 }
 
 QTEST_MAIN(tst_ReportRun)

@@ -1,3 +1,6 @@
+#include "childcheck.h"
+#include "filemode.h"
+#include "nonregularfile.h"
 #include "spoolwriter.h"
 
 #include <QDir>
@@ -5,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 class tst_SpoolWriter : public QObject
@@ -22,6 +27,9 @@ class tst_SpoolWriter : public QObject
     void folderMustExist();
     void failureCauses();
     void accessRefused();
+    void whatIsNoRegularFileIsRefused_data();
+    void whatIsNoRegularFileIsRefused();
+    void replaceWaitsForItsCommit();
 };
 
 void tst_SpoolWriter::commandLines_data()
@@ -182,18 +190,106 @@ void tst_SpoolWriter::failureCauses()
     QCOMPARE(writer.lastFailure().kind, SpoolWriter::Failure::NotAFile);
     QCOMPARE(writer.lastFailure().path, folder);
 
-    // Lines written to a device that takes none fail on their way.
-    QVERIFY(writer.open(QStringLiteral("/dev/full"), SpoolWriter::Mode::Create,
-                        SpoolWriter::Folder::MustExist));
-    QString error;
-    const bool written = writer.writeLine(QStringLiteral("x"), &error);
-    const bool closed = writer.close(&error);
-    QVERIFY(!written || !closed);
-    QCOMPARE(writer.lastFailure().kind,
-             written ? SpoolWriter::Failure::FlushFailed : SpoolWriter::Failure::WriteFailed);
-    QCOMPARE(writer.lastFailure().path, QStringLiteral("/dev/full"));
-    QVERIFY(!writer.lastFailure().systemText.isEmpty());
-    QVERIFY(!error.isEmpty());
+    // Lines written to a file that may not grow fail on their way (a child
+    // process bound to files of no size: a device is no file to write).
+    const QString full = dir.filePath(QStringLiteral("B.txt"));
+    QVERIFY(passesInChild([&] {
+        SpoolWriter child;
+        if (!child.open(full, SpoolWriter::Mode::Create, SpoolWriter::Folder::MustExist))
+            return false;
+        const rlimit none{0, 0};
+        ::signal(SIGXFSZ, SIG_IGN);
+        if (::setrlimit(RLIMIT_FSIZE, &none) != 0)
+            return false;
+        QString error;
+        const bool written = child.writeLine(QStringLiteral("x"), &error);
+        const bool closed = child.close(&error);
+        return (!written || !closed) &&
+               child.lastFailure().kind == (written ? SpoolWriter::Failure::FlushFailed
+                                                    : SpoolWriter::Failure::WriteFailed) &&
+               child.lastFailure().path == full && !child.lastFailure().systemText.isEmpty() &&
+               !error.isEmpty();
+    }));
+}
+
+// A FIFO, a device or a folder at the name is refused at once in every
+// mode, as a folder always was, and left as it is. A FIFO would keep the
+// open waiting for ever: the check runs in a child process an alarm ends.
+void tst_SpoolWriter::whatIsNoRegularFileIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("mode");
+    for (const char *kind : {"fifo", "device", "folder"}) {
+        QTest::addRow("%s emptied", kind) << kind << int(SpoolWriter::Mode::Create);
+        QTest::addRow("%s appended to", kind) << kind << int(SpoolWriter::Mode::Append);
+        QTest::addRow("%s replaced", kind) << kind << int(SpoolWriter::Mode::Replace);
+    }
+}
+
+void tst_SpoolWriter::whatIsNoRegularFileIsRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("00000001.PRN"));
+    if (!makeNonRegularFile(kind, path))
+        QSKIP("this kind of file cannot be made here");
+    const QFileInfo before(path);
+    QVERIFY(passesInChild([&] {
+        SpoolWriter writer;
+        QString error;
+        return !writer.open(path, SpoolWriter::Mode(mode), SpoolWriter::Folder::MustExist,
+                            {QStringLiteral("x")}, &error) &&
+               !writer.isOpen() && !error.isEmpty() &&
+               writer.lastFailure().kind == SpoolWriter::Failure::NotAFile &&
+               writer.lastFailure().path == path && writer.commit();
+    }));
+    const QFileInfo after(path);
+    QCOMPARE(after.isDir(), before.isDir());
+    QVERIFY(!after.isFile());
+    QVERIFY(after.exists());
+}
+
+// Written aside: the file at the name stays as it was until the commit,
+// and a writer dropped without one leaves it so.
+void tst_SpoolWriter::replaceWaitsForItsCommit()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("0935200100100012345.PRN"));
+    QVERIFY(makeFile(path, 0640, "anterior\r\n"));
+    auto read = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    {
+        SpoolWriter writer;
+        QVERIFY(writer.open(path, SpoolWriter::Mode::Replace, SpoolWriter::Folder::MustExist,
+                            {QStringLiteral("uno")}));
+        QVERIFY(writer.writeLine(QStringLiteral("dos")));
+        QVERIFY(writer.close());
+        QCOMPARE(read(), QByteArray("anterior\r\n"));
+    }
+    QCOMPARE(read(), QByteArray("anterior\r\n"));
+
+    SpoolWriter writer;
+    QVERIFY(writer.open(path, SpoolWriter::Mode::Replace, SpoolWriter::Folder::MustExist,
+                        {QStringLiteral("uno")}));
+    QVERIFY(writer.writeLine(QStringLiteral("dos")));
+    QCOMPARE(read(), QByteArray("anterior\r\n"));
+    QVERIFY(writer.commit());
+    QCOMPARE(read(), QByteArray("uno\r\ndos\r\n"));
+    QCOMPARE(fileMode(path), 0640);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("0935200100100012345.PRN")});
+
+    // A new file appears only with its commit, owner-only.
+    const QString fresh = dir.filePath(QStringLiteral("nuevo.txt"));
+    QVERIFY(writer.open(fresh, SpoolWriter::Mode::Replace, SpoolWriter::Folder::MustExist));
+    QVERIFY(writer.writeLine(QStringLiteral("tres")));
+    QVERIFY(writer.close());
+    QVERIFY(!QFileInfo::exists(fresh));
+    QVERIFY(writer.commit());
+    QCOMPARE(fileMode(fresh), 0600);
 }
 
 void tst_SpoolWriter::accessRefused()
