@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -23,6 +24,49 @@ QString quotedField(const QString &field)
 {
     return u'"' + field + u'"';
 }
+
+// One file of the last good summary of a name, as it stood before the run:
+// its bytes, or that there was none. A file that could not be read (no
+// regular file, no permission) is Unknown and never touched again.
+struct EarlierFile
+{
+    enum State
+    {
+        Missing,
+        Kept,
+        Unknown
+    };
+    QString path;
+    State state = Unknown;
+    QByteArray bytes;
+
+    static EarlierFile of(const QString &folder, const QString &name)
+    {
+        EarlierFile earlier{FileNames::resolve(folder, name)};
+        if (!QFileInfo::exists(earlier.path) && !QFileInfo(earlier.path).isSymLink()) {
+            earlier.state = Missing;
+            return earlier;
+        }
+        QFile file(earlier.path);
+        if (PrivateFile::open(file, QIODevice::ReadOnly)) {
+            earlier.bytes = file.readAll();
+            if (file.error() == QFileDevice::NoError)
+                earlier.state = Kept;
+        }
+        return earlier;
+    }
+
+    // The file as it was; an error text when it could not be put back.
+    QString putBack() const
+    {
+        QString error;
+        if (state == Kept)
+            PrivateFile::replace(path, bytes, &error);
+        else if (state == Missing && QFileInfo(path).isFile() && !QFile::remove(path))
+            error = QStringLiteral("no se pudo eliminar");
+        return error;
+    }
+};
 
 } // namespace
 
@@ -103,6 +147,21 @@ SummaryRun::Exit SummaryRun::Main(const QString &commandLine)
         return NotStarted;
 
     const SummaryCommandLine line = SummaryCommandLine::cut(commandLine);
+    // A run that fails after its whole summary took the place of the
+    // earlier one (its conversion or its copy) puts the earlier one back,
+    // so that the plain-text summary, its ".txt" and the copy in TMP/ agree.
+    const QString base = line.baseName();
+    const QList<EarlierFile> earlier = {
+        EarlierFile::of(m_s.gsRutaRpt, base + QStringLiteral(".PRN")),
+        EarlierFile::of(m_s.gsRutaRpt, base + QStringLiteral(".txt"))};
+    auto failedAfterComposing = [&] {
+        for (const EarlierFile &file : earlier) {
+            const QString error = file.putBack();
+            if (!error.isEmpty())
+                diagnose(QStringLiteral("No se pudo reponer %1: %2").arg(file.path, error));
+        }
+        return StepFailed;
+    };
     SummaryOutput output;
     output.printer = m_printer;
     SummaryComposer composer(m_s, output);
@@ -132,9 +191,9 @@ SummaryRun::Exit SummaryRun::Main(const QString &commandLine)
     if (!reader.ImprimirArchivo(baseName + QStringLiteral(".PRN"), QStringLiteral("ARCHIVO"))) {
         diagnose(QStringLiteral("Paso omitido: la conversión de %1.PRN a texto falló; no se copia.")
                      .arg(baseName));
-        return StepFailed;
+        return failedAfterComposing();
     }
     if (!copyToTemporaryFolder(baseName))
-        return StepFailed;
+        return failedAfterComposing();
     return Done;
 }

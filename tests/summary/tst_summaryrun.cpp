@@ -31,6 +31,8 @@ class TestSummaryRun : public QObject
     void userNameKeepsItsBlanks();
     void refusedRunKeepsTheEarlierSummary_data();
     void refusedRunKeepsTheEarlierSummary();
+    void failedLaterStepPutsTheEarlierSummaryBack_data();
+    void failedLaterStepPutsTheEarlierSummaryBack();
     void failedCopyKeepsTheOlderCopy_data();
     void failedCopyKeepsTheOlderCopy();
     void copyInPlaceOfALinkIsForTheOwnerOnly();
@@ -323,6 +325,43 @@ void TestSummaryRun::refusedRunKeepsTheEarlierSummary()
     QCOMPARE(SummaryFixture::entries(r.f.rpt()),
              (QStringList{"00000001.PRN", "00000002.PRN", Base + ".PRN", Base + ".txt"}));
     QCOMPARE(r.spoolRows(), 2);
+}
+
+// A run whose conversion or copy fails, after its new plain-text summary
+// took its place, ends with the earlier summary of the name put back: the
+// plain-text summary, its ".txt" and the copy in TMP/ keep agreeing.
+void TestSummaryRun::failedLaterStepPutsTheEarlierSummaryBack_data()
+{
+    QTest::addColumn<QString>("blocked"); // a folder takes this file's name
+    QTest::addRow("conversion fails") << QStringLiteral("RPT/") + Base + ".txt";
+    QTest::addRow("copy fails") << QStringLiteral("TMP/") + Base + ".TXT";
+}
+
+void TestSummaryRun::failedLaterStepPutsTheEarlierSummaryBack()
+{
+    QFETCH(QString, blocked);
+    Run r;
+    QCOMPARE(r.run(Demo), SummaryRun::Done);
+    QVERIFY(QFile::remove(r.f.program() + blocked));
+    QVERIFY(QDir(r.f.program()).mkdir(blocked));
+    const QByteArray prn = SummaryFixture::read(r.f.rpt() + Base + ".PRN");
+    const QByteArray txt = SummaryFixture::read(r.f.rpt() + Base + ".txt");
+    QVERIFY(setFileMode(r.f.rpt() + Base + ".PRN", 0640));
+    {
+        // The new summary differs from the earlier one.
+        Database db;
+        QVERIFY_DB(db.openUnchecked(r.f.ws.paths().databaseFile, false));
+        QVERIFY_DB(db.exec("UPDATE CONT SET Nombre = 'OTRO NOMBRE S.A.'"));
+    }
+
+    QCOMPARE(r.run(Demo), SummaryRun::StepFailed);
+    QCOMPARE(SummaryFixture::read(r.f.rpt() + Base + ".PRN"), prn);
+    QCOMPARE(SummaryFixture::read(r.f.rpt() + Base + ".txt"), txt);
+    QCOMPARE(fileMode(r.f.rpt() + Base + ".PRN"), 0640);
+    QCOMPARE(QDir(r.f.rpt()).entryList(
+                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"00000001.PRN", "00000002.PRN", Base + ".PRN", Base + ".txt"}));
+    QVERIFY(QFileInfo(r.f.program() + blocked).isDir());
 }
 
 // The copy goes to TMP/ under ".TXT"; an older copy under another letter
