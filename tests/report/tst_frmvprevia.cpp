@@ -9,6 +9,7 @@
 #include "reportprinter.h"
 #include "testworkspace.h"
 #include "windowhelpers.h"
+#include "windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,8 @@ class tst_frmVPrevia : public QObject
     void printThenTurnToAnnexSheets();
     void unprintableSupplierEndsThePreviewRun();
     void annexSheetThatCannotBeReadShowsTheRunsError();
+    void previewShowsEveryPageThatPrints_data();
+    void previewShowsEveryPageThatPrints();
 };
 
 namespace {
@@ -695,6 +698,57 @@ void tst_frmVPrevia::annexSheetThatCannotBeReadShowsTheRunsError()
     QCOMPARE(ws.messages.shown.size(), 1);
     QTest::keyClick(w.get(), Qt::Key_Home);
     QCOMPARE(w->txtPag()->text(), QStringLiteral("1/11"));
+}
+
+void tst_frmVPrevia::previewShowsEveryPageThatPrints_data()
+{
+    QTest::addColumn<int>("suppliers");
+    QTest::addColumn<int>("pages");
+    QTest::addRow("8448 suppliers: annex V on page 201") << 8448 << 201;
+    QTest::addRow("12400 suppliers: 290 pages") << 12400 << 290;
+}
+
+// However long the report, the preview shows every page the print prints,
+// with the print's page count in its page box and no message; its last
+// page is the print's last.
+void tst_frmVPrevia::previewShowsEveryPageThatPrints()
+{
+    QFETCH(int, suppliers);
+    QFETCH(int, pages);
+    TestWorkspace ws;
+    Session &s = ws.session();
+    QVERIFY_DB(addSuppliers(s, suppliers));
+    {
+        frmVPrevia print(s, declarationBuilders());
+        printToPdf(print, s);
+        setUp(print, 2, true);
+        QVERIFY(QMetaObject::invokeMethod(&print, "pImprimir"));
+    }
+    QCOMPARE(ws.messages.shown.size(), 1);
+    QCOMPARE(ws.messages.shown[0].icon, MessageSink::Icon::Information);
+    ws.messages.shown.clear();
+    const QStringList lines =
+        Windows1252::decode(readFile(QDir(s.gsRutaRpt).filePath(QStringLiteral("00000001.PRN"))))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.count(QStringLiteral("pNuevaHoja")) + 1, pages);
+    const ReferencePictures printed(lines);
+    QCOMPARE(printed.count(), pages);
+
+    const std::unique_ptr<frmVPrevia> w = shownPreview(s);
+    QVERIFY2(ws.messages.shown.isEmpty(), qPrintable(ws.messages.lastText()));
+    QCOMPARE(w->txtPag()->text(), QStringLiteral("1/%1").arg(pages));
+    QVERIFY(shown(*w) == printed.picture(0));
+    // Annex V, the print's last page, then back to the first.
+    turnAndCompare(*w, Qt::Key_End, printed);
+    QVERIFY(w->txtPag()->fontMetrics().horizontalAdvance(w->txtPag()->text()) + 4 <=
+            w->txtPag()->width());
+    for (int i = 0; i < 3; ++i)
+        turnAndCompare(*w, Qt::Key_PageUp, printed);
+    turnAndCompare(*w, Qt::Key_Home, printed);
+    for (int page = 2; page <= pages; ++page)
+        turnAndCompare(*w, Qt::Key_PageDown, printed);
+    QVERIFY(w->form().picPrevia().paintedCount() <= PagePictures::CachedPictures);
+    QVERIFY(ws.messages.shown.isEmpty());
 }
 
 QTEST_MAIN(tst_frmVPrevia)

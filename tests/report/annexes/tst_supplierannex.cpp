@@ -182,10 +182,10 @@ DbError fill(AnnexFixture &fx, const QString &set)
         }
         return {};
     }
-    if (set.startsWith(u"past pictures ")) {
-        // Annex IV begins on sheet 193: the pictures end at 199.
+    if (set.startsWith(u"from sheet 193: ")) {
+        // Annex IV begins on sheet 193, near the 200th page.
         fx.form.iUltHoja = 190;
-        return fx.addSuppliers(QStringLiteral("01"), set.mid(14).toInt(), 999000);
+        return fx.addSuppliers(QStringLiteral("01"), set.mid(16).toInt(), 999000);
     }
     const int count = set.toInt();
     return count > 100 ? addMany(fx, count) : fx.addSuppliers(QStringLiteral("01"), count, 999000);
@@ -516,8 +516,8 @@ void tst_SupplierAnnex::previewSheetsAsTheWholeBuild_data()
         {"codes that differ in case only: built at once", {QStringLiteral("case"), false}},
         {"an integer and a real in one group: built at once",
          {QStringLiteral("integer and real"), false}},
-        {"the last sheet a picture can hold", {QStringLiteral("past pictures 307"), true}},
-        {"more sheets than pictures: built at once", {QStringLiteral("past pictures 308"), false}},
+        {"up to page 200", {QStringLiteral("from sheet 193: 307"), true}},
+        {"past page 200", {QStringLiteral("from sheet 193: 308"), true}},
     };
     for (const auto &[name, set] : sets) {
         for (const char *order : {"forward", "backward", "last first"}) {
