@@ -269,6 +269,33 @@ DbError Database::openUnchecked(const QString &file, bool create)
     return {};
 }
 
+DbError Database::openSnapshot(const Database &other)
+{
+    if (!other.isOpen())
+        return {1, QStringLiteral("La base de datos no está abierta.")};
+    m_busyTimeoutMs = other.m_busyTimeoutMs;
+    DbError e = openUnchecked(other.filePath(), false);
+    if (e.isError())
+        return e;
+    e = exec(QStringLiteral("PRAGMA query_only = 1"));
+    if (!e.isError()) {
+        const QVariant mode = scalar(QStringLiteral("PRAGMA journal_mode"), {}, &e);
+        if (!e.isError() && mode.toString().compare(u"wal", Qt::CaseInsensitive) != 0) {
+            e = {1, QStringLiteral("La base de datos '%1' no está en modo WAL: no se puede leer "
+                                   "un estado fijo de ella sin detener a los demás programas.")
+                        .arg(nativePath(m_file))};
+        }
+    }
+    // The read transaction takes its state at its first read.
+    if (!e.isError())
+        e = exec(QStringLiteral("BEGIN"));
+    if (!e.isError())
+        scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, &e);
+    if (e.isError())
+        close();
+    return e;
+}
+
 DbError Database::prepareAndExec(QSqlQuery &query, const QString &sql, const QVariantList &params)
 {
     if (!isOpen())
