@@ -278,6 +278,11 @@ DbError Database::openSnapshot(const Database &other)
     if (e.isError())
         return e;
     e = exec(QStringLiteral("PRAGMA query_only = 1"));
+    // Held for long and read seldom, each time a pass over the rows: a small
+    // page cache (256 KB) is enough, and the memory it leaves behind when it
+    // closes stays small.
+    if (!e.isError())
+        e = exec(QStringLiteral("PRAGMA cache_size = -256"));
     if (!e.isError()) {
         const QVariant mode = scalar(QStringLiteral("PRAGMA journal_mode"), {}, &e);
         if (!e.isError() && mode.toString().compare(u"wal", Qt::CaseInsensitive) != 0) {

@@ -42,7 +42,8 @@ class Database
     // every later read here sees the database as it was then, while other
     // connections and programs go on writing. Only in WAL mode: in another
     // journal mode a held read would keep every writer out, and the
-    // connection is refused. It never writes; close() lets the state go.
+    // connection is refused. It never writes and keeps a small page cache;
+    // close() lets the state go.
     DbError openSnapshot(const Database &other);
     void close();
     bool isOpen() const;
