@@ -269,6 +269,38 @@ DbError Database::openUnchecked(const QString &file, bool create)
     return {};
 }
 
+DbError Database::openSnapshot(const Database &other)
+{
+    if (!other.isOpen())
+        return {1, QStringLiteral("La base de datos no está abierta.")};
+    m_busyTimeoutMs = other.m_busyTimeoutMs;
+    DbError e = openUnchecked(other.filePath(), false);
+    if (e.isError())
+        return e;
+    e = exec(QStringLiteral("PRAGMA query_only = 1"));
+    // Held for long and read seldom, each time a pass over the rows: a small
+    // page cache (256 KB) is enough, and the memory it leaves behind when it
+    // closes stays small.
+    if (!e.isError())
+        e = exec(QStringLiteral("PRAGMA cache_size = -256"));
+    if (!e.isError()) {
+        const QVariant mode = scalar(QStringLiteral("PRAGMA journal_mode"), {}, &e);
+        if (!e.isError() && mode.toString().compare(u"wal", Qt::CaseInsensitive) != 0) {
+            e = {1, QStringLiteral("La base de datos '%1' no está en modo WAL: no se puede leer "
+                                   "un estado fijo de ella sin detener a los demás programas.")
+                        .arg(nativePath(m_file))};
+        }
+    }
+    // The read transaction takes its state at its first read.
+    if (!e.isError())
+        e = exec(QStringLiteral("BEGIN"));
+    if (!e.isError())
+        scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, &e);
+    if (e.isError())
+        close();
+    return e;
+}
+
 DbError Database::prepareAndExec(QSqlQuery &query, const QString &sql, const QVariantList &params)
 {
     if (!isOpen())

@@ -37,6 +37,14 @@ class Database
     // write access; for tools that create it. Locked when another program
     // holds it exclusively.
     DbError openUnchecked(const QString &file, bool create);
+    // Opens a second connection to the file `other` has open that reads one
+    // state of it: a read transaction is begun and a first read made, so
+    // every later read here sees the database as it was then, while other
+    // connections and programs go on writing. Only in WAL mode: in another
+    // journal mode a held read would keep every writer out, and the
+    // connection is refused. It never writes and keeps a small page cache;
+    // close() lets the state go.
+    DbError openSnapshot(const Database &other);
     void close();
     bool isOpen() const;
     QString filePath() const { return m_file; }

@@ -4,7 +4,7 @@
 // own.
 //
 //   bench_report                 every pair, then the memory figures
-//   bench_report --peak PAGES    (a child) one preview of 9 or 200 pages:
+//   bench_report --peak PAGES    (a child) one preview of 9, 200 or 300 pages:
 //                                prints its peak memory with page 1 on
 //                                screen, then after paging to the last page
 #include "benchpair.h"
@@ -37,8 +37,21 @@ namespace {
 
 const QString Ruc = QStringLiteral("20451872363");
 // Reinvestment suppliers that make the demo report 200 pages long: annex IV
-// runs onto 191 further sheets.
+// runs onto 191 further sheets; and 300 pages long, 291 further sheets.
 constexpr int SuppliersFor200Pages = 8420;
+constexpr int SuppliersFor300Pages = 12830;
+
+int suppliersFor(int pages)
+{
+    switch (pages) {
+    case 200:
+        return SuppliersFor200Pages;
+    case 300:
+        return SuppliersFor300Pages;
+    default:
+        return 0;
+    }
+}
 
 // A demo workspace, with as many extra supplier rows as asked.
 std::unique_ptr<TestWorkspace> workspace(int suppliers)
@@ -312,7 +325,7 @@ void resetPeak()
 // workspace was ready.
 int peakChild(int pages)
 {
-    const std::unique_ptr<TestWorkspace> ws = workspace(pages == 200 ? SuppliersFor200Pages : 0);
+    const std::unique_ptr<TestWorkspace> ws = workspace(suppliersFor(pages));
     if (!ws)
         return 1;
     ws->session();
@@ -370,18 +383,23 @@ int main(int argc, char **argv)
 
     const std::unique_ptr<TestWorkspace> short_ = workspace(0);
     const std::unique_ptr<TestWorkspace> long_ = workspace(SuppliersFor200Pages);
-    if (!short_ || !long_) {
+    const std::unique_ptr<TestWorkspace> longer = workspace(SuppliersFor300Pages);
+    if (!short_ || !long_ || !longer) {
         qCritical("the demo workspaces could not be made");
         return 1;
     }
     Session &s9 = short_->session();
     Session &s200 = long_->session();
+    Session &s300 = longer->session();
     int pages9 = 0;
     int pages200 = 0;
+    int pages300 = 0;
     previewFirstPage(s9, &pages9);
     previewFirstPage(s200, &pages200);
-    if (pages9 != 9 || pages200 != 200) {
-        qCritical("the reports have %d and %d pages, not 9 and 200", pages9, pages200);
+    previewFirstPage(s300, &pages300);
+    if (pages9 != 9 || pages200 != 200 || pages300 != 300) {
+        qCritical("the reports have %d, %d and %d pages, not 9, 200 and 300", pages9, pages200,
+                  pages300);
         return 1;
     }
     const Recorded recorded = record(s9);
@@ -395,6 +413,10 @@ int main(int argc, char **argv)
                 QStringLiteral("200 pages (annex IV on 192 sheets)"),
                 [&] { return previewFirstPage(s200); }, QStringLiteral("9 pages"),
                 [&] { return previewFirstPage(s9); }, 2.0});
+    bench::run({QStringLiteral("preview, first page on screen, 300 pages against 9"),
+                QStringLiteral("300 pages (annex IV on 292 sheets)"),
+                [&] { return previewFirstPage(s300); }, QStringLiteral("9 pages"),
+                [&] { return previewFirstPage(s9); }, 2.0});
     bench::run({QStringLiteral("print to PDF, 9 pages (demo with annexes)"),
                 QStringLiteral("direct print: run, SPOOL row, spool file, PDF"),
                 [&] { return print(s9); },
@@ -404,10 +426,11 @@ int main(int argc, char **argv)
 
     const Peak p9 = peakOf(9);
     const Peak p200 = peakOf(200);
+    const Peak p300 = peakOf(300);
     QTextStream out(stdout);
     out << "peak memory of the preview, each in a process of its own (peak resident memory\n"
            "from the moment the workspace is ready)\n";
-    for (const Peak &p : {p9, p200}) {
+    for (const Peak &p : {p9, p200, p300}) {
         out << QStringLiteral("  %1 pages: %2 MB before the preview, %3 MB with page 1 on screen, "
                               "%4 MB after paging to the last page\n")
                    .arg(p.pages)
@@ -415,13 +438,16 @@ int main(int argc, char **argv)
                    .arg(p.first, 0, 'f', 1)
                    .arg(p.every, 0, 'f', 1);
     }
-    const double firstDifference = (p200.first - p200.before) - (p9.first - p9.before);
-    const double everyDifference = (p200.every - p200.before) - (p9.every - p9.before);
-    out << QStringLiteral("  200 pages hold %1 MB more with page 1 on screen, %2 MB more after "
-                          "paging (target <= 50 MB: %3)\n")
-               .arg(firstDifference, 0, 'f', 1)
-               .arg(everyDifference, 0, 'f', 1)
-               .arg(firstDifference <= 50 && everyDifference <= 50 ? QStringLiteral("met")
-                                                                   : QStringLiteral("NOT met"));
+    for (const Peak &p : {p200, p300}) {
+        const double firstDifference = (p.first - p.before) - (p9.first - p9.before);
+        const double everyDifference = (p.every - p.before) - (p9.every - p9.before);
+        out << QStringLiteral("  %1 pages hold %2 MB more with page 1 on screen, %3 MB more after "
+                              "paging (target <= 50 MB: %4)\n")
+                   .arg(p.pages)
+                   .arg(firstDifference, 0, 'f', 1)
+                   .arg(everyDifference, 0, 'f', 1)
+                   .arg(firstDifference <= 50 && everyDifference <= 50 ? QStringLiteral("met")
+                                                                       : QStringLiteral("NOT met"));
+    }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "amountformat.h"
 #include "claseutil.h"
+#include "database.h"
 #include "lookups.h"
 #include "pagepictures.h"
 #include "reporterror.h"
@@ -96,7 +97,9 @@ bool nextRow(QSqlQuery &rows)
 } // namespace
 
 // The preview's plan: annex IV's sheets, each with the rows that fall on it
-// (in the query's order) and the listing's cursor where the sheet begins.
+// (in the query's order) and the listing's cursor where the sheet begins,
+// and the state of the database that the plan was read from, which every
+// sheet reads too.
 struct SupplierAnnex::Plan
 {
     struct Sheet
@@ -110,6 +113,7 @@ struct SupplierAnnex::Plan
     QString sql;
     QVariantList params;
     std::vector<Sheet> sheets;
+    std::shared_ptr<Database> snapshot;
 };
 
 bool SupplierAnnex::Cursor::full() const
@@ -297,6 +301,18 @@ std::shared_ptr<const SupplierAnnex::Plan> SupplierAnnex::plan(int firstSheet)
     const QString &from = m_f.bHistorico ? HistoryFrom : From;
     p->sql = m_f.bHistorico ? HistorySql : Sql;
 
+    // The sheets are read as their pages are shown, long after the plan:
+    // rows another program adds or deletes meanwhile would shift every row
+    // after them by LIMIT and OFFSET. The plan and every sheet read one
+    // state of the database, held from here until the producers are done
+    // with it (the preview closes, or its last such sheet is shown); the
+    // program itself changes no supplier while its modal preview is open.
+    // Without such a state the annex is read whole now.
+    p->snapshot = std::make_shared<Database>();
+    if (p->snapshot->openSnapshot(s.gdbBase).isError())
+        return nullptr;
+    Database &db = *p->snapshot;
+
     // The asset types in the order the rows come (neighbours whose codes
     // read the same are one to the listing: the cursor sees no new type).
     struct Group
@@ -306,7 +322,7 @@ std::shared_ptr<const SupplierAnnex::Plan> SupplierAnnex::plan(int firstSheet)
     };
     std::vector<Group> groups;
     DbError error;
-    QSqlQuery rows = s.gdbBase.select(Groups + from + GroupOrder, p->params, &error);
+    QSqlQuery rows = db.select(Groups + from + GroupOrder, p->params, &error);
     if (error.isError())
         return nullptr;
     while (rows.next())
@@ -318,7 +334,7 @@ std::shared_ptr<const SupplierAnnex::Plan> SupplierAnnex::plan(int firstSheet)
     // that fails is the run's failure, never a page's.
     QSet<QString> codes;
     try {
-        QSqlQuery contents = s.gdbBase.select(Contents + from, p->params, &error);
+        QSqlQuery contents = db.select(Contents + from, p->params, &error);
         check(error);
         while (nextRow(contents)) {
             if (contents.value(4).toBool())
@@ -401,7 +417,7 @@ void SupplierAnnex::produce(const Plan &plan, size_t index)
     if (sheet.count == 0)
         return;
     DbError error;
-    QSqlQuery rows = m_f.session().gdbBase.select(
+    QSqlQuery rows = plan.snapshot->select(
         plan.sql + Page, plan.params + QVariantList{sheet.count, sheet.offset}, &error);
     check(error);
     if (!nextRow(rows))

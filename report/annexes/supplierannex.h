@@ -29,10 +29,14 @@ struct DbError;
 // the sheets, the rows on each, the asset type running into each; it
 // raises iUltHoja as the whole build would and leaves each sheet to a
 // producer that reads only that sheet's rows, when its page is first shown,
-// and writes them through the same code as the whole build. Whatever would
-// make the whole build fail (a Null that the line needs, an asset type that
-// the listing would split differently from the database's grouping, a
-// failing lookup, more sheets than the preview has pictures) makes the
+// and writes them through the same code as the whole build. The plan and
+// the producers read one state of the database, held on a connection of
+// their own (Database::openSnapshot), so that every page shows the
+// suppliers as they were when the preview opened, whatever other programs
+// write meanwhile. Whatever would make the whole build fail (a Null that
+// the line needs, an asset type that the listing would split differently
+// from the database's grouping, a failing lookup, more sheets than the
+// preview has pictures), and a database that cannot be held so, makes the
 // preview build everything at once, as a print does.
 class SupplierAnnex
 {

@@ -34,11 +34,11 @@ class PagePictures
     static constexpr int TwipsPerPixel = 15;
     // &H00FFFFC0& is blue-green-red: red C0, green and blue FF.
     static constexpr QRgb Background = 0xFFC0FFFF;
-    // More sheets than any declaration has (5 sheets, 4 overflow sheets,
-    // 4 annex sheets and annex IV's continuations); a sheet index past it
-    // gets no picture, which keeps a stray index from growing the lists
-    // without end.
-    static constexpr int MaxPictures = 200;
+    // A picture for every page the preview's 16-bit page count can reach:
+    // a report has as many pages as annex IV's continuations make, and a
+    // sheet keeps only its commands until it is shown, so every page that
+    // prints has its picture. A sheet index past it gets none.
+    static constexpr int MaxPictures = 32767;
     // Painted pictures kept: the page shown and its neighbours, so that
     // turning back and forth between two pages paints nothing again.
     static constexpr int CachedPictures = 3;

@@ -92,6 +92,8 @@ class TestDatabase : public QObject
     void valuesAreBound();
     void rowsInColumnOrder();
     void transactionRollsBack();
+    void snapshotReadsOneState_data();
+    void snapshotReadsOneState();
     void engineErrorsReadInSpanish_data();
     void engineErrorsReadInSpanish();
     void statementErrorsReadInSpanish_data();
@@ -370,6 +372,44 @@ void TestDatabase::transactionRollsBack()
         QVERIFY(!t.commit().isError());
     }
     QCOMPARE(db.scalar("SELECT count(*) FROM T").toInt(), 1);
+}
+
+void TestDatabase::snapshotReadsOneState_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addRow("write-ahead log") << "wal";
+    QTest::addRow("rollback journal: refused") << "delete";
+}
+
+// A snapshot keeps reading the rows as they were when it was opened while
+// another connection adds and deletes rows without waiting; it writes
+// nothing. A database that is not in WAL mode gets none: a held read would
+// keep every writer out.
+void TestDatabase::snapshotReadsOneState()
+{
+    QFETCH(QString, mode);
+    Database writer;
+    writer.setBusyTimeout(0);
+    QVERIFY(!writer.openUnchecked(m_db, false).isError());
+    QCOMPARE(writer.scalar("PRAGMA journal_mode = " + mode).toString(), mode);
+    QVERIFY(!writer.exec("INSERT INTO T (a) VALUES (?)", {"before"}).isError());
+
+    Database snapshot;
+    const DbError e = snapshot.openSnapshot(writer);
+    QCOMPARE(e.isError(), mode != u"wal");
+    QCOMPARE(snapshot.isOpen(), mode == u"wal");
+    QVERIFY(!writer.exec("INSERT INTO T (a) VALUES (?)", {"after"}).isError());
+    QVERIFY(!writer.exec("DELETE FROM T WHERE a = ?", {"before"}).isError());
+    QCOMPARE(writer.scalar("SELECT group_concat(a) FROM T").toString(), QString("after"));
+    if (e.isError())
+        return;
+    QCOMPARE(snapshot.scalar("SELECT group_concat(a) FROM T").toString(), QString("before"));
+    QVERIFY(snapshot.exec("INSERT INTO T (a) VALUES (?)", {"mine"}).isError());
+    QCOMPARE(writer.scalar("SELECT count(*) FROM T").toInt(), 1);
+    snapshot.close();
+    Database later;
+    QVERIFY(!later.openSnapshot(writer).isError());
+    QCOMPARE(later.scalar("SELECT group_concat(a) FROM T").toString(), QString("after"));
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "reportprinter.h"
 #include "testworkspace.h"
 #include "windowhelpers.h"
+#include "windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,12 @@ class tst_frmVPrevia : public QObject
     void annexSheetsAreReadWhenShown();
     void printThenTurnToAnnexSheets();
     void unprintableSupplierEndsThePreviewRun();
-    void annexSheetThatCannotBeReadShowsTheRunsError();
+    void annexSheetsOutliveTheirTable();
+    void previewKeepsTheSuppliersOfItsOpening_data();
+    void previewKeepsTheSuppliersOfItsOpening();
+    void previewOfARollbackJournalIsBuiltAtOnce();
+    void previewShowsEveryPageThatPrints_data();
+    void previewShowsEveryPageThatPrints();
 };
 
 namespace {
@@ -100,6 +106,39 @@ DbError addSuppliers(Session &s, int count, const QString &codBien = QStringLite
                        " 'RUC', 'PROVEEDOR ' || i, 1, NULL, '1000', CAST(100000 - i AS TEXT)"
                        " FROM n"),
         {count, codBien});
+}
+
+// One supplier of asset type 01 written by another program: a connection of
+// its own on the same file.
+DbError addSupplierElsewhere(const Session &s, const QString &docId, const QString &acogim)
+{
+    Database other;
+    DbError e = other.openUnchecked(s.gdbBase.filePath(), false);
+    if (!e.isError())
+        e = other.exec(
+            QStringLiteral("INSERT INTO F935REPROV (Tip_Doc_d, doc_id_d, periodo, Formulario,"
+                           " cod_bien, tip_doc_prov, doc_id_prov, des_doc_prov, des_nom_razon,"
+                           " ind_domic, cod_pais, mto_adquisic, mto_acogim)"
+                           " VALUES (6, '20451872363', '2001', '0935', '01', 6, ?, 'RUC',"
+                           " 'PROVEEDOR NUEVO', 1, NULL, '1000', ?)"),
+            {docId, acogim});
+    return e;
+}
+
+DbError deleteSupplierElsewhere(const Session &s, const QString &docId)
+{
+    Database other;
+    other.setBusyTimeout(0);
+    DbError e = other.openUnchecked(s.gdbBase.filePath(), false);
+    if (!e.isError())
+        e = other.exec(QStringLiteral("DELETE FROM F935REPROV WHERE doc_id_prov = ?"), {docId});
+    return e;
+}
+
+// The document number addSuppliers gives supplier `i`.
+QString supplierDoc(int i)
+{
+    return QStringLiteral("20%1").arg(i, 9, 10, QLatin1Char('0'));
 }
 
 QImage shown(const frmVPrevia &w)
@@ -678,32 +717,175 @@ void tst_frmVPrevia::unprintableSupplierEndsThePreviewRun()
         turnAndCompare(*w, Qt::Key_PageDown, reference);
 }
 
-// The supplier table gone while the preview is open: an annex sheet not yet
-// shown cannot be read; its page shows blank, with the run's error.
-void tst_frmVPrevia::annexSheetThatCannotBeReadShowsTheRunsError()
+// The supplier table dropped by another program while the preview is open:
+// the annex sheets not yet shown still show the suppliers as they were at
+// its opening; a print from it reads the table afresh and fails with the
+// run's error, and the preview still turns its pages.
+void tst_frmVPrevia::annexSheetsOutliveTheirTable()
 {
     TestWorkspace ws;
-    QVERIFY_DB(addSuppliers(ws.session(), 100));
-    const std::unique_ptr<frmVPrevia> w = shownPreview(ws.session());
+    Session &s = ws.session();
+    QVERIFY_DB(addSuppliers(s, 100));
+    QStringList commands;
+    const ReferencePictures atOpening = [&] {
+        shownPreview(s, &commands);
+        return ReferencePictures(commands);
+    }();
+    const std::unique_ptr<frmVPrevia> w = shownPreview(s);
     QCOMPARE(w->txtPag()->text(), QStringLiteral("1/11"));
-    QVERIFY_DB(ws.session().gdbBase.exec(QStringLiteral("DROP TABLE F935REPROV")));
-    QTest::keyClick(w.get(), Qt::Key_End);
-    QTest::keyClick(w.get(), Qt::Key_PageUp);
+    {
+        Database other;
+        QVERIFY_DB(other.openUnchecked(s.gdbBase.filePath(), false));
+        QVERIFY_DB(other.exec(QStringLiteral("DROP TABLE F935REPROV")));
+    }
+    turnAndCompare(*w, Qt::Key_End, atOpening);
+    turnAndCompare(*w, Qt::Key_PageUp, atOpening);
     QCOMPARE(w->txtPag()->text(), QStringLiteral("10/11"));
-    QImage blank(PagePictures::pixelSize(), QImage::Format_RGB32);
-    blank.fill(PagePictures::Background);
-    QVERIFY(shown(*w) == blank);
+    QVERIFY(ws.messages.shown.isEmpty());
+
+    QTest::mouseClick(w->toolbarButton(4), Qt::LeftButton);
     QCOMPARE(ws.messages.shown.size(), 1);
     QVERIFY2(ws.messages.lastText().contains(u"F935REPROV"), qPrintable(ws.messages.lastText()));
     QCOMPARE(ws.messages.shown[0].title, QStringLiteral("Qv935"));
     QCOMPARE(ws.messages.shown[0].icon, MessageSink::Icon::Critical);
     // Shown again, and the other pages still turn.
-    QTest::keyClick(w.get(), Qt::Key_PageDown);
-    QTest::keyClick(w.get(), Qt::Key_PageUp);
-    QVERIFY(shown(*w) == blank);
+    turnAndCompare(*w, Qt::Key_PageUp, atOpening);
+    turnAndCompare(*w, Qt::Key_PageDown, atOpening);
+    turnAndCompare(*w, Qt::Key_Home, atOpening);
+    for (int page = 2; page <= atOpening.count(); ++page)
+        turnAndCompare(*w, Qt::Key_PageDown, atOpening);
     QCOMPARE(ws.messages.shown.size(), 1);
-    QTest::keyClick(w.get(), Qt::Key_Home);
-    QCOMPARE(w->txtPag()->text(), QStringLiteral("1/11"));
+}
+
+void tst_frmVPrevia::previewKeepsTheSuppliersOfItsOpening_data()
+{
+    QTest::addColumn<int>("seen");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<int>("deleted");
+    // 300 suppliers: annex IV on pages 8 to 14, the amounts falling from
+    // the first supplier to the last.
+    QTest::addRow("one added first, one deleted from the last sheet, after page 9")
+        << 9 << QStringLiteral("999999") << 290;
+    QTest::addRow("one deleted from the first sheet, one added last, after page 8")
+        << 8 << QStringLiteral("1") << 5;
+}
+
+// Another program adds a supplier and deletes one while the preview is
+// open, after some of annex IV's pages were seen: every page, seen before
+// or after, stays as the preview built it at its opening, with the same
+// page count. A print from the preview reads the suppliers as they are by
+// then.
+void tst_frmVPrevia::previewKeepsTheSuppliersOfItsOpening()
+{
+    QFETCH(int, seen);
+    QFETCH(QString, added);
+    QFETCH(int, deleted);
+    TestWorkspace ws;
+    Session &s = ws.session();
+    QVERIFY_DB(addSuppliers(s, 300));
+    QStringList commands;
+    const ReferencePictures atOpening = [&] {
+        shownPreview(s, &commands);
+        return ReferencePictures(commands);
+    }();
+    QCOMPARE(atOpening.count(), 15);
+
+    const std::unique_ptr<frmVPrevia> w = shownPreview(s);
+    for (int page = 2; page <= seen; ++page)
+        turnAndCompare(*w, Qt::Key_PageDown, atOpening);
+    QVERIFY_DB(addSupplierElsewhere(s, QStringLiteral("20999999999"), added));
+    QVERIFY_DB(deleteSupplierElsewhere(s, supplierDoc(deleted)));
+
+    turnAndCompare(*w, Qt::Key_End, atOpening);
+    turnAndCompare(*w, Qt::Key_Home, atOpening);
+    for (int page = 2; page <= atOpening.count(); ++page)
+        turnAndCompare(*w, Qt::Key_PageDown, atOpening);
+    QVERIFY(ws.messages.shown.isEmpty());
+
+    QTest::mouseClick(w->toolbarButton(4), Qt::LeftButton);
+    const QByteArray spool = readFile(QDir(s.gsRutaRpt).filePath(QStringLiteral("00000001.PRN")));
+    QVERIFY(spool.contains("20999999999     PROVEEDOR NUEVO "));
+    QVERIFY(!spool.contains(supplierDoc(deleted).toLatin1()));
+    QVERIFY(spool.contains(supplierDoc(deleted + 1).toLatin1()));
+    QCOMPARE(w->txtPag()->text(), QStringLiteral("15/15"));
+}
+
+// A database not in WAL mode cannot be held as it was without keeping
+// every other program from writing: the preview then reads annex IV whole
+// at its opening, and writers go on.
+void tst_frmVPrevia::previewOfARollbackJournalIsBuiltAtOnce()
+{
+    TestWorkspace ws;
+    Session &s = ws.session();
+    QVERIFY_DB(addSuppliers(s, 300));
+    QCOMPARE(s.gdbBase.scalar(QStringLiteral("PRAGMA journal_mode = DELETE")).toString(),
+             QStringLiteral("delete"));
+    QStringList commands;
+    const ReferencePictures atOpening = [&] {
+        shownPreview(s, &commands);
+        return ReferencePictures(commands);
+    }();
+
+    const std::unique_ptr<frmVPrevia> w = shownPreview(s);
+    QCOMPARE(w->form().picPrevia().deferredCount(), 0);
+    QVERIFY_DB(deleteSupplierElsewhere(s, supplierDoc(100)));
+    QVERIFY_DB(addSupplierElsewhere(s, QStringLiteral("20999999999"), QStringLiteral("999999")));
+    turnAndCompare(*w, Qt::Key_End, atOpening);
+    turnAndCompare(*w, Qt::Key_Home, atOpening);
+    for (int page = 2; page <= atOpening.count(); ++page)
+        turnAndCompare(*w, Qt::Key_PageDown, atOpening);
+    QVERIFY(ws.messages.shown.isEmpty());
+}
+
+void tst_frmVPrevia::previewShowsEveryPageThatPrints_data()
+{
+    QTest::addColumn<int>("suppliers");
+    QTest::addColumn<int>("pages");
+    QTest::addRow("8448 suppliers: annex V on page 201") << 8448 << 201;
+    QTest::addRow("12400 suppliers: 290 pages") << 12400 << 290;
+}
+
+// However long the report, the preview shows every page the print prints,
+// with the print's page count in its page box and no message; its last
+// page is the print's last.
+void tst_frmVPrevia::previewShowsEveryPageThatPrints()
+{
+    QFETCH(int, suppliers);
+    QFETCH(int, pages);
+    TestWorkspace ws;
+    Session &s = ws.session();
+    QVERIFY_DB(addSuppliers(s, suppliers));
+    {
+        frmVPrevia print(s, declarationBuilders());
+        printToPdf(print, s);
+        setUp(print, 2, true);
+        QVERIFY(QMetaObject::invokeMethod(&print, "pImprimir"));
+    }
+    QCOMPARE(ws.messages.shown.size(), 1);
+    QCOMPARE(ws.messages.shown[0].icon, MessageSink::Icon::Information);
+    ws.messages.shown.clear();
+    const QStringList lines =
+        Windows1252::decode(readFile(QDir(s.gsRutaRpt).filePath(QStringLiteral("00000001.PRN"))))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.count(QStringLiteral("pNuevaHoja")) + 1, pages);
+    const ReferencePictures printed(lines);
+    QCOMPARE(printed.count(), pages);
+
+    const std::unique_ptr<frmVPrevia> w = shownPreview(s);
+    QVERIFY2(ws.messages.shown.isEmpty(), qPrintable(ws.messages.lastText()));
+    QCOMPARE(w->txtPag()->text(), QStringLiteral("1/%1").arg(pages));
+    QVERIFY(shown(*w) == printed.picture(0));
+    // Annex V, the print's last page, then back to the first.
+    turnAndCompare(*w, Qt::Key_End, printed);
+    QVERIFY(w->txtPag()->fontMetrics().horizontalAdvance(w->txtPag()->text()) + 4 <=
+            w->txtPag()->width());
+    for (int i = 0; i < 3; ++i)
+        turnAndCompare(*w, Qt::Key_PageUp, printed);
+    turnAndCompare(*w, Qt::Key_Home, printed);
+    for (int page = 2; page <= pages; ++page)
+        turnAndCompare(*w, Qt::Key_PageDown, printed);
+    QVERIFY(w->form().picPrevia().paintedCount() <= PagePictures::CachedPictures);
+    QVERIFY(ws.messages.shown.isEmpty());
 }
 
 QTEST_MAIN(tst_frmVPrevia)

@@ -37,7 +37,7 @@ class tst_SupplierAnnex : public QObject
     void previewReadsASheetWhenShown();
     void previewFailsAtItsRunAsTheWholeBuild_data();
     void previewFailsAtItsRunAsTheWholeBuild();
-    void sheetThatCannotBeReadWhenShown();
+    void sheetsShownAfterTheTableIsGone();
 };
 
 namespace {
@@ -182,10 +182,10 @@ DbError fill(AnnexFixture &fx, const QString &set)
         }
         return {};
     }
-    if (set.startsWith(u"past pictures ")) {
-        // Annex IV begins on sheet 193: the pictures end at 199.
+    if (set.startsWith(u"from sheet 193: ")) {
+        // Annex IV begins on sheet 193, near the 200th page.
         fx.form.iUltHoja = 190;
-        return fx.addSuppliers(QStringLiteral("01"), set.mid(14).toInt(), 999000);
+        return fx.addSuppliers(QStringLiteral("01"), set.mid(16).toInt(), 999000);
     }
     const int count = set.toInt();
     return count > 100 ? addMany(fx, count) : fx.addSuppliers(QStringLiteral("01"), count, 999000);
@@ -516,8 +516,8 @@ void tst_SupplierAnnex::previewSheetsAsTheWholeBuild_data()
         {"codes that differ in case only: built at once", {QStringLiteral("case"), false}},
         {"an integer and a real in one group: built at once",
          {QStringLiteral("integer and real"), false}},
-        {"the last sheet a picture can hold", {QStringLiteral("past pictures 307"), true}},
-        {"more sheets than pictures: built at once", {QStringLiteral("past pictures 308"), false}},
+        {"up to page 200", {QStringLiteral("from sheet 193: 307"), true}},
+        {"past page 200", {QStringLiteral("from sheet 193: 308"), true}},
     };
     for (const auto &[name, set] : sets) {
         for (const char *order : {"forward", "backward", "last first"}) {
@@ -650,33 +650,33 @@ void tst_SupplierAnnex::previewFailsAtItsRunAsTheWholeBuild()
         QVERIFY(preview->picPrevia().picture(sheet) == fx.form.picPrevia().picture(sheet));
 }
 
-// A sheet that cannot be read when it is shown (the table is gone) shows
-// the run's error as the run shows it, and stays blank; nothing is read
-// again for it.
-void tst_SupplierAnnex::sheetThatCannotBeReadWhenShown()
+// Another program drops the supplier table once the preview's run is over:
+// the sheets shown after it still show the suppliers as they were at the
+// run, without a message, while a build made now, as a print's, reads the
+// table afresh and fails.
+void tst_SupplierAnnex::sheetsShownAfterTheTableIsGone()
 {
     AnnexFixture fx;
     QVERIFY_DB(fx.addSuppliers(QStringLiteral("01"), 100, 999000));
     const std::unique_ptr<ReportForm> preview = previewForm(fx);
     ReporteAnexos(*preview, QStringLiteral("112"));
     QCOMPARE(preview->picPrevia().deferredCount(), 3);
-    QVERIFY_DB(fx.exec(QStringLiteral("DROP TABLE F935REPROV")));
-    ReportError expected;
-    try {
-        ReporteAnexos(fx.form, QStringLiteral("112"));
-        QFAIL("the whole build went through");
-    } catch (const ReportError &e) {
-        expected = e;
+    ReporteAnexos(fx.form, QStringLiteral("112"));
+    {
+        Database other;
+        QVERIFY_DB(other.openUnchecked(fx.session.gdbBase.filePath(), false));
+        QVERIFY_DB(other.exec(QStringLiteral("DROP TABLE F935REPROV")));
     }
 
-    QVERIFY(preview->picPrevia().picture(8) == blankPicture());
-    QCOMPARE(fx.workspace.messages.shown.size(), 1);
-    QCOMPARE(fx.workspace.messages.shown[0].text, ReportForm::errorText(expected));
-    QCOMPARE(fx.workspace.messages.shown[0].title, QStringLiteral("Qv935"));
-    QCOMPARE(fx.workspace.messages.shown[0].icon, MessageSink::Icon::Critical);
-    QVERIFY(preview->picPrevia().picture(8) == blankPicture());
-    QCOMPARE(fx.workspace.messages.shown.size(), 1);
-    QCOMPARE(preview->picPrevia().deferredCount(), 2);
+    for (int sheet : {8, 9, 7})
+        QVERIFY2(preview->picPrevia().picture(sheet) == fx.form.picPrevia().picture(sheet),
+                 qPrintable(QString::number(sheet)));
+    QCOMPARE(preview->picPrevia().deferredCount(), 0);
+    QVERIFY(fx.workspace.messages.shown.isEmpty());
+    QVERIFY(preview->picPrevia().picture(8) != blankPicture());
+
+    fx.form.iUltHoja = 4;
+    QVERIFY_THROWS_EXCEPTION(ReportError, ReporteAnexos(fx.form, QStringLiteral("112")));
 }
 
 QTEST_MAIN(tst_SupplierAnnex)
