@@ -34,16 +34,45 @@ constexpr QChar WordJoiner(0x2060);
 // The zero width space: a break is allowed after it, nothing drawn.
 constexpr QChar BreakAllowed(0x200B);
 
-// A word kept whole: no break after its "/".
+// A word kept whole: a word joiner at every place inside it where a line
+// could break (after a "/", after a "-" as in "/home/juan-perez"), so that
+// it is never broken.
 QString joined(const QString &word)
 {
-    QString shown = word;
-    return shown.replace(u'/', QString(u'/') + WordJoiner);
+    QString shown;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, word);
+    qsizetype from = 0;
+    for (qsizetype to = breaks.toNextBoundary(); to > 0 && to < word.size();
+         to = breaks.toNextBoundary()) {
+        shown += word.mid(from, to - from) + WordJoiner;
+        from = to;
+    }
+    return shown + word.mid(from);
 }
 
-// A word wider than a line: a break after each "/", and between any two
-// characters of a part still wider than a line (a long folder name), since
-// the label breaks only between words and would cut such a part at its edge.
+// `text` with each of its words (a run without blanks) as `shown` gives it.
+template <typename Shown> QString eachWord(const QString &text, Shown shown)
+{
+    QString result;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        if (text.at(start).isSpace()) {
+            result += text.at(start++);
+            continue;
+        }
+        qsizetype end = start;
+        while (end < text.size() && !text.at(end).isSpace())
+            ++end;
+        result += shown(text.mid(start, end - start));
+        start = end;
+    }
+    return result;
+}
+
+// A word wider than a line: a break after each "/" and nowhere else in a
+// part that fits on a line, and between any two characters of a part still
+// wider than a line (a long folder name), since the label breaks only
+// between words and would cut such a part at its edge.
 QString broken(const QString &word, const QFontMetricsF &metrics, qreal lineWidth)
 {
     QString shown;
@@ -53,7 +82,7 @@ QString broken(const QString &word, const QFontMetricsF &metrics, qreal lineWidt
         const qsizetype end = slash < 0 ? word.size() : slash + 1;
         const QString part = word.mid(start, end - start);
         if (std::ceil(metrics.horizontalAdvance(part)) <= lineWidth) {
-            shown += part;
+            shown += joined(part);
         } else {
             // Between characters as the user sees them, so that an accent
             // written apart stays on its letter; the "/" stays at the end
@@ -104,28 +133,16 @@ qreal widestLine(QMessageBox &box, QLabel *label)
 
 QString QtMessageSink::shownText(const QString &text, const QFontMetricsF &metrics, qreal lineWidth)
 {
-    QString shown;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        if (text.at(start).isSpace()) {
-            shown += text.at(start++);
-            continue;
-        }
-        qsizetype end = start;
-        while (end < text.size() && !text.at(end).isSpace())
-            ++end;
-        const QString word = text.mid(start, end - start);
-        shown += std::ceil(metrics.horizontalAdvance(word)) <= lineWidth
-                     ? joined(word)
-                     : broken(word, metrics, lineWidth);
-        start = end;
-    }
-    return shown;
+    return eachWord(text, [&](const QString &word) {
+        return std::ceil(metrics.horizontalAdvance(word)) <= lineWidth
+                   ? joined(word)
+                   : broken(word, metrics, lineWidth);
+    });
 }
 
 QString QtMessageSink::shownText(const QString &text)
 {
-    return joined(text);
+    return eachWord(text, joined);
 }
 
 MessageSink::Answer QtMessageSink::show(const QString &text, const QString &title, Icon icon,

@@ -21,6 +21,7 @@ class TestQtMessageSink : public QObject
     static void initMain() { useOffscreenScreen(1280, 800); }
 
   private slots:
+    void pathStaysOnOneLine_data();
     void pathStaysOnOneLine();
     void boxShowsTheTextItWasGiven();
     void boxShowsEveryCharacter_data();
@@ -40,7 +41,9 @@ QStringList wrapped(const QString &text, const QFont &font, int width)
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        lines << text.mid(line.textStart(), line.textLength()).remove(QChar(0x2060));
+        lines << text.mid(line.textStart(), line.textLength())
+                     .remove(QChar(0x2060))
+                     .remove(QChar(0x200B));
     }
     layout.endLayout();
     return lines;
@@ -48,16 +51,37 @@ QStringList wrapped(const QString &text, const QFont &font, int width)
 
 } // namespace
 
+void TestQtMessageSink::pathStaysOnOneLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("path");
+    QTest::addRow("the report folder") << Saved << QStringLiteral("RPT/00000001.pdf");
+    // A line may also break after a "-", inside a folder's name.
+    const QString hyphened = QStringLiteral("/home/juan-perez/zel/RPT/00000001.pdf");
+    QTest::addRow("a folder named with a hyphen")
+        << QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en ") + hyphened +
+               u'.'
+        << hyphened;
+}
+
 void TestQtMessageSink::pathStaysOnOneLine()
 {
-    // Whatever width the box takes, the path is on one line.
+    QFETCH(QString, text);
+    QFETCH(QString, path);
+    // Whatever width the box takes where the path (with the full stop
+    // after it) fits, the path is on one line.
     const QFont font = QApplication::font();
-    for (int width = 120; width <= 700; width += 5) {
-        const QStringList lines = wrapped(QtMessageSink::shownText(Saved), font, width);
-        QCOMPARE(lines.join(QString()), Saved);
-        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
-                             [](const QString &l) { return l.contains(u"RPT/00000001.pdf"); }),
-                 qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(lines.join(u'|'))));
+    const QFontMetricsF metrics(font);
+    const QString word = text.split(u' ').filter(path).first();
+    for (int width = int(std::ceil(metrics.horizontalAdvance(word))); width <= 700; width += 5) {
+        for (const QString &shown :
+             {QtMessageSink::shownText(text), QtMessageSink::shownText(text, metrics, width)}) {
+            const QStringList lines = wrapped(shown, font, width);
+            QCOMPARE(lines.join(QString()), text);
+            QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                                 [&path](const QString &l) { return l.contains(path); }),
+                     qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(lines.join(u'|'))));
+        }
     }
 }
 
