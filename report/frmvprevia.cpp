@@ -56,7 +56,7 @@ frmVPrevia::frmVPrevia(Session &session, ReportBuilders builders, QWidget *paren
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     m_form.setBuilders(std::move(builders));
-    m_form.setEventPump([] { QCoreApplication::processEvents(); });
+    m_form.setEventPump([this] { processEventsWhileOpening(this); });
 
     m_picFondo = new QWidget(this);
     m_picFondo->setObjectName(QStringLiteral("picFondo"));

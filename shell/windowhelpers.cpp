@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -375,6 +376,15 @@ void CentraFormulario(QWidget *frmForma, const QWidget *mainWindow)
 void CentraEnMDI(const QWidget *mdiForma, QWidget *frmForma)
 {
     centreOn(mdiForma, frmForma, 0);
+}
+
+void processEventsWhileOpening(const QWidget *dialog)
+{
+    // A modal window blocks the others from when its window is visible,
+    // which is after its show event, where the preview loads.
+    const QWindow *window = dialog->windowHandle();
+    QCoreApplication::processEvents(
+        window && window->isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
 void keepWholeOnScreen(QWidget *window)

@@ -104,6 +104,13 @@ void CentraEnMDI(const QWidget *mdiForma, QWidget *frmForma);
 // Moves a window back inside its screen's free area where it reaches past
 // an edge (a list wider than the main window it is centred on).
 void keepWholeOnScreen(QWidget *window);
+// Lets pending events run for a modal dialog that loads before it stands on
+// screen (the declaration form, the preview): until then it is not modal,
+// so the user's keys and clicks wait, and the dialog, modal by then, keeps
+// them from the window that opened it. Run there, a second Enter on a list
+// opened the dialog again inside the one loading, and a key held down
+// opened dialogs inside dialogs until memory ran out.
+void processEventsWhileOpening(const QWidget *dialog);
 
 // Shows or hides the frames 1, 2, 4 and 5 of a form's frame array (index =
 // element; missing or null elements are skipped). bMarco0 and bMarco3 are

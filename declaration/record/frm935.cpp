@@ -520,13 +520,7 @@ void Frm935::nextControl()
 
 void Frm935::processEvents()
 {
-    // While the form loads it is not on screen yet, so not yet modal: the
-    // user's keys and clicks would reach the window that opened it, and a
-    // second Enter on a list would open the form again inside this one
-    // (a key held down, forms inside forms). They wait until the form
-    // stands in front, which then keeps them from that window.
-    QCoreApplication::processEvents(isVisible() ? QEventLoop::AllEvents
-                                                : QEventLoop::ExcludeUserInputEvents);
+    processEventsWhileOpening(this);
 }
 
 void Frm935::clearClipboard()

@@ -1,11 +1,12 @@
-// Keys the user presses while the declaration form loads. The form is not
-// on screen yet, so not yet modal: the window that opened it (a list, the
-// main window's menus) would still take them, and a second Enter on a list
-// opened the form again inside the one loading, and a key held down opened
-// forms inside forms until memory ran out. Real key events from the window
-// system, on a virtual screen.
+// Keys the user presses while a modal dialog (the declaration form, the
+// preview) loads before it stands on screen. Until then it is not modal:
+// the window that opened it would still take them, and a second Enter on a
+// list opened the dialog again inside the one loading, a key held down
+// dialogs inside dialogs until memory ran out. Real key events from the
+// window system, on a virtual screen.
 #include "dialogfactory.h"
 #include "frm935.h"
+#include "frmvprevia.h"
 #include "modobjetos.h"
 #include "recorddialogs.h"
 #include "testworkspace.h"
@@ -15,15 +16,17 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
-class TestKeysWhileLoading : public QObject
+class TestKeysWhileOpening : public QObject
 {
     Q_OBJECT
 
   private slots:
-    void pressesOnTheOpenerOpenOneFormAtATime();
+    void pressesOnTheOpenerOpenOneDialogAtATime_data();
+    void pressesOnTheOpenerOpenOneDialogAtATime();
 };
 
 namespace {
@@ -56,18 +59,38 @@ bool pressSpace(QWidget *window, int times)
     return true;
 }
 
+// Leaves the dialog on screen as its user would.
+void leave(QWidget *dialog)
+{
+    if (auto *form = qobject_cast<Frm935 *>(dialog))
+        QTest::mouseClick(form->button(QStringLiteral("cmdCancelar")), Qt::LeftButton);
+    else if (auto *preview = qobject_cast<frmVPrevia *>(dialog))
+        QTest::mouseClick(preview->toolbarButton(5), Qt::LeftButton);
+}
+
 } // namespace
 
-void TestKeysWhileLoading::pressesOnTheOpenerOpenOneFormAtATime()
+void TestKeysWhileOpening::pressesOnTheOpenerOpenOneDialogAtATime_data()
 {
+    QTest::addColumn<QString>("dialog");
+    QTest::addRow("the declaration form") << QStringLiteral("Frm935");
+    QTest::addRow("the preview") << QStringLiteral("frmVPrevia");
+}
+
+void TestKeysWhileOpening::pressesOnTheOpenerOpenOneDialogAtATime()
+{
+    QFETCH(QString, dialog);
     TestWorkspace workspace;
     Session &session = workspace.session();
     DialogFactory factory;
     registerRecordDialogs(factory);
+    registerReportDialogs(factory);
     ModObjetos objetos(session, factory);
+    const QString ruc = QStringLiteral("20451872363");
+    const QString name = QStringLiteral("CONSTRUCTORA LOS ANDES S.A.C.");
 
     // The opener: a button pressed with the space bar, as a list's button is.
-    QPushButton opener(QStringLiteral("Modificar"));
+    QPushButton opener(QStringLiteral("Abrir"));
     opener.show();
     QVERIFY(QTest::qWaitForWindowExposed(&opener));
     opener.activateWindow();
@@ -79,34 +102,37 @@ void TestKeysWhileLoading::pressesOnTheOpenerOpenOneFormAtATime()
     QObject::connect(&opener, &QPushButton::clicked, [&] {
         ++opened;
         deepest = std::max(deepest, ++depth);
-        objetos.AbreDeclaracion(1, {QStringLiteral("20451872363"),
-                                    QStringLiteral("CONSTRUCTORA LOS ANDES S.A.C."), false});
+        if (dialog == u"Frm935")
+            objetos.AbreDeclaracion(1, {ruc, name, false});
+        else
+            objetos.AbreVistaPrevia(1, false, false,
+                                    {ruc, name, QStringLiteral("2001"), QStringLiteral("0935")});
         --depth;
     });
-    // A form that reaches the screen is left once it has stood there a
+    // A dialog that reaches the screen is left once it has stood there a
     // while, long enough for the presses still waiting to be read.
-    QTimer leave;
-    leave.setInterval(20);
+    QTimer leaving;
+    leaving.setInterval(20);
     QElapsedTimer shown;
-    QObject::connect(&leave, &QTimer::timeout, [&shown] {
-        auto *form = qobject_cast<Frm935 *>(QApplication::activeModalWidget());
-        if (!form || !form->isVisible()) {
+    QObject::connect(&leaving, &QTimer::timeout, [&shown] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
             shown.invalidate();
             return;
         }
         if (!shown.isValid())
             shown.start();
         else if (shown.elapsed() > 500)
-            QTest::mouseClick(form->button(QStringLiteral("cmdCancelar")), Qt::LeftButton);
+            leave(modal);
     });
-    leave.start();
+    leaving.start();
 
     QVERIFY(pressSpace(&opener, 6));
     QTRY_VERIFY(opened >= 1);
-    QTRY_COMPARE_WITH_TIMEOUT(depth, 0, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(depth, 0, 30000);
     QCOMPARE(deepest, 1);
     QCOMPARE(opened, 1);
 }
 
-QTEST_MAIN(TestKeysWhileLoading)
-#include "tst_keyswhileloading.moc"
+QTEST_MAIN(TestKeysWhileOpening)
+#include "tst_keyswhileopening.moc"
