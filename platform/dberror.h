@@ -11,6 +11,7 @@ struct DbError
     {
         None = 0,
         ReadOnly = 8,            // the logon cannot write the database (SQLite's READONLY)
+        DiskFull = 13,           // the database's disk holds no more (SQLite's FULL)
         NotADatabase = 26,       // empty file, or not a database of this program (NOTADB)
         FileNotFound = 3024,     // the database file does not exist
         WorkgroupMissing = 3028, // workgroup file missing or unreadable
