@@ -22,7 +22,7 @@ struct ReportError
         InvalidNull = 94,     // a Null where a value is needed
         MissingPicture = 340, // a frame on a sheet that has no page picture
         PrinterError = 482,   // the printer refused a page or a line
-        PrinterInfo = 484,    // the printer could not be reached at all
+        PrinterInfo = 484,    // the printer could not be reached, or the PDF not written
     };
 
     int number = 0;

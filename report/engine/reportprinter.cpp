@@ -3,6 +3,7 @@
 #include "privatefile.h"
 #include "reportfonts.h"
 #include "runtimeerrors.h"
+#include "systemerror.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,12 +12,41 @@
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr double TwipsPerInch = 1440.0;
+// A PDF is drawn as on a high-resolution printer.
+constexpr int PdfResolution = 1200;
+
+// Whether a finished PDF may take the name `path`, by what stands there,
+// looked at without opening it or following a symbolic link: nothing, an
+// earlier file (whose mode the new PDF keeps in *mode) or a link (which is
+// replaced; the file it points at is left alone) may be replaced. A FIFO, a
+// device or a folder is refused and left as it is; *refusal says why.
+bool mayTakeName(const QString &path, mode_t *mode, QString *refusal)
+{
+    *mode = S_IRUSR | S_IWUSR;
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return true; // nothing there; a name that cannot be reached fails its rename
+    if (S_ISREG(st.st_mode)) {
+        *mode = st.st_mode & 0777;
+        return true;
+    }
+    if (S_ISLNK(st.st_mode))
+        return true;
+    *refusal = S_ISDIR(st.st_mode) ? SystemError::text(EISDIR) : PrivateFile::notARegularFileText();
+    return false;
+}
 
 } // namespace
 
@@ -71,49 +101,112 @@ bool ReportPrinter::fail(int number, const QString &description)
     return false;
 }
 
+bool ReportPrinter::failPdf(const QString &reason)
+{
+    dropPdfFile();
+    return fail(484, QStringLiteral("No se pudo escribir el archivo PDF \"%1\": %2")
+                         .arg(shownPath(pdfPath()), reason));
+}
+
+void ReportPrinter::dropPdfFile()
+{
+    if (m_pdfWriter)
+        m_device = nullptr;
+    m_pdfWriter.reset();
+    m_pdfFile.reset(); // a temporary file: it removes itself
+}
+
 bool ReportPrinter::begin()
 {
     if (m_painter)
         return true;
     if (m_finished)
         return fail(482, RuntimeErrors::description(482));
-    bool pdfCreated = false;
     if (m_output == Output::SystemPrinter) {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
             return fail(484, QStringLiteral("No hay una impresora predeterminada."));
         m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    } else {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setOutputFormat(QPrinter::PdfFormat);
-        m_printer->setPageSize(QPageSize(QPageSize::A4));
-        QDir().mkpath(m_pdfFolder);
-        // The PDF holds the taxpayer's data: it is made owner-only before
-        // the PDF engine opens it (an existing file keeps its mode). A FIFO,
-        // device or folder at its name is never handed to the engine, which
-        // would wait for ever on a FIFO: the printer fails as it does for
-        // any file it cannot open, and leaves the thing as it is.
-        if (!PrivateFile::create(pdfPath(), &pdfCreated) && QFileInfo::exists(pdfPath())) {
-            m_printer.reset();
-            return fail(484, QStringLiteral("Problema al obtener información de la impresora."));
-        }
-        m_printer->setOutputFileName(pdfPath());
+        m_printer->setPageOrientation(QPageLayout::Portrait);
+        // Coordinates run from the corner of the paper, not of a margin.
+        m_printer->setFullPage(true);
+        m_printer->setDocName(m_docName);
+        m_device = m_printer.get();
+    } else if (!beginPdf()) {
+        return false;
     }
-    m_printer->setPageOrientation(QPageLayout::Portrait);
-    // Coordinates run from the corner of the paper, not of a margin.
-    m_printer->setFullPage(true);
-    m_printer->setDocName(m_docName);
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(m_printer.get())) {
+    if (!painter->begin(m_device)) {
+        if (m_output == Output::PdfFile)
+            return failPdf(SystemError::text(EIO));
+        m_device = nullptr;
         m_printer.reset();
-        if (pdfCreated)
-            QFile::remove(pdfPath());
         return fail(484, QStringLiteral("Problema al obtener información de la impresora."));
     }
     m_painter = std::move(painter);
     m_painter->setPen(QPen(Qt::black, 0)); // cosmetic: one device pixel
     m_painter->setFont(m_font);
     m_pages = 1;
+    return true;
+}
+
+bool ReportPrinter::beginPdf()
+{
+    QDir().mkpath(m_pdfFolder);
+    // Something at the name that is no file is refused before anything is
+    // drawn.
+    mode_t mode;
+    QString refusal;
+    if (!mayTakeName(pdfPath(), &mode, &refusal))
+        return failPdf(refusal);
+    // The PDF holds the taxpayer's data. It is written into a new file of
+    // the print's own, made exclusively and owner-only beside it, which the
+    // PDF engine paints into as an open file: nothing opens the PDF by its
+    // name, which something else could take meanwhile (a FIFO there kept
+    // the print waiting for ever).
+    const QFileInfo pdf(pdfPath());
+    m_pdfFile = std::make_unique<QTemporaryFile>(pdf.absolutePath() + QStringLiteral("/.") +
+                                                 pdf.fileName() + QStringLiteral(".XXXXXX"));
+    if (!m_pdfFile->open())
+        return failPdf(SystemError::fromQt(m_pdfFile->errorString()));
+    m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfFile.get());
+    m_pdfWriter->setPageSize(QPageSize(QPageSize::A4));
+    m_pdfWriter->setPageOrientation(QPageLayout::Portrait);
+    // Coordinates run from the corner of the paper, not of a margin.
+    QPageLayout layout = m_pdfWriter->pageLayout();
+    layout.setMode(QPageLayout::FullPageMode);
+    m_pdfWriter->setPageLayout(layout);
+    m_pdfWriter->setResolution(PdfResolution);
+    m_pdfWriter->setTitle(m_docName);
+    m_device = m_pdfWriter.get();
+    return true;
+}
+
+bool ReportPrinter::endPdf()
+{
+    m_pdfWriter.reset();
+    m_device = nullptr;
+    // The PDF engine tells no failed write (a full disk): the file is asked,
+    // and what it holds is on the disk before it takes the PDF's name.
+    QTemporaryFile &file = *m_pdfFile;
+    if (file.error() != QFileDevice::NoError || !file.flush())
+        return failPdf(SystemError::fromQt(file.errorString()));
+    mode_t mode;
+    QString refusal;
+    if (!mayTakeName(pdfPath(), &mode, &refusal))
+        return failPdf(refusal);
+    if (mode != (S_IRUSR | S_IWUSR) && ::fchmod(file.handle(), mode) != 0)
+        return failPdf(SystemError::text(errno));
+    if (::fsync(file.handle()) != 0)
+        return failPdf(SystemError::text(errno));
+    file.close();
+    // rename(2) puts the whole PDF in place in one step, over an earlier
+    // one or over a link (never into the file a link points at).
+    if (std::rename(QFile::encodeName(file.fileName()).constData(),
+                    QFile::encodeName(pdfPath()).constData()) != 0)
+        return failPdf(SystemError::text(errno));
+    file.setAutoRemove(false);
+    m_pdfFile.reset();
     return true;
 }
 
@@ -128,7 +221,7 @@ QRect ReportPrinter::printableArea() const
         return {};
     // The layout paints over the whole paper; its margins still say what
     // the printer cannot reach.
-    QPageLayout layout = m_printer->pageLayout();
+    QPageLayout layout = m_device->pageLayout();
     layout.setMode(QPageLayout::StandardMode);
     const QRectF points = layout.paintRectPoints();
     constexpr double TwipsPerPoint = 20.0;
@@ -140,17 +233,22 @@ int ReportPrinter::textHeight() const
 {
     if (!m_painter)
         return 0;
-    return toTwips(QFontMetricsF(m_painter->font(), m_printer.get()).height());
+    return toTwips(QFontMetricsF(m_painter->font(), m_device).height());
+}
+
+int ReportPrinter::resolution() const
+{
+    return m_printer ? m_printer->resolution() : m_pdfWriter->resolution();
 }
 
 double ReportPrinter::toDevice(int twips) const
 {
-    return twips * m_printer->resolution() / TwipsPerInch;
+    return twips * resolution() / TwipsPerInch;
 }
 
 int ReportPrinter::toTwips(double device) const
 {
-    return qRound(device * TwipsPerInch / m_printer->resolution());
+    return qRound(device * TwipsPerInch / resolution());
 }
 
 bool ReportPrinter::setFont(const QString &family, double pointSize, bool bold, bool italic,
@@ -176,7 +274,7 @@ bool ReportPrinter::print(const QString &text)
 {
     if (!begin())
         return false;
-    const QFontMetricsF metrics(m_painter->font(), m_printer.get());
+    const QFontMetricsF metrics(m_painter->font(), m_device);
     m_painter->drawText(QPointF(toDevice(m_x), toDevice(m_y) + metrics.ascent()), text);
     m_x = 0;
     m_y += textHeight();
@@ -204,7 +302,7 @@ bool ReportPrinter::newPage()
 {
     if (!begin())
         return false;
-    if (!m_printer->newPage())
+    if (!m_device->newPage())
         return fail(482, RuntimeErrors::description(482));
     ++m_pages;
     m_x = 0;
@@ -221,20 +319,30 @@ bool ReportPrinter::endDoc()
     const bool ended = m_painter->end();
     m_painter.reset();
     m_finished = true;
+    if (m_output == Output::PdfFile) {
+        if (!ended) {
+            dropPdfFile();
+            return fail(482, RuntimeErrors::description(482));
+        }
+        if (!endPdf())
+            return false;
+        m_saved = true;
+        return true;
+    }
     if (!ended || m_printer->printerState() == QPrinter::Error)
         return fail(482, RuntimeErrors::description(482));
-    m_saved = m_output == Output::PdfFile;
     return true;
 }
 
 void ReportPrinter::abortDoc()
 {
     if (m_painter) {
-        m_printer->abort();
+        if (m_printer)
+            m_printer->abort();
         m_painter->end();
         m_painter.reset();
     }
-    if (m_output == Output::PdfFile && m_printer)
-        QFile::remove(pdfPath());
+    // The print's own file goes; an earlier PDF of the name was never touched.
+    dropPdfFile();
     m_finished = true;
 }

@@ -5,8 +5,11 @@
 #include <QString>
 #include <memory>
 
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
+class QTemporaryFile;
 
 // The printer of a report run: the system's default printer when one is
 // configured (CUPS), else a PDF file in the report folder. Coordinates are
@@ -14,9 +17,17 @@ class QPrinter;
 // begins with the first drawing call and ends with endDoc(); a new run
 // takes a new ReportPrinter.
 //
+// A PDF is never opened by its name: the document is written into a new
+// owner-only file of its own in the PDF's folder and takes the PDF's name
+// only when it is whole (a symbolic link at the name is replaced, never
+// followed). Until then, and for good when the print fails or is dropped,
+// an earlier PDF of that name stays as it was.
+//
 // Every call returns false when the printer refused it; lastError() then
 // holds the platform's number: 484 when the printer could not be reached
-// (the document did not begin), 482 when it refused a page or a drawing.
+// (the document did not begin) or the PDF file could not be written, 482
+// when the printer refused a page or a drawing. A PDF that cannot be written
+// is named in the description by its whole path, with the system's reason.
 // The declaration's report and the summary writer both print through it;
 // the summary lays its lines out in the printable area (printableArea()).
 class ReportPrinter
@@ -81,8 +92,8 @@ class ReportPrinter
     // Hands the document to the printer (or closes the PDF). A document that
     // never began prints nothing.
     bool endDoc();
-    // Drops an unfinished document: the job is cancelled, a partial PDF
-    // removed.
+    // Drops an unfinished document: the job is cancelled, the partial PDF
+    // removed (an earlier PDF of the name stays).
     void abortDoc();
 
     bool hasBegun() const { return m_painter != nullptr; }
@@ -98,7 +109,13 @@ class ReportPrinter
 
   private:
     bool begin();
+    bool beginPdf();
+    bool endPdf();
     bool fail(int number, const QString &description);
+    // The PDF could not be written, for `reason`: its own file goes.
+    bool failPdf(const QString &reason);
+    void dropPdfFile();
+    int resolution() const;
     double toDevice(int twips) const;
     int toTwips(double device) const;
 
@@ -107,6 +124,11 @@ class ReportPrinter
     QString m_pdfName;
     QString m_docName;
     std::unique_ptr<QPrinter> m_printer;
+    // A PDF's own file, written aside, and the writer that paints into it.
+    std::unique_ptr<QTemporaryFile> m_pdfFile;
+    std::unique_ptr<QPdfWriter> m_pdfWriter;
+    // What is painted on: the printer or the PDF writer.
+    QPagedPaintDevice *m_device = nullptr;
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;
     int m_x = 0;

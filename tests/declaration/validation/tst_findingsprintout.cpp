@@ -422,15 +422,17 @@ void tst_FindingsPrintout::unwritablePdf()
     Session &s = ws.session();
     s.gsArchMens = s.gsRutaSistema + QStringLiteral("Mens.txt");
     writeFindings(s.gsArchMens, {"Primero"});
-    // A folder stands where the PDF should go: the "printer" cannot begin,
-    // a failure the printout knows no text of.
+    // A folder stands where the PDF should go: the message names the PDF by
+    // its whole path and says why it cannot be written.
     ReportPrinter printer(ReportPrinter::Output::PdfFile, s.gsRutaRpt);
     printer.setPdfName(QStringLiteral("ocupado.pdf"));
     QVERIFY(QDir().mkpath(printer.pdfPath()));
     QVERIFY(!ImprimeInconsistencias(s, printer, kNow));
+    QCOMPARE(ws.messages.shown.size(), 1);
     QCOMPARE(ws.messages.lastText(),
-             QStringLiteral("Error Técnico : ( 484) Problema al obtener información de la "
-                            "impresora."));
+             QStringLiteral("Error Técnico : ( 484) No se pudo escribir el archivo PDF \"") +
+                 QDir(s.gsRutaRpt).absoluteFilePath(QStringLiteral("ocupado.pdf")) +
+                 QStringLiteral("\": Es una carpeta"));
     QCOMPARE(ws.messages.shown.first().title, QStringLiteral("Impresión"));
     QVERIFY(!ws.busy.busy);
 }
@@ -445,11 +447,11 @@ void tst_FindingsPrintout::whatIsNoRegularFileIsRefused_data()
     QTest::addColumn<bool>("atPdf"); // else at the findings file
     QTest::addColumn<QString>("message");
     const QString unreadable = QStringLiteral("Error Técnico : ( 57) ");
-    const QString noPrinter =
-        QStringLiteral("Error Técnico : ( 484) Problema al obtener información de la impresora.");
+    const QString unwritable = QStringLiteral("Error Técnico : ( 484) No se pudo escribir el "
+                                              "archivo PDF \"<pdf>\": No es un archivo común");
     for (const char *kind : {"fifo", "device"}) {
         QTest::addRow("%s as the findings file", kind) << kind << false << unreadable;
-        QTest::addRow("%s as the PDF", kind) << kind << true << noPrinter;
+        QTest::addRow("%s as the PDF", kind) << kind << true << unwritable;
     }
 }
 
@@ -465,6 +467,7 @@ void tst_FindingsPrintout::whatIsNoRegularFileIsRefused()
     printer.setPdfName(QStringLiteral("ocupado.pdf"));
     QVERIFY(QDir().mkpath(s.gsRutaRpt));
     const QString path = atPdf ? printer.pdfPath() : s.gsArchMens;
+    message.replace(QStringLiteral("<pdf>"), QFileInfo(path).absoluteFilePath());
     if (atPdf)
         writeFindings(s.gsArchMens, {"Primero"});
     if (!makeNonRegularFile(kind, path))

@@ -1,11 +1,19 @@
+#include "childcheck.h"
+#include "filemode.h"
+#include "nonregularfile.h"
 #include "reportprinter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <sys/mount.h>
+#include <thread>
 
 class tst_ReportPrinter : public QObject
 {
@@ -21,6 +29,13 @@ class tst_ReportPrinter : public QObject
     void savedPdfOnceHandedOut();
     void shownPath_data();
     void shownPath();
+    void earlierPdfStaysUntilThePrintIsWhole_data();
+    void earlierPdfStaysUntilThePrintIsWhole();
+    void linkAtTheNameIsReplaced_data();
+    void linkAtTheNameIsReplaced();
+    void unwritablePdfIsNamed_data();
+    void unwritablePdfIsNamed();
+    void fifoSwappedInNeverHangsAPrint();
 };
 
 namespace {
@@ -36,6 +51,82 @@ int pdfPages(const QString &path)
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
     return int(QString::fromLatin1(pdf).count(page));
 }
+
+QByteArray read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Everything a folder holds, hidden files too.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A one-page document, printed and ended; false when the printer refused
+// any step of it.
+bool printOnePage(ReportPrinter &printer)
+{
+    return printer.print(QStringLiteral("KESTA")) && printer.line(150, 300, 150, 1640) &&
+           printer.endDoc();
+}
+
+QString unwritable(const QString &pdf, const QString &reason)
+{
+    return QStringLiteral("No se pudo escribir el archivo PDF \"%1\": %2")
+        .arg(ReportPrinter::shownPath(pdf), reason);
+}
+
+// A small file system of its own (tmpfs) that a filler fills up or that is
+// made read-only. Needs the right to mount (root).
+class SmallDisk
+{
+  public:
+    SmallDisk()
+    {
+        m_path = m_dir.filePath(QStringLiteral("disk"));
+        if (!m_dir.isValid() || !QDir().mkpath(m_path))
+            return;
+        m_mounted = ::mount("tmpfs", native().constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                            "size=1m,mode=0700") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(native().constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    QString path() const { return m_path; }
+
+    // Writes a filler until the disk takes no more.
+    bool fill()
+    {
+        QFile filler(m_path + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray chunk(4096, 'x');
+        while (filler.write(chunk) == chunk.size() && filler.flush()) {
+        }
+        return true;
+    }
+    bool makeReadOnly()
+    {
+        return ::mount("tmpfs", native().constData(), "tmpfs",
+                       MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+    }
+
+  private:
+    QByteArray native() const { return QFile::encodeName(m_path); }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    bool m_mounted = false;
+};
 
 } // namespace
 
@@ -192,6 +283,173 @@ void tst_ReportPrinter::shownPath()
     QFETCH(QString, file);
     QFETCH(QString, shown);
     QCOMPARE(ReportPrinter::shownPath(file), shown);
+}
+
+// A print is written aside and takes the PDF's name only when whole: until
+// then, and for good when it is dropped, the earlier PDF of that name stays
+// as it was. A new PDF keeps the earlier one's mode.
+void tst_ReportPrinter::earlierPdfStaysUntilThePrintIsWhole_data()
+{
+    QTest::addColumn<bool>("ended");
+    QTest::addRow("print ended") << true;
+    QTest::addRow("print dropped") << false;
+}
+
+void tst_ReportPrinter::earlierPdfStaysUntilThePrintIsWhole()
+{
+    QFETCH(bool, ended);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("00000012.pdf"));
+    const QByteArray earlier("%PDF-1.4 earlier");
+    QVERIFY(makeFile(pdf, 0640, earlier));
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, dir.path());
+    printer.setPdfName(QStringLiteral("00000012.pdf"));
+    QVERIFY(printer.print(QStringLiteral("KESTA")));
+    QVERIFY(printer.newPage());
+    QCOMPARE(read(pdf), earlier);
+    if (ended) {
+        QVERIFY(printer.endDoc());
+        QCOMPARE(pdfPages(pdf), 2);
+    } else {
+        printer.abortDoc();
+        QCOMPARE(read(pdf), earlier);
+    }
+    QCOMPARE(fileMode(pdf), 0640);
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("00000012.pdf")});
+}
+
+// A symbolic link at the PDF's name is replaced by the print's own
+// owner-only file: the file it points at is never opened or changed, and a
+// link to nothing makes nothing outside the report folder.
+void tst_ReportPrinter::linkAtTheNameIsReplaced_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::addRow("a link to an outside file") << true;
+    QTest::addRow("a link to nothing") << false;
+}
+
+void tst_ReportPrinter::linkAtTheNameIsReplaced()
+{
+    QFETCH(bool, targetExists);
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("ajeno.pdf"));
+    const QByteArray theirs("%PDF-1.4 someone else's");
+    if (targetExists)
+        QVERIFY(makeFile(target, 0644, theirs));
+    const QString pdf = dir.filePath(QStringLiteral("00000012.pdf"));
+    QVERIFY(QFile::link(target, pdf));
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, dir.path());
+    printer.setPdfName(QStringLiteral("00000012.pdf"));
+    QVERIFY(printOnePage(printer));
+    QCOMPARE(printer.savedPdf(), pdf);
+    QVERIFY(!QFileInfo(pdf).isSymLink());
+    QCOMPARE(fileMode(pdf), 0600);
+    QCOMPARE(pdfPages(pdf), 1);
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("00000012.pdf")});
+    if (targetExists) {
+        QCOMPARE(entries(outside.path()), QStringList{QStringLiteral("ajeno.pdf")});
+        QCOMPARE(read(target), theirs);
+        QCOMPARE(fileMode(target), 0644);
+    } else {
+        QCOMPARE(entries(outside.path()), QStringList());
+    }
+}
+
+// A PDF that cannot be written fails the print with the printer's 484 and
+// words that name the PDF by its whole path and say why. What stood at the
+// name stays as it was, and nothing of the print's own is left behind.
+void tst_ReportPrinter::unwritablePdfIsNamed_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("a folder at the name") << "folder"
+                                          << "Es una carpeta";
+    QTest::addRow("a FIFO at the name") << "fifo"
+                                        << "No es un archivo común";
+    QTest::addRow("a device at the name") << "device"
+                                          << "No es un archivo común";
+    QTest::addRow("a folder that cannot be written") << "read-only"
+                                                     << "Sistema de archivos de solo lectura";
+    QTest::addRow("a full disk") << "full"
+                                 << "No queda espacio en el dispositivo";
+}
+
+void tst_ReportPrinter::unwritablePdfIsNamed()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, reason);
+    const bool onDisk = cause == u"read-only" || cause == u"full";
+    SmallDisk disk;
+    QTemporaryDir dir;
+    if (onDisk && !disk.isMounted())
+        QSKIP("needs a tmpfs mount (run as root)");
+    const QString folder = onDisk ? disk.path() : dir.path();
+    const QString pdf = QDir(folder).filePath(QStringLiteral("00000012.pdf"));
+    const QByteArray earlier("%PDF-1.4 earlier");
+    if (onDisk) {
+        QVERIFY(makeFile(pdf, 0640, earlier));
+        QVERIFY(cause == u"full" ? disk.fill() : disk.makeReadOnly());
+    } else if (!makeNonRegularFile(cause, pdf)) {
+        QSKIP("this kind of file cannot be made here");
+    }
+    const QStringList before = entries(folder);
+
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, folder);
+    printer.setPdfName(QStringLiteral("00000012.pdf"));
+    QVERIFY(!printOnePage(printer));
+    QCOMPARE(printer.lastError().number, 484);
+    QCOMPARE(printer.lastError().description, unwritable(pdf, reason));
+    QCOMPARE(printer.savedPdf(), QString());
+    QCOMPARE(entries(folder), before);
+    if (onDisk) {
+        QCOMPARE(read(pdf), earlier);
+        QCOMPARE(fileMode(pdf), 0640);
+    } else {
+        QVERIFY(QFileInfo::exists(pdf) && !QFileInfo(pdf).isFile());
+    }
+}
+
+// The PDF is never opened by its name: a FIFO that another program keeps
+// putting at the name and taking away while the prints run never leaves a
+// print waiting for a reader. A print either ends whole or is refused with
+// the PDF named. The prints run in a child an alarm ends, should one wait.
+void tst_ReportPrinter::fifoSwappedInNeverHangsAPrint()
+{
+    constexpr int Prints = 300;
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("carrera.pdf");
+    const QString pdf = dir.filePath(name);
+    const QString refused = unwritable(pdf, QStringLiteral("No es un archivo común"));
+    QVERIFY(passesInChild([&] {
+        const QByteArray native = QFile::encodeName(pdf);
+        std::atomic<bool> stop = false;
+        std::thread swapper([&] {
+            using namespace std::chrono_literals;
+            while (!stop) {
+                ::unlink(native.constData());
+                ::mkfifo(native.constData(), 0600);
+                std::this_thread::sleep_for(50us);
+                ::unlink(native.constData());
+                std::this_thread::sleep_for(50us);
+            }
+        });
+        bool told = true;
+        for (int i = 0; i < Prints; ++i) {
+            ReportPrinter printer(ReportPrinter::Output::PdfFile, dir.path());
+            printer.setPdfName(name);
+            if (!printOnePage(printer) &&
+                (printer.lastError().number != 484 || printer.lastError().description != refused)) {
+                qWarning("%d %s", printer.lastError().number,
+                         qPrintable(printer.lastError().description));
+                told = false;
+            }
+        }
+        stop = true;
+        swapper.join();
+        return told;
+    }));
+    QVERIFY(entries(dir.path()).isEmpty() || entries(dir.path()) == QStringList{name});
 }
 
 QTEST_MAIN(tst_ReportPrinter)

@@ -406,9 +406,11 @@ void tst_ReportRun::paging()
     QCOMPARE(fx.form.txtPag(), QStringLiteral("1/5"));
 }
 
-// A FIFO or a device named like the print's spool file or its PDF stops the
-// print at once with the run's error box, and is left as it is: a FIFO kept
-// the program waiting for ever. The check runs in a child an alarm ends.
+// A FIFO or a device named like the print's spool file or its PDF, or a
+// folder at the PDF's name, stops the print at once with the run's error
+// box, and is left as it is: a FIFO kept the program waiting for ever. A PDF
+// that cannot be written is named by its whole path ("<pdf>" in the text),
+// with the reason. The check runs in a child an alarm ends.
 void tst_ReportRun::printWithNoRegularFileFails_data()
 {
     QTest::addColumn<QString>("kind");
@@ -419,8 +421,12 @@ void tst_ReportRun::printWithNoRegularFileFails_data()
                                                     << "Error de acceso a la ruta o el archivo (";
         QTest::addRow("%s as the PDF", kind)
             << kind << "00000001.pdf"
-            << "Error - Problema al obtener información de la impresora.";
+            << "Error - No se pudo escribir el archivo PDF \"<pdf>\": No es un archivo común";
     }
+    QTest::addRow("folder as the PDF")
+        << "folder"
+        << "00000001.pdf"
+        << "Error - No se pudo escribir el archivo PDF \"<pdf>\": Es una carpeta";
 }
 
 void tst_ReportRun::printWithNoRegularFileFails()
@@ -432,6 +438,7 @@ void tst_ReportRun::printWithNoRegularFileFails()
     RecordingBuilders recorder;
     fx.form.setBuilders(recorder.builders());
     const QString path = QDir(fx.reportFolder()).filePath(file);
+    text.replace(QStringLiteral("<pdf>"), QDir(fx.reportFolder()).absoluteFilePath(file));
     QVERIFY(QDir().mkpath(fx.reportFolder()));
     if (!makeNonRegularFile(kind, path))
         QSKIP("this kind of file cannot be made here");
