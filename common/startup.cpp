@@ -14,11 +14,19 @@ StartupCheck Main(Session &s, HostWindows &host, SingleInstance &instance)
                          MessageSink::Icon::Critical);
         return StartupCheck::NoHost;
     }
-    if (!instance.tryLock()) {
+    const SingleInstance::Attempt lock = instance.tryLock();
+    if (lock.outcome == SingleInstance::Attempt::Running) {
         s.messages->show(QStringLiteral("La Aplicación ya se encuentra en ejecución"),
                          QStringLiteral("Declaración Pago Anual Impuesto a la Renta"),
                          MessageSink::Icon::Information);
         return StartupCheck::AlreadyRunning;
+    }
+    // Nothing runs: the lock file's name holds something else, or its
+    // folder cannot be written. The message says where and what to do.
+    if (!lock) {
+        s.messages->show(lock.problem, QStringLiteral("Error en el archivo de bloqueo"),
+                         MessageSink::Icon::Critical);
+        return StartupCheck::LockUnusable;
     }
     s.gsTasaReinv = QStringLiteral("20");
     return StartupCheck::Passed;

@@ -10,13 +10,14 @@ enum class StartupCheck
 {
     Passed,
     NoHost,
-    AlreadyRunning
+    AlreadyRunning,
+    LockUnusable // the lock file cannot be made, opened or locked
 };
 
 // The program's entry checks, in order: create the utility object, require
-// the host window "Programa Zel", refuse a second instance, set the
-// reinvested-income rate. A failed check has shown its message; the caller
-// ends the program.
+// the host window "Programa Zel", refuse a second instance (or a lock file
+// that cannot be used), set the reinvested-income rate. A failed check has
+// shown its message; the caller ends the program.
 StartupCheck Main(Session &s, HostWindows &host, SingleInstance &instance);
 
 // What the main window does while it loads, around the session's own steps.

@@ -50,18 +50,28 @@ QString joined(const QString &word)
     return shown + word.mid(from);
 }
 
-// `text` with each of its words (a run without blanks) as `shown` gives it.
+// Where the label's line breaker may break in any case: at a blank, but
+// not at a no-break space (U+00A0, U+2007, U+202F), which it keeps with
+// the characters around it (whatever the Unicode line breaking rules say
+// of the character after the blank, a "/" included).
+bool isBreakableBlank(QChar c)
+{
+    return c.isSpace() && c.decompositionTag() != QChar::NoBreak;
+}
+
+// `text` with each of its words (a run without breakable blanks; a
+// no-break space belongs to its word) as `shown` gives it.
 template <typename Shown> QString eachWord(const QString &text, Shown shown)
 {
     QString result;
     qsizetype start = 0;
     while (start < text.size()) {
-        if (text.at(start).isSpace()) {
+        if (isBreakableBlank(text.at(start))) {
             result += text.at(start++);
             continue;
         }
         qsizetype end = start;
-        while (end < text.size() && !text.at(end).isSpace())
+        while (end < text.size() && !isBreakableBlank(text.at(end)))
             ++end;
         result += shown(text.mid(start, end - start));
         start = end;

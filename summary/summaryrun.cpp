@@ -122,12 +122,18 @@ bool SummaryRun::copyToTemporaryFolder(const QString &baseName)
 
 SummaryRun::Exit SummaryRun::Main(const QString &commandLine)
 {
-    if (!m_instance.tryLock()) {
+    const SingleInstance::Attempt lock = m_instance.tryLock();
+    if (lock.outcome == SingleInstance::Attempt::Running) {
         if (m_s.messages) {
             m_s.messages->show(QStringLiteral("La aplicación ya se encuentra en Ejecución"),
                                ProgramTitle, MessageSink::Icon::Information);
         }
         return AlreadyRunning;
+    }
+    if (!lock) {
+        if (m_s.messages)
+            m_s.messages->show(lock.problem, ProgramTitle, MessageSink::Icon::Critical);
+        return LockUnusable;
     }
 
     // The fields become file names: a command line that would write outside

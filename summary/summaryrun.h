@@ -9,9 +9,10 @@ class SingleInstance;
 struct Session;
 
 // The summary writer's whole job, once per start: refuse a second
-// instance, take the command line, read the settings and log on, compose
-// the summary of the declaration it names, convert the plain-text summary
-// to ".txt" and copy that file into the temporary folder.
+// instance (or a lock file that cannot be used), take the command line,
+// read the settings and log on, compose the summary of the declaration it
+// names, convert the plain-text summary to ".txt" and copy that file into
+// the temporary folder.
 class SummaryRun
 {
   public:
@@ -24,6 +25,7 @@ class SummaryRun
         NotStarted = 3, // program folder or logon failed
         AlreadyRunning = 4,
         NoDeclaration = 5, // no CAB row for the command line's declaration
+        LockUnusable = 6,  // the lock file cannot be made, opened or locked
     };
 
     // `printer` may be null: then nothing can be printed (the run itself

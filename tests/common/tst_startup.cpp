@@ -16,7 +16,11 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
+#include <grp.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +41,69 @@ private:
     bool m_running;
 };
 
+// The user a root test runs a start as, so that file modes bind.
+constexpr uid_t Nobody = 65534;
+
+// Puts at `path` what is no regular file: the kinds of makeNonRegularFile,
+// a symbolic link to `target`, or a socket.
+bool makeAtLockName(const QString &kind, const QString &path, const QString &target)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == u"link")
+        return ::symlink(QFile::encodeName(target).constData(), name.constData()) == 0;
+    if (kind == u"socket") {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound =
+            fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return bound;
+    }
+    return makeNonRegularFile(kind, path);
+}
+
+// The entry checks with the lock in `folder`, run in a child process as a
+// user that the folder's modes bind (root runs them as nobody): what they
+// came to and showed, as "<check>|<title>|<text>" of each message.
+QString startAsOtherUser(const QString &folder)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return QStringLiteral("no pipe");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(channel[0]);
+        ::alarm(60);
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0))
+            _exit(1);
+        RecordingMessageSink messages;
+        Session s;
+        s.messages = &messages;
+        SingleInstance mine("Qv935", folder);
+        FakeHost host(true);
+        QString said = QString::number(int(Main(s, host, mine)));
+        for (const auto &m : messages.shown)
+            said += u'|' + m.title + u'|' + m.text;
+        const QByteArray bytes = said.toUtf8();
+        _exit(::write(channel[1], bytes.constData(), size_t(bytes.size())) == bytes.size() ? 0 : 1);
+    }
+    ::close(channel[1]);
+    QByteArray said;
+    char buffer[4096];
+    for (ssize_t n; pid > 0 && (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, n);
+    ::close(channel[0]);
+    if (pid > 0)
+        ::waitpid(pid, nullptr, 0);
+    return QString::fromUtf8(said);
+}
+
 } // namespace
 
 // The program's entry checks, settings and logon messages.
@@ -52,6 +119,10 @@ private slots:
     void lockFileLeftBehindDoesNotStopTheStart_data();
     void lockFileLeftBehindDoesNotStopTheStart();
     void lockOfAKilledInstanceIsTakenOver();
+    void lockNameThatHoldsNoFileIsRefused_data();
+    void lockNameThatHoldsNoFileIsRefused();
+    void lockFolderAsTheUserFindsIt_data();
+    void lockFolderAsTheUserFindsIt();
     void settingsAreTrimmed();
     void systemDbWrittenBeforeLogon();
     void logonMessages_data();
@@ -127,31 +198,24 @@ void TestStartup::lockFileLeftBehindDoesNotStopTheStart_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("mode");
-    QTest::addColumn<bool>("fifo");
     // A kill between the creation of the file and the writing of its owner.
-    QTest::addRow("empty") << QByteArray() << 0600 << false;
+    QTest::addRow("empty") << QByteArray() << 0600;
     QTest::addRow("owner line of an ended process")
-        << QByteArray("2147483646\nQv935\nsomewhere\n") << 0600 << false;
-    QTest::addRow("no permission left") << QByteArray("123\n") << 0 << false;
-    QTest::addRow("a FIFO in its place") << QByteArray() << 0600 << true;
+        << QByteArray("2147483646\nQv935\nsomewhere\n") << 0600;
+    QTest::addRow("no permission left") << QByteArray("123\n") << 0;
 }
 
 void TestStartup::lockFileLeftBehindDoesNotStopTheStart()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, mode);
-    QFETCH(bool, fifo);
     QTemporaryDir dir;
     const QString lock = dir.filePath("Qv935.lock");
-    if (fifo) {
-        QVERIFY(makeNonRegularFile("fifo", lock));
-    } else {
-        QFile file(lock);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
-        QVERIFY(::chmod(QFile::encodeName(lock).constData(), mode_t(mode)) == 0);
-    }
+    QFile file(lock);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    QVERIFY(::chmod(QFile::encodeName(lock).constData(), mode_t(mode)) == 0);
 
     RecordingMessageSink messages;
     Session s;
@@ -193,6 +257,132 @@ void TestStartup::lockOfAKilledInstanceIsTakenOver()
     ::kill(child, SIGKILL);
     QCOMPARE(::waitpid(child, nullptr, 0), child);
     QVERIFY(mine.tryLock());
+}
+
+// Nothing runs, but the lock's name holds no regular file: the start says
+// what stands there and where, never that the program runs already, and
+// leaves it as it is. Before, a folder gave the "already running" message
+// and anything else was removed (which let two starts at once both run).
+void TestStartup::lockNameThatHoldsNoFileIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("what"); // what the message says stands there
+    QTest::addColumn<QString>("remedy");
+    QTest::addRow("folder") << "folder"
+                            << "una carpeta"
+                            << "Elimínela o cámbiele el nombre";
+    QTest::addRow("symbolic link to a file") << "link"
+                                             << "un enlace simbólico"
+                                             << "Elimínelo";
+    QTest::addRow("symbolic link to nothing") << "dangling"
+                                              << "un enlace simbólico"
+                                              << "Elimínelo";
+    QTest::addRow("FIFO") << "fifo"
+                          << "una tubería con nombre (FIFO)"
+                          << "Elimínela";
+    QTest::addRow("device") << "device"
+                            << "un dispositivo"
+                            << "Elimínelo";
+    QTest::addRow("socket") << "socket"
+                            << "un socket"
+                            << "Elimínelo";
+}
+
+void TestStartup::lockNameThatHoldsNoFileIsRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, what);
+    QFETCH(QString, remedy);
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("Qv935.lock");
+    const QString target = dir.filePath(kind == u"dangling" ? "missing" : "elsewhere");
+    if (kind != u"dangling")
+        QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+    const bool made = makeAtLockName(kind == u"dangling" ? "link" : kind, lock, target);
+    if (!made && kind == u"device")
+        QSKIP("no device node can be made here");
+    QVERIFY(made);
+    struct stat before;
+    QVERIFY(::lstat(QFile::encodeName(lock).constData(), &before) == 0);
+
+    RecordingMessageSink messages;
+    Session s;
+    s.messages = &messages;
+    SingleInstance mine("Qv935", dir.path());
+    FakeHost host(true);
+    QCOMPARE(Main(s, host, mine), StartupCheck::LockUnusable);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].text,
+             QString("No se puede usar el archivo de bloqueo \"%1\": en su lugar hay %2. %3 y "
+                     "vuelva a ejecutar el programa.")
+                 .arg(lock, what, remedy));
+    QCOMPARE(messages.shown[0].title, QString("Error en el archivo de bloqueo"));
+    QCOMPARE(messages.shown[0].icon, MessageSink::Icon::Critical);
+    QVERIFY(s.gsTasaReinv.isEmpty());
+
+    // Left as it was, and refused again.
+    struct stat after;
+    QVERIFY(::lstat(QFile::encodeName(lock).constData(), &after) == 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QVERIFY(!QFileInfo::exists(dir.filePath("missing")));
+    SingleInstance again("Qv935", dir.path());
+    QCOMPARE(again.tryLock().outcome, SingleInstance::Attempt::Unusable);
+}
+
+// The lock's folder as the user finds it: one the user cannot write or
+// that cannot be made is told as such (before: "already running"); a lock
+// file of the user's own left without permission is taken over.
+void TestStartup::lockFolderAsTheUserFindsIt_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("check");
+    QTest::addColumn<QString>("reason"); // of the message, when one is shown
+    QTest::addRow("a folder the user cannot write")
+        << "unwritable" << int(StartupCheck::LockUnusable) << "Permiso denegado";
+    QTest::addRow("a folder under a file")
+        << "file/locks" << int(StartupCheck::LockUnusable) << "No es una carpeta";
+    QTest::addRow("a lock file of the user's own without permission")
+        << "own" << int(StartupCheck::Passed) << QString();
+}
+
+void TestStartup::lockFolderAsTheUserFindsIt()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, check);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    // The other user reaches the folders inside.
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    const QString locks = dir.filePath(folder);
+    if (folder == u"unwritable") {
+        QVERIFY(QDir().mkdir(locks));
+        QVERIFY(::chmod(QFile::encodeName(locks).constData(), 0555) == 0);
+    } else if (folder == u"own") {
+        QVERIFY(QDir().mkdir(locks));
+        QVERIFY(QFile(locks + "/Qv935.lock").open(QIODevice::WriteOnly));
+        for (const QString &path : {locks, locks + "/Qv935.lock"}) {
+            const QByteArray name = QFile::encodeName(path);
+            if (geteuid() == 0)
+                QVERIFY(::chown(name.constData(), Nobody, Nobody) == 0);
+        }
+        QVERIFY(::chmod(QFile::encodeName(locks + "/Qv935.lock").constData(), 0) == 0);
+    } else {
+        QVERIFY(QFile(dir.filePath("file")).open(QIODevice::WriteOnly));
+    }
+
+    QString expected = QString::number(check);
+    if (!reason.isEmpty()) {
+        expected += QString("|Error en el archivo de bloqueo|No se puede crear el archivo de "
+                            "bloqueo \"%1/Qv935.lock\": %2. Compruebe que la carpeta \"%1\" "
+                            "exista y que el usuario pueda escribir en ella, y vuelva a ejecutar "
+                            "el programa.")
+                        .arg(locks, reason);
+    }
+    QCOMPARE(startAsOtherUser(locks), expected);
+    if (folder == u"own")
+        QCOMPARE(QFileInfo(locks + "/Qv935.lock").permissions() & QFile::ReadOwner,
+                 QFile::ReadOwner);
 }
 
 void TestStartup::settingsAreTrimmed()

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
@@ -17,8 +18,17 @@ class TestQtMessageSink : public QObject
     Q_OBJECT
 
   public:
-    // The boxes are sized on a screen of a user's size.
-    static void initMain() { useOffscreenScreen(1280, 800); }
+    // The boxes are sized on a screen of a user's size: 1280 x 800, or the
+    // size that QV_TEST_SCREEN gives ("1024x768": a screen so small that
+    // a box may take its whole width).
+    static void initMain()
+    {
+        const QList<QByteArray> size = qgetenv("QV_TEST_SCREEN").split('x');
+        if (size.size() == 2)
+            useOffscreenScreen(size[0].toInt(), size[1].toInt());
+        else
+            useOffscreenScreen(1280, 800);
+    }
 
   private slots:
     void pathStaysOnOneLine_data();
@@ -26,6 +36,7 @@ class TestQtMessageSink : public QObject
     void boxShowsTheTextItWasGiven();
     void boxShowsEveryCharacter_data();
     void boxShowsEveryCharacter();
+    void randomPathsShowWhole();
 };
 
 namespace {
@@ -123,41 +134,14 @@ QString pathOf(int length, const QString &file)
 
 } // namespace
 
-// What the user reads in the real box: the label's lines, laid out as the
-// label lays them out at the width it has, hold every character of the
-// message, none reaches past the label's edge and the label is tall
-// enough for all of them. A path that fits on a line stays whole on one.
-void TestQtMessageSink::boxShowsEveryCharacter_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("oneLine");
-    const QString database = pathOf(293, QStringLiteral("Qv935.mdb"));
-    QCOMPARE(database.size(), 293);
-    QTest::addRow("a database path of 293 characters")
-        << QStringLiteral("No se encuentra el archivo ") + database << database << false;
-    const QString folder = QStringLiteral("/home/contabilidad/") +
-                           QStringLiteral("declaraciones_de_renta_").repeated(5) +
-                           QStringLiteral("anual/RPT/00000001.pdf");
-    QTest::addRow("a folder name of 120 characters")
-        << QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en ") + folder +
-               u'.'
-        << folder << false;
-    const QString fits = pathOf(100, QStringLiteral("00000001.pdf"));
-    QTest::addRow("a path of 100 characters stays on one line")
-        << QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en ") + fits +
-               u'.'
-        << fits << true;
-    QTest::addRow("the report folder") << Saved << QStringLiteral("RPT/00000001.pdf") << true;
-}
+namespace {
 
-void TestQtMessageSink::boxShowsEveryCharacter()
+// Shows `text` in the real box and lays out its label's text as the label
+// lays it out at the width it has. `lines` gets the lines as the user reads
+// them; the answer says what does not show: a line that reaches past the
+// label's edge, a label too short for its lines, a label past the box.
+QString showAndLayOut(const QString &text, QStringList &lines)
 {
-    QFETCH(QString, text);
-    QFETCH(QString, path);
-    QFETCH(bool, oneLine);
-    QVERIFY(text.contains(path));
-    QStringList lines;
     QString faults;
     QTimer::singleShot(0, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -195,11 +179,113 @@ void TestQtMessageSink::boxShowsEveryCharacter()
     QtMessageSink sink;
     sink.show(text, QStringLiteral("Error"), MessageSink::Icon::Critical, MessageSink::Buttons::Ok,
               MessageSink::Answer::Ok);
+    return faults;
+}
+
+} // namespace
+
+// What the user reads in the real box: the label's lines, laid out as the
+// label lays them out at the width it has, hold every character of the
+// message, none reaches past the label's edge and the label is tall
+// enough for all of them. A path that fits on a line stays whole on one.
+void TestQtMessageSink::boxShowsEveryCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("oneLine");
+    const QString database = pathOf(293, QStringLiteral("Qv935.mdb"));
+    QCOMPARE(database.size(), 293);
+    QTest::addRow("a database path of 293 characters")
+        << QStringLiteral("No se encuentra el archivo ") + database << database << false;
+    const QString folder = QStringLiteral("/home/contabilidad/") +
+                           QStringLiteral("declaraciones_de_renta_").repeated(5) +
+                           QStringLiteral("anual/RPT/00000001.pdf");
+    QTest::addRow("a folder name of 120 characters")
+        << QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en ") + folder +
+               u'.'
+        << folder << false;
+    const QString fits = pathOf(100, QStringLiteral("00000001.pdf"));
+    QTest::addRow("a path of 100 characters stays on one line")
+        << QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en ") + fits +
+               u'.'
+        << fits << true;
+    QTest::addRow("the report folder") << Saved << QStringLiteral("RPT/00000001.pdf") << true;
+    // A no-break space (U+00A0, U+2007, U+202F) joins what stands around it:
+    // the line never breaks there.
+    const QString spaced =
+        QStringLiteral("/home/contabilidad/declaraciones\u00A0de\u00A0renta\u00A0"
+                       "anual\u00A0de\u00A0la\u00A0empresa\u00A0del\u00A0norte/"
+                       "RPT\u202Fdel\u2007año/00000001.pdf");
+    QTest::addRow("a path whose folder names hold no-break spaces")
+        << QStringLiteral("La impresión del Reporte ha sido finalizada y guardada en ") + spaced +
+               u'.'
+        << spaced << true;
+    const QString longSpaced =
+        QStringLiteral("/home/contabilidad/") +
+        QStringLiteral("declaraciones\u00A0de\u00A0renta\u00A0").repeated(8) +
+        QStringLiteral("anual/RPT/00000001.pdf");
+    QTest::addRow("a folder name of 230 characters joined by no-break spaces")
+        << QStringLiteral("No se pudo guardar en ") + longSpaced << longSpaced << false;
+}
+
+void TestQtMessageSink::boxShowsEveryCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, path);
+    QFETCH(bool, oneLine);
+    QVERIFY(text.contains(path));
+    QStringList lines;
+    const QString faults = showAndLayOut(text, lines);
     QVERIFY2(faults.isEmpty(), qPrintable(faults + lines.join(u'|')));
     QCOMPARE(lines.join(QString()), text);
     const bool whole = std::any_of(lines.cbegin(), lines.cend(),
                                    [&path](const QString &l) { return l.contains(path); });
     QVERIFY2(whole == oneLine, qPrintable(lines.join(u'|')));
+}
+
+namespace {
+
+// A path as a user may name folders: letters, blanks, no-break spaces and
+// dashes of all kinds, in folders of 1 to 40 characters.
+QString randomPath(QRandomGenerator &random)
+{
+    static const QString letters =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzñáéíóúABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.");
+    static const QString others = QStringLiteral(" \u00A0\u2007\u202F-\u2010\u2011\u2013\u2014");
+    QString path;
+    const int folders = random.bounded(2, 9);
+    for (int f = 0; f < folders; ++f) {
+        path += u'/';
+        const int length = random.bounded(1, 41);
+        for (int c = 0; c < length; ++c) {
+            path += random.bounded(4) == 0 ? others.at(random.bounded(others.size()))
+                                           : letters.at(random.bounded(letters.size()));
+        }
+    }
+    return path + QStringLiteral("/00000001.pdf");
+}
+
+} // namespace
+
+// Messages that name random paths, as a user's folders may be named: every
+// character shows inside the box, on the screen the box stands on.
+void TestQtMessageSink::randomPathsShowWhole()
+{
+    QRandomGenerator random(935);
+    QStringList failed;
+    for (int n = 0; n < 2000; ++n) {
+        const QString text = (random.bounded(2) ? QStringLiteral("No se encuentra el archivo ")
+                                                : QStringLiteral("La impresión del Reporte ha sido "
+                                                                 "finalizada y guardada en ")) +
+                             randomPath(random) + u'.';
+        QStringList lines;
+        const QString faults = showAndLayOut(text, lines);
+        if (!faults.isEmpty() || lines.join(QString()) != text)
+            failed << faults + lines.join(u'|');
+    }
+    QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("%1 of 2000, among them: %2")
+                                              .arg(failed.size())
+                                              .arg(failed.mid(0, 3).join(u'\n'))));
 }
 
 QTEST_MAIN(TestQtMessageSink)

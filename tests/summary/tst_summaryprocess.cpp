@@ -7,6 +7,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // 0935REP as a program: started with its command line on a workspace, a
 // second instance, and both programs registering spool files at once.
@@ -21,6 +24,9 @@ class TestSummaryProcess : public QObject
     void noDeclarationIsToldOnStandardError();
     void secondInstanceIsRefused();
     void emptyLockFileDoesNotStopTheRun();
+    void lockNameThatHoldsNoFileStopsTheRun_data();
+    void lockNameThatHoldsNoFileStopsTheRun();
+    void unwritableLockFolderStopsTheRun();
     void bothProgramsRegisterAtOnce();
     void valuesThatLookLikeMarkupStayText();
     void filesAreForTheOwnerOnly();
@@ -157,6 +163,101 @@ void TestSummaryProcess::emptyLockFileDoesNotStopTheRun()
     QCOMPARE(p.run({Demo}, &err), 0);
     QCOMPARE(err, QByteArray());
     QCOMPARE(SummaryFixture::entries(p.f.tmp()), QStringList{Base + ".TXT"});
+}
+
+// A lock name that holds no regular file stops the run with its own exit
+// status and a message that says what stands there and where; before, a
+// folder gave "already running" (exit 4) and anything else was removed.
+void TestSummaryProcess::lockNameThatHoldsNoFileStopsTheRun_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("what"); // what the message says stands there
+    QTest::addColumn<QString>("remedy");
+    QTest::addRow("folder") << "folder"
+                            << "una carpeta"
+                            << "Elimínela o cámbiele el nombre";
+    QTest::addRow("symbolic link") << "link"
+                                   << "un enlace simbólico"
+                                   << "Elimínelo";
+    QTest::addRow("FIFO") << "fifo"
+                          << "una tubería con nombre (FIFO)"
+                          << "Elimínela";
+    QTest::addRow("device") << "device"
+                            << "un dispositivo"
+                            << "Elimínelo";
+}
+
+void TestSummaryProcess::lockNameThatHoldsNoFileStopsTheRun()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, what);
+    QFETCH(QString, remedy);
+    Program p;
+    const QString lock = p.runtime.filePath("0935REP.lock");
+    const QString target = p.runtime.filePath("elsewhere");
+    bool made = false;
+    if (kind == u"link") {
+        QVERIFY(makeFile(target, 0600, "keep\n"));
+        made = QFile::link(target, lock);
+    } else {
+        made = makeNonRegularFile(kind, lock);
+    }
+    if (!made && kind == u"device")
+        QSKIP("no device node can be made here");
+    QVERIFY(made);
+    QByteArray err;
+    QCOMPARE(p.run({Demo}, &err, 30000), 6);
+    QCOMPARE(QString::fromLocal8Bit(err),
+             QString("Presentación Zel: No se puede usar el archivo de bloqueo \"%1\": en su "
+                     "lugar hay %2. %3 y vuelva a ejecutar el programa.\n")
+                 .arg(lock, what, remedy));
+    QCOMPARE(SummaryFixture::entries(p.f.rpt()), QStringList());
+    QCOMPARE(p.scalar("SELECT count(*) FROM SPOOL").toInt(), 0);
+    const QFileInfo after(lock);
+    QVERIFY(after.exists() || after.isSymLink());
+    QVERIFY(kind == u"link" ? after.isSymLink() : !after.isFile());
+    if (kind == u"link")
+        QCOMPARE(SummaryFixture::read(target), QByteArray("keep\n"));
+}
+
+// A run whose lock folder the user cannot write (no runtime folder of its
+// own, and a temporary folder of another user) says so, with its own exit
+// status; before, it said that another 0935REP was running. Root runs the
+// program as nobody, so that the folder's mode binds.
+void TestSummaryProcess::unwritableLockFolderStopsTheRun()
+{
+    Program p;
+    QTemporaryDir outer;
+    QVERIFY(::chmod(QFile::encodeName(outer.path()).constData(), 0755) == 0);
+    const QString folder = outer.filePath("tmp");
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+
+    QProcess run;
+    QProcessEnvironment env = p.environment();
+    env.remove("XDG_RUNTIME_DIR");
+    env.insert("TMPDIR", folder);
+    run.setProcessEnvironment(env);
+    if (::geteuid() == 0) {
+        run.setChildProcessModifier([] {
+            constexpr uid_t Nobody = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+                ::_exit(99);
+        });
+    }
+    run.start(QStringLiteral(QV_0935REP), {Demo});
+    QVERIFY(run.waitForFinished(30000));
+    const QString said = QString::fromLocal8Bit(run.readAllStandardError());
+    QCOMPARE(run.exitCode(), 6);
+    const QString message =
+        QString("Presentación Zel: No se puede crear el archivo de bloqueo \"%1/0935REP.lock\": "
+                "Permiso denegado. Compruebe que la carpeta \"%1\" exista y que el usuario pueda "
+                "escribir en ella, y vuelva a ejecutar el programa.\n")
+            .arg(folder);
+    // (Qt may first warn that it found no runtime folder.)
+    QVERIFY2(said.endsWith(message), qPrintable(said));
+    QCOMPARE(SummaryFixture::entries(p.f.rpt()), QStringList());
+    QCOMPARE(SummaryFixture::entries(folder), QStringList());
 }
 
 void TestSummaryProcess::bothProgramsRegisterAtOnce()
