@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -207,8 +208,12 @@ void tst_SpoolWriter::failureCauses()
         return (!written || !closed) &&
                child.lastFailure().kind == (written ? SpoolWriter::Failure::FlushFailed
                                                     : SpoolWriter::Failure::WriteFailed) &&
-               child.lastFailure().path == full && !child.lastFailure().systemText.isEmpty() &&
-               !error.isEmpty();
+               child.lastFailure().path == full &&
+               // The system's number of the failing write, and its words in
+               // Spanish.
+               child.lastFailure().systemError == EFBIG &&
+               child.lastFailure().systemText == QStringLiteral("Archivo demasiado grande") &&
+               error == child.lastFailure().systemText;
     }));
 }
 
