@@ -12,10 +12,11 @@
 
 namespace {
 
-// How many times a symbolic link at a written file's name is taken away
-// before the open gives up: each further time, something put a new link or
-// file there between the removal and the creation.
-constexpr int LinkRemovals = 5;
+// How many times a written file's name is looked at afresh after a
+// symbolic link stood there, before the open gives up: each further time,
+// something put a new link or file there between the removal and the
+// creation.
+constexpr int LinkAttempts = 5;
 
 bool fail(QString *error, const QString &text, int *errnum = nullptr, int number = 0)
 {
@@ -72,12 +73,6 @@ int openNow(const QByteArray &name, int flags)
     return fd;
 }
 
-bool isLink(const QByteArray &name)
-{
-    struct stat st;
-    return ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
 // Opens a file to be written without ever following a symbolic link at its
 // own name (the folders on the way are followed): such a link is removed,
 // only the link, and a new file made in its place, so the file it points at
@@ -86,14 +81,17 @@ bool isLink(const QByteArray &name)
 // is looked at afresh, a few times at most. -1 with errno on failure.
 int openWritten(const QByteArray &name, int flags)
 {
-    for (int removed = 0;; ++removed) {
+    for (int attempt = 0;; ++attempt) {
         const int fd = openNow(name, flags | O_NOFOLLOW);
-        // ELOOP with O_NOFOLLOW: a link at the name, or too many links
-        // among the folders on the way (which lstat() meets too).
-        if (fd >= 0 || errno != ELOOP || !(flags & O_CREAT) || removed == LinkRemovals ||
-            !isLink(name)) {
+        if (fd >= 0 || errno != ELOOP || !(flags & O_CREAT) || attempt == LinkAttempts)
             return fd;
-        }
+        // ELOOP with O_NOFOLLOW: a link at the name, or too many links among
+        // the folders on the way, which lstat() meets too.
+        struct stat st;
+        if (::lstat(name.constData(), &st) != 0)
+            return -1;
+        if (!S_ISLNK(st.st_mode))
+            continue; // no link any more: opened as it now is
         if (::unlink(name.constData()) != 0 && errno != ENOENT)
             return -1;
         const int made = openNow(name, flags | O_CREAT | O_EXCL | O_NOFOLLOW);
