@@ -1,27 +1,45 @@
 #include "privatefile.h"
 
+#include "systemerror.h"
+
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-bool fail(QString *error, const QString &text)
+// How many times a written file's name is looked at afresh after a
+// symbolic link stood there, before the open gives up: each further time,
+// something put a new link or file there between the removal and the
+// creation.
+constexpr int LinkAttempts = 5;
+
+bool fail(QString *error, const QString &text, int *errnum = nullptr, int number = 0)
 {
     if (error)
         *error = text;
+    if (errnum)
+        *errnum = number;
     return false;
+}
+
+// A failed system call: its reason in Spanish, and its number.
+bool failWith(QString *error, int *errnum, int number)
+{
+    return fail(error, SystemError::text(number), errnum, number);
 }
 
 // The refusal of what stands at a name, by its kind: a folder in the
 // system's words (as its open would fail), anything else ours.
-QString refusalOf(mode_t kind)
+bool refuse(QString *error, int *errnum, mode_t kind)
 {
-    return S_ISDIR(kind) ? qt_error_string(EISDIR) : PrivateFile::notARegularFileText();
+    if (S_ISDIR(kind))
+        return failWith(error, errnum, EISDIR);
+    return fail(error, PrivateFile::notARegularFileText(), errnum);
 }
 
 // The open(2) flags of a QFile open mode, by QFile's own rules.
@@ -43,6 +61,63 @@ int openFlags(QIODevice::OpenMode mode)
     return flags;
 }
 
+// open(2), again when a signal interrupts it. O_NONBLOCK: a FIFO opened for
+// reading answers at once instead of waiting for a writer, one opened for
+// writing without a reader fails (ENXIO) instead of waiting for one.
+int openNow(const QByteArray &name, int flags)
+{
+    int fd;
+    do {
+        fd = ::open(name.constData(), flags | O_NONBLOCK, S_IRUSR | S_IWUSR);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Opens a file to be written without ever following a symbolic link at its
+// own name (the folders on the way are followed): such a link is removed,
+// only the link, and a new file made in its place, so the file it points at
+// is never opened, and a link to nothing makes nothing where it points.
+// Something that takes the name again between the removal and the creation
+// is looked at afresh, a few times at most. -1 with errno on failure.
+int openWritten(const QByteArray &name, int flags)
+{
+    for (int attempt = 0;; ++attempt) {
+        const int fd = openNow(name, flags | O_NOFOLLOW);
+        if (fd >= 0 || errno != ELOOP || !(flags & O_CREAT) || attempt == LinkAttempts)
+            return fd;
+        // ELOOP with O_NOFOLLOW: a link at the name, or too many links among
+        // the folders on the way, which lstat() meets too.
+        struct stat st;
+        if (::lstat(name.constData(), &st) != 0)
+            return -1;
+        if (!S_ISLNK(st.st_mode))
+            continue; // no link any more: opened as it now is
+        if (::unlink(name.constData()) != 0 && errno != ENOENT)
+            return -1;
+        const int made = openNow(name, flags | O_CREAT | O_EXCL | O_NOFOLLOW);
+        if (made >= 0 || (errno != EEXIST && errno != ELOOP))
+            return made;
+    }
+}
+
+// Writes all of `bytes` to `fd`; false with errno when a write failed.
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
 } // namespace
 
 QString PrivateFile::notARegularFileText()
@@ -50,7 +125,7 @@ QString PrivateFile::notARegularFileText()
     return QStringLiteral("No es un archivo común");
 }
 
-bool PrivateFile::open(QFile &file, QIODevice::OpenMode mode, QString *error)
+bool PrivateFile::open(QFile &file, QIODevice::OpenMode mode, QString *error, int *errnum)
 {
     // QFile's rules: appending writes; writing alone empties the file.
     if (mode & QIODevice::Append)
@@ -59,40 +134,35 @@ bool PrivateFile::open(QFile &file, QIODevice::OpenMode mode, QString *error)
         !(mode & (QIODevice::ReadOnly | QIODevice::Append | QIODevice::NewOnly)))
         mode |= QIODevice::Truncate;
 
-    // O_NONBLOCK: a FIFO opened for reading answers at once instead of
-    // waiting for a writer, one opened for writing without a reader fails
-    // (ENXIO) instead of waiting for one. The file is emptied only once it
-    // is known to be a regular one.
+    // The file is emptied only once it is known to be a regular one.
     const QByteArray name = QFile::encodeName(file.fileName());
-    int fd;
-    do {
-        fd = ::open(name.constData(), openFlags(mode) | O_NONBLOCK, S_IRUSR | S_IWUSR);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return fail(error, errno == ENXIO ? notARegularFileText() : qt_error_string(errno));
+    const int fd = (mode & QIODevice::WriteOnly) ? openWritten(name, openFlags(mode))
+                                                 : openNow(name, openFlags(mode));
+    if (fd < 0) {
+        if (errno == ENXIO)
+            return fail(error, notARegularFileText(), errnum);
+        return failWith(error, errnum, errno);
+    }
     struct stat st;
     if (::fstat(fd, &st) != 0) {
-        const QString text = qt_error_string(errno);
+        const int number = errno;
         ::close(fd);
-        return fail(error, text);
+        return failWith(error, errnum, number);
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        // A folder opened for reading is refused in QFile's own words.
-        if (S_ISDIR(st.st_mode) && !(mode & QIODevice::WriteOnly))
-            return fail(error, QIODevice::tr("file to open is a directory"));
-        return fail(error, refusalOf(st.st_mode));
+        return refuse(error, errnum, st.st_mode);
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
         ((mode & QIODevice::Truncate) && ::ftruncate(fd, 0) != 0)) {
-        const QString text = qt_error_string(errno);
+        const int number = errno;
         ::close(fd);
-        return fail(error, text);
+        return failWith(error, errnum, number);
     }
     if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return fail(error, file.errorString());
+        return fail(error, SystemError::fromQt(file.errorString()), errnum);
     }
     return true;
 }
@@ -114,11 +184,12 @@ bool PrivateFile::create(const QString &path, bool *created, QString *error)
     if (info.isFile())
         return true;
     if (info.isDir())
-        return fail(error, qt_error_string(EISDIR));
-    return fail(error, info.exists() ? notARegularFileText() : file.errorString());
+        return fail(error, SystemError::text(EISDIR));
+    return fail(error,
+                info.exists() ? notARegularFileText() : SystemError::fromQt(file.errorString()));
 }
 
-bool PrivateFile::replace(const QString &path, const QByteArray &bytes, QString *error)
+bool PrivateFile::replace(const QString &path, const QByteArray &bytes, QString *error, int *errnum)
 {
     const QFileInfo target(path);
     const QByteArray native = QFile::encodeName(target.absoluteFilePath());
@@ -130,26 +201,35 @@ bool PrivateFile::replace(const QString &path, const QByteArray &bytes, QString 
         if (S_ISREG(st.st_mode))
             keptMode = st.st_mode & 0777;
         else if (!S_ISLNK(st.st_mode))
-            return fail(error, refusalOf(st.st_mode));
+            return refuse(error, errnum, st.st_mode);
     }
-    // A temporary file is created readable and writable by its owner only.
-    QTemporaryFile aside(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                         QStringLiteral(".XXXXXX"));
-    if (!aside.open())
-        return fail(error, aside.errorString());
-    if (aside.write(bytes) != bytes.size() || !aside.flush())
-        return fail(error, aside.errorString());
+    // mkostemp() makes the file aside readable and writable by its owner
+    // only. Every system call is ours, so a failure keeps its own number.
+    QByteArray aside = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") +
+                                         target.fileName() + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkostemp(aside.data(), O_CLOEXEC);
+    if (fd < 0)
+        return failWith(error, errnum, errno);
+    auto giveUp = [&](int number) {
+        ::close(fd);
+        ::unlink(aside.constData());
+        return failWith(error, errnum, number);
+    };
+    if (!writeAll(fd, bytes))
+        return giveUp(errno);
     // The copy takes the place of the old file: an old file keeps its mode,
     // as every other file of ours does.
-    if (keptMode != (S_IRUSR | S_IWUSR) && ::fchmod(aside.handle(), keptMode) != 0)
-        return fail(error, qt_error_string(errno));
-    if (::fsync(aside.handle()) != 0)
-        return fail(error, qt_error_string(errno));
-    aside.close();
+    if (keptMode != (S_IRUSR | S_IWUSR) && ::fchmod(fd, keptMode) != 0)
+        return giveUp(errno);
+    if (::fsync(fd) != 0)
+        return giveUp(errno);
+    ::close(fd);
     // rename(2) replaces the old file in one step, which QFile::rename does
     // not do.
-    if (std::rename(QFile::encodeName(aside.fileName()).constData(), native.constData()) != 0)
-        return fail(error, qt_error_string(errno));
-    aside.setAutoRemove(false);
+    if (std::rename(aside.constData(), native.constData()) != 0) {
+        const int number = errno;
+        ::unlink(aside.constData());
+        return failWith(error, errnum, number);
+    }
     return true;
 }

@@ -15,6 +15,17 @@
 // ever (for a reader, or for a writer), a device takes or gives anything,
 // and a folder is no file: something of the kind at a file's name is
 // refused at once, without waiting, and left as it is.
+//
+// A file opened here for writing, or replaced, never follows a symbolic
+// link at its own name: the link is replaced by a file of ours, owner-only,
+// and the file it points at is never opened, emptied or appended to; a
+// link to nothing makes nothing where it points. Folders on the way are
+// followed as always.
+//
+// A failure says why in the system's words put into Spanish (SystemError);
+// *errnum, where asked for, gets the system's number of the failing call
+// (0 for a refusal of ours), so that a caller can tell a full disk from any
+// other cause.
 class PrivateFile
 {
   public:
@@ -23,12 +34,16 @@ class PrivateFile
 
     // QFile::open of the file named by `file`, for reading or writing; a
     // file the open creates is owner-only from the start. Never waits:
-    // anything but a regular file (a symbolic link is followed) is refused
-    // and left untouched. False with *error (the system's words, or
-    // notARegularFileText()) when the file could not be opened. The file
-    // is handed to `file` as an open handle, so `file` no longer answers
-    // its name (fileName() is empty): callers keep the path themselves.
-    static bool open(QFile &file, QIODevice::OpenMode mode, QString *error = nullptr);
+    // anything but a regular file is refused and left untouched. Reading
+    // follows a symbolic link at the name; writing replaces it by a new
+    // file (appending then starts that new file), unless the mode forbids
+    // creating (ExistingOnly), which refuses it. False with *error (the
+    // reason, or notARegularFileText()) when the file could not be opened.
+    // The file is handed to `file` as an open handle, so `file` no longer
+    // answers its name (fileName() is empty): callers keep the path
+    // themselves.
+    static bool open(QFile &file, QIODevice::OpenMode mode, QString *error = nullptr,
+                     int *errnum = nullptr);
 
     // Creates `path` empty and owner-only when it does not exist, for a
     // writer that opens the file itself afterwards (the PDF printer). True
@@ -42,9 +57,10 @@ class PrivateFile
     // of the old one when that was a regular file; in place of a symbolic
     // link (the link is replaced, its target left alone) or of nothing it
     // is owner-only. A FIFO, device or folder at `path` is refused.
-    static bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+    static bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                        int *errnum = nullptr);
 
     // The words of a refusal of something that is no regular file (FIFO,
-    // device); a folder is told with the system's own words.
+    // device); a folder is told with the system's reason ("Es una carpeta").
     static QString notARegularFileText();
 };

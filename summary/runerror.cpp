@@ -1,6 +1,7 @@
 #include "runerror.h"
 
 #include "runtimeerrors.h"
+#include "systemerror.h"
 
 namespace {
 
@@ -43,9 +44,10 @@ RunError RunError::fromFile(const SpoolWriter::Failure &f)
         return of(PathFileAccess, f.path);
     case SpoolWriter::Failure::OpenFailed:
     case SpoolWriter::Failure::WriteFailed:
-        return of(PathFileAccess, withText);
     case SpoolWriter::Failure::FlushFailed:
-        return of(DiskFull, withText);
+        // Only the system's own number says the disk is full: a rename or
+        // a write that failed for another reason is no full disk.
+        return of(SystemError::isDiskFull(f.systemError) ? DiskFull : PathFileAccess, withText);
     }
     return of(PathFileAccess, withText);
 }

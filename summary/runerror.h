@@ -41,8 +41,8 @@ struct RunError
     // An error with the standard description followed by a detail.
     static RunError of(int number, const QString &detail);
     static RunError fromDb(const DbError &e);
-    // A line file's failure by its cause: no file open 52, no folder 76,
-    // disk full on closing 61, anything else 75; the file's path (and the
-    // system's words) follow the description.
+    // A line file's failure by its cause: no file open 52, no folder 76, a
+    // full disk or quota at any step 61, anything else 75; the file's path
+    // (and the system's reason) follow the description.
     static RunError fromFile(const SpoolWriter::Failure &f);
 };

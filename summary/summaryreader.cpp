@@ -9,6 +9,7 @@
 #include "privatefile.h"
 #include "summaryfile.h"
 #include "summaryoutput.h"
+#include "systemerror.h"
 #include "windows1252.h"
 
 #include <QFile>
@@ -160,7 +161,8 @@ bool SummaryReader::ImprimirArchivo(const QString &sArchivo, const QString &sMod
         return leave(RunError::of(RunError::FileNotFound, source));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return leave(RunError::of(RunError::PathFileAccess, file.errorString()));
+        return leave(
+            RunError::of(RunError::PathFileAccess, SystemError::fromQt(file.errorString())));
     file.close();
 
     for (const QString &line : splitLines(Windows1252::decode(bytes))) {

@@ -27,7 +27,9 @@ QString quotedField(const QString &field)
 
 // One file of the last good summary of a name, as it stood before the run:
 // its bytes, or that there was none. A file that could not be read (no
-// regular file, no permission) is Unknown and never touched again.
+// regular file, no permission) is Unknown and never touched again. A
+// symbolic link is no summary of ours: the run replaces it and never reads
+// through it, so it counts as none.
 struct EarlierFile
 {
     enum State
@@ -43,7 +45,8 @@ struct EarlierFile
     static EarlierFile of(const QString &folder, const QString &name)
     {
         EarlierFile earlier{FileNames::resolve(folder, name)};
-        if (!QFileInfo::exists(earlier.path) && !QFileInfo(earlier.path).isSymLink()) {
+        const QFileInfo info(earlier.path);
+        if (info.isSymLink() || !info.exists()) {
             earlier.state = Missing;
             return earlier;
         }

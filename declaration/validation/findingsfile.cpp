@@ -1,6 +1,7 @@
 #include "findingsfile.h"
 
 #include "privatefile.h"
+#include "systemerror.h"
 
 bool FindingsFile::open(const QString &path)
 {
@@ -15,17 +16,17 @@ void FindingsFile::write(const QString &finding)
         return;
     const QByteArray line = finding.toUtf8() + "\r\n";
     if (m_file.write(line) != line.size())
-        m_error = m_file.errorString();
+        m_error = SystemError::fromQt(m_file.errorString());
 }
 
 bool FindingsFile::close()
 {
     if (m_file.isOpen()) {
         if (!m_file.flush() && m_error.isEmpty())
-            m_error = m_file.errorString();
+            m_error = SystemError::fromQt(m_file.errorString());
         m_file.close();
         if (m_file.error() != QFileDevice::NoError && m_error.isEmpty())
-            m_error = m_file.errorString();
+            m_error = SystemError::fromQt(m_file.errorString());
     }
     return m_error.isEmpty();
 }
@@ -39,7 +40,7 @@ bool FindingsFile::readText(const QString &path, QString *text, QString *error)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (error)
-            *error = file.errorString();
+            *error = SystemError::fromQt(file.errorString());
         return false;
     }
     *text = QString::fromUtf8(bytes);

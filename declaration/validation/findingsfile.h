@@ -12,7 +12,8 @@
 // A file that cannot be created or written is an error the caller reports:
 // an unwritten file never stands for "no findings". Only a regular file is
 // written or read (PrivateFile): a FIFO, device or folder at the name is
-// such an error, told at once.
+// such an error, told at once. A symbolic link at the name is replaced by
+// a findings file of our own; the file it points at is never written.
 class FindingsFile
 {
   public:

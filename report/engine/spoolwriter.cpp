@@ -1,14 +1,23 @@
 #include "spoolwriter.h"
 
 #include "privatefile.h"
+#include "systemerror.h"
 #include "windows1252.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
+
+bool isLink(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
 
 } // namespace
 
@@ -35,17 +44,19 @@ bool SpoolWriter::open(const QString &path, Mode mode, Folder folder,
     m_path = path;
     m_file.setFileName(path);
     QString systemText;
+    int systemError = 0;
     if (mode == Mode::Replace) {
         // The file at the path is opened for writing as it would be by
         // Create, without emptying or making it, so that one that could not
         // be written fails here, as it always did; a missing one is made
-        // on commit.
-        if (!PrivateFile::open(m_file,
+        // on commit. A symbolic link is replaced on commit, never opened.
+        if (!isLink(path) &&
+            !PrivateFile::open(m_file,
                                QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly,
-                               &systemText)) {
+                               &systemText, &systemError)) {
             const Failure::Kind kind = openFailureKind(path);
             if (kind != Failure::OpenFailed || QFileInfo::exists(path))
-                return fail(kind, path, systemText, error);
+                return fail(kind, path, systemText, error, systemError);
         }
         m_file.close();
         m_asideDevice.setBuffer(&m_aside);
@@ -56,8 +67,8 @@ bool SpoolWriter::open(const QString &path, Mode mode, Folder folder,
         const QIODevice::OpenMode how = mode == Mode::Create
                                             ? QIODevice::WriteOnly | QIODevice::Truncate
                                             : QIODevice::WriteOnly | QIODevice::Append;
-        if (!PrivateFile::open(m_file, how, &systemText))
-            return fail(openFailureKind(path), path, systemText, error);
+        if (!PrivateFile::open(m_file, how, &systemText, &systemError))
+            return fail(openFailureKind(path), path, systemText, error, systemError);
         m_device = &m_file;
     }
     for (const QString &line : headerLines) {
@@ -82,9 +93,9 @@ SpoolWriter::Failure::Kind SpoolWriter::openFailureKind(const QString &path) con
 }
 
 bool SpoolWriter::fail(Failure::Kind kind, const QString &path, const QString &systemText,
-                       QString *error)
+                       QString *error, int systemError)
 {
-    m_failure = {kind, path, systemText};
+    m_failure = {kind, path, systemText, systemError};
     if (error)
         *error = systemText;
     return false;
@@ -95,8 +106,14 @@ bool SpoolWriter::writeLine(QStringView line, QString *error)
     if (!isOpen())
         return fail(Failure::NotOpen, QString(), QStringLiteral("no spool file is open"), error);
     const QByteArray bytes = Windows1252::encode(line) + LineEnd;
-    if (m_device->write(bytes) != bytes.size())
-        return fail(Failure::WriteFailed, m_path, m_device->errorString(), error);
+    // QFile words a failed write(2) with the system's text of errno and
+    // leaves errno as the call set it.
+    errno = 0;
+    if (m_device->write(bytes) != bytes.size()) {
+        const int number = errno;
+        return fail(Failure::WriteFailed, m_path, SystemError::fromQt(m_device->errorString()),
+                    error, number);
+    }
     return true;
 }
 
@@ -110,10 +127,12 @@ bool SpoolWriter::close(QString *error)
         return true;
     }
     m_device = nullptr;
+    errno = 0;
     const bool flushed = m_file.flush();
-    const QString systemText = m_file.errorString();
+    const int number = errno;
+    const QString systemText = SystemError::fromQt(m_file.errorString());
     m_file.close();
-    return flushed || fail(Failure::FlushFailed, m_path, systemText, error);
+    return flushed || fail(Failure::FlushFailed, m_path, systemText, error, number);
 }
 
 bool SpoolWriter::commit(QString *error)
@@ -124,9 +143,10 @@ bool SpoolWriter::commit(QString *error)
         return true;
     m_asidePending = false;
     QString systemText;
-    const bool replaced = PrivateFile::replace(m_path, m_aside, &systemText);
+    int systemError = 0;
+    const bool replaced = PrivateFile::replace(m_path, m_aside, &systemText, &systemError);
     m_aside.clear();
-    return replaced || fail(Failure::FlushFailed, m_path, systemText, error);
+    return replaced || fail(Failure::FlushFailed, m_path, systemText, error, systemError);
 }
 
 QStringList SpoolWriter::declarationHeader(qint16 nHojas)

@@ -13,7 +13,9 @@
 // reads the spool files back. They hold a taxpayer's data: a file it
 // creates is readable and writable by its owner only (PrivateFile), an
 // existing one keeps its mode. Only a regular file is written: a FIFO, a
-// device or a folder at the path is refused at once (Failure::NotAFile).
+// device or a folder at the path is refused at once (Failure::NotAFile). A
+// symbolic link at the path is never written through: in every mode a new
+// file of ours takes its place (see PrivateFile).
 //
 // The command lines share one form: the command name, then every field
 // followed by "|" ("pPos|300|350|KESTA|TRUE|16|0|"); "pNuevaHoja" stands
@@ -57,8 +59,11 @@ class SpoolWriter
                          // (or, written aside, its place)
         };
         Kind kind = None;
-        QString path;       // the file concerned
-        QString systemText; // the system's words for it (ours where it gave none)
+        QString path;        // the file concerned
+        QString systemText;  // the system's words for it, in Spanish (ours
+                             // where it gave none)
+        int systemError = 0; // the system's number of the failing call; 0
+                             // where the refusal is ours
     };
 
     SpoolWriter() = default;
@@ -106,7 +111,8 @@ class SpoolWriter
     static QString boldFlag(bool bold);
 
   private:
-    bool fail(Failure::Kind kind, const QString &path, const QString &systemText, QString *error);
+    bool fail(Failure::Kind kind, const QString &path, const QString &systemText, QString *error,
+              int systemError = 0);
     Failure::Kind openFailureKind(const QString &path) const;
 
     QFile m_file;

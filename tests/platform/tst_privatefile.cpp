@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <sys/stat.h>
 
 // Files with a taxpayer's data: created for their owner only, existing
@@ -29,6 +30,8 @@ class TestPrivateFile : public QObject
     void replaceRefusesWhatIsNoRegularFile_data();
     void replaceRefusesWhatIsNoRegularFile();
     void replaceNeverTakesTheModeOfALinksTarget();
+    void openInPlaceOfALinkMakesAFileOfItsOwn_data();
+    void openInPlaceOfALinkMakesAFileOfItsOwn();
 };
 
 namespace {
@@ -134,14 +137,20 @@ void TestPrivateFile::failedReplaceLeavesNothingAside()
     const QString path = dir.filePath("0935200100100012345.TXT");
     QVERIFY(QDir().mkpath(path + "/dentro"));
     QString error;
-    QVERIFY(!PrivateFile::replace(path, "copia nueva\r\n", &error));
-    QVERIFY(!error.isEmpty());
+    int number = 0;
+    QVERIFY(!PrivateFile::replace(path, "copia nueva\r\n", &error, &number));
+    // The system's reason in Spanish, and its number for callers that tell
+    // a full disk from any other failure.
+    QCOMPARE(error, QStringLiteral("Es una carpeta"));
+    QCOMPARE(number, EISDIR);
     QVERIFY(QFileInfo(path + "/dentro").isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"0935200100100012345.TXT"});
 
     // Without its folder nothing is written at all.
-    QVERIFY(!PrivateFile::replace(dir.filePath("TMP/x.TXT"), "x", &error));
+    QVERIFY(!PrivateFile::replace(dir.filePath("TMP/x.TXT"), "x", &error, &number));
+    QCOMPARE(error, QStringLiteral("No existe el archivo o la carpeta"));
+    QCOMPARE(number, ENOENT);
     QVERIFY(!QFileInfo::exists(dir.filePath("TMP")));
 }
 
@@ -234,6 +243,54 @@ void TestPrivateFile::replaceNeverTakesTheModeOfALinksTarget()
     QCOMPARE(read(path), QByteArray("copia nueva\r\n"));
     QCOMPARE(fileMode(elsewhere), 0644);
     QCOMPARE(read(elsewhere), QByteArray("de otro\r\n"));
+}
+
+// A symbolic link at the name of a file opened for writing is never written
+// through: the link goes and a new owner-only file takes its name, holding
+// only what is written now. The file the link points at keeps every byte,
+// and a link to nothing makes nothing where it points.
+void TestPrivateFile::openInPlaceOfALinkMakesAFileOfItsOwn_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("dangling");
+    for (const bool dangling : {false, true}) {
+        const char *link = dangling ? "linked to nothing" : "linked to a file elsewhere";
+        QTest::addRow("written anew, %s", link)
+            << int(QIODevice::WriteOnly | QIODevice::Truncate) << dangling;
+        QTest::addRow("appended to, %s", link)
+            << int(QIODevice::WriteOnly | QIODevice::Append) << dangling;
+    }
+}
+
+void TestPrivateFile::openInPlaceOfALinkMakesAFileOfItsOwn()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, dangling);
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("ajeno.txt");
+    if (!dangling)
+        QVERIFY(makeFile(target, 0644, "de otro\r\n"));
+    const QString path = dir.filePath("Trace.txt");
+    QVERIFY(QFile::link(target, path));
+
+    QFile file(path);
+    QString error;
+    QVERIFY2(PrivateFile::open(file, QIODevice::OpenMode(mode), &error), qPrintable(error));
+    QVERIFY(file.write("traza\r\n") == 7);
+    file.close();
+    QCOMPARE(kindAt(path), mode_t(S_IFREG));
+    QCOMPARE(fileMode(path), 0600);
+    QCOMPARE(read(path), QByteArray("traza\r\n"));
+    const QStringList left =
+        QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (dangling) {
+        QCOMPARE(left, QStringList());
+    } else {
+        QCOMPARE(left, QStringList{"ajeno.txt"});
+        QCOMPARE(read(target), QByteArray("de otro\r\n"));
+        QCOMPARE(fileMode(target), 0644);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPrivateFile)

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +36,10 @@ class TestSummaryProcess : public QObject
     void failedStartSaysOnlyItsMessage();
     void whatIsNoRegularFileStopsNoRun_data();
     void whatIsNoRegularFileStopsNoRun();
+    void linkAtAWrittenNameIsReplaced_data();
+    void linkAtAWrittenNameIsReplaced();
+    void failedStepSaysTheSystemsReason_data();
+    void failedStepSaysTheSystemsReason();
 };
 
 namespace {
@@ -42,7 +47,8 @@ namespace {
 struct Program
 {
     SummaryFixture f;
-    QTemporaryDir runtime; // the lock folder of this test's runs
+    QTemporaryDir runtime;     // the lock folder of this test's runs
+    QProcessEnvironment added; // more variables for the runs
 
     QProcessEnvironment environment() const
     {
@@ -50,6 +56,7 @@ struct Program
         env.insert("WINDIR", f.ws.paths().windowsFolder);
         env.insert("XDG_RUNTIME_DIR", runtime.path());
         env.insert("QV_MESSAGES", "stderr");
+        env.insert(added);
         return env;
     }
     void start(QProcess &p, const QStringList &args) const
@@ -470,6 +477,118 @@ void TestSummaryProcess::whatIsNoRegularFileStopsNoRun()
     const QFileInfo after(path);
     QVERIFY(after.exists());
     QVERIFY(!after.isFile());
+}
+
+// A symbolic link at the name of a file the program writes is replaced by a
+// file of the program's own, for its owner only: the file the link points
+// at is never emptied, written or appended to, and a link to nothing makes
+// nothing outside the workspace. Before, the page-description file and the
+// trace were written through the link.
+void TestSummaryProcess::linkAtAWrittenNameIsReplaced_data()
+{
+    QTest::addColumn<QString>("file"); // from the program folder
+    QTest::addColumn<int>("lines");    // what the run writes there
+    QTest::addColumn<bool>("dangling");
+    const QList<std::pair<QString, int>> files = {{"RPT/00000001.PRN", 17},
+                                                  {"Trace.txt", 2},
+                                                  {"RPT/" + Base + ".PRN", 11},
+                                                  {"RPT/" + Base + ".txt", 11},
+                                                  {"TMP/" + Base + ".TXT", 11}};
+    for (const auto &[file, lines] : files) {
+        QTest::addRow("%s linked to a file outside", qPrintable(file)) << file << lines << false;
+        QTest::addRow("%s linked to nothing", qPrintable(file)) << file << lines << true;
+    }
+}
+
+void TestSummaryProcess::linkAtAWrittenNameIsReplaced()
+{
+    QFETCH(QString, file);
+    QFETCH(int, lines);
+    QFETCH(bool, dangling);
+    Program p;
+    QTemporaryDir outside;
+    const QString target = outside.filePath("ajeno.txt");
+    if (!dangling)
+        QVERIFY(makeFile(target, 0644, "de otro\r\n"));
+    const QString path = p.f.program() + file;
+    QVERIFY(QFile::link(target, path));
+
+    QByteArray err;
+    QCOMPARE(p.run({Demo}, &err), 0);
+    QCOMPARE(err, QByteArray());
+    const QFileInfo written(path);
+    QVERIFY(!written.isSymLink());
+    QVERIFY(written.isFile());
+    QCOMPARE(fileMode(path), 0600);
+    QCOMPARE(SummaryFixture::lines(path).size(), lines);
+    if (dangling) {
+        QCOMPARE(SummaryFixture::entries(outside.path()), QStringList());
+    } else {
+        QCOMPARE(SummaryFixture::entries(outside.path()), QStringList{"ajeno.txt"});
+        QCOMPARE(SummaryFixture::read(target), QByteArray("de otro\r\n"));
+        QCOMPARE(fileMode(target), 0644);
+    }
+}
+
+// A file that cannot take its place says why, in the system's words put
+// into Spanish: "Disco lleno" only when the disk or the quota is full, any
+// other cause the step's access error with its path and reason. A rename
+// that fails is met through a stand-in of rename() put before the
+// program's C library.
+void TestSummaryProcess::failedStepSaysTheSystemsReason_data()
+{
+    QTest::addColumn<QString>("file"); // from the program folder
+    QTest::addColumn<int>("number");   // its rename fails so; 0: a folder takes its name
+    QTest::addColumn<QString>("said"); // how the message begins
+    QTest::addColumn<QString>("ends"); // how it ends
+    const QString prn = "RPT/" + Base + ".PRN";
+    const QString txt = "RPT/" + Base + ".txt";
+    const QString copy = "TMP/" + Base + ".TXT";
+    const QString summary = "0935REP: Paso omitido: cierre del resumen: ";
+    const QString conversion = "Impresión: Error Técnico : ( 75) ";
+    const QString copied = "Presentación Zel: No se pudo copiar el resumen ";
+    QTest::addRow("summary, input/output error")
+        << prn << EIO << summary + "Error de acceso a la ruta o el archivo: "
+        << "(Error de entrada/salida)";
+    QTest::addRow("summary, disk full") << prn << ENOSPC << summary + "Disco lleno: "
+                                        << "(No queda espacio en el dispositivo)";
+    QTest::addRow("conversion, input/output error")
+        << txt << EIO << conversion + "Error de acceso a la ruta o el archivo: "
+        << "(Error de entrada/salida)";
+    QTest::addRow("conversion, quota")
+        << txt << EDQUOT << "Impresión: Error Técnico : ( 61) Disco lleno: "
+        << "(Se ha excedido la cuota de disco)";
+    QTest::addRow("copy, input/output error")
+        << copy << EIO << copied << ":\nError de entrada/salida";
+    QTest::addRow("folder at the copy's name") << copy << 0 << copied << ":\nEs una carpeta";
+}
+
+void TestSummaryProcess::failedStepSaysTheSystemsReason()
+{
+    QFETCH(QString, file);
+    QFETCH(int, number);
+    QFETCH(QString, said);
+    QFETCH(QString, ends);
+    Program p;
+    if (number == 0) {
+        QVERIFY(QDir(p.f.program()).mkdir(file));
+    } else {
+        p.added.insert("LD_PRELOAD", QStringLiteral(QV_FAILING_RENAME));
+        p.added.insert("QV_FAIL_RENAME_TO", u'/' + QFileInfo(file).fileName());
+        p.added.insert("QV_FAIL_RENAME_ERRNO", QString::number(number));
+    }
+    QByteArray err;
+    QCOMPARE(p.run({Demo}, &err), 1);
+    const QString text = QString::fromLocal8Bit(err);
+    const qsizetype start = text.indexOf(said);
+    QVERIFY2(start >= 0, qPrintable(text));
+    QVERIFY2(text.indexOf(ends + u'\n', start) > start, qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(p.f.program())), qPrintable(text));
+    QCOMPARE(text.contains("Disco lleno"), said.contains("Disco lleno"));
+    // Nothing is left aside, no summary of the run stays, nothing reached TMP/.
+    QCOMPARE(SummaryFixture::entries(p.f.rpt()), QStringList{"00000001.PRN"});
+    QCOMPARE(SummaryFixture::entries(p.f.tmp()),
+             number == 0 ? QStringList{Base + ".TXT"} : QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSummaryProcess)

@@ -36,6 +36,7 @@ class TestSummaryRun : public QObject
     void failedCopyKeepsTheOlderCopy_data();
     void failedCopyKeepsTheOlderCopy();
     void copyInPlaceOfALinkIsForTheOwnerOnly();
+    void linkIsNoEarlierSummary();
 };
 
 namespace {
@@ -408,6 +409,25 @@ void TestSummaryRun::copyInPlaceOfALinkIsForTheOwnerOnly()
              SummaryFixture::read(r.f.rpt() + Base + ".txt"));
     QCOMPARE(fileMode(elsewhere), 0644);
     QCOMPARE(SummaryFixture::read(elsewhere), QByteArray("de otro\r\n"));
+}
+
+// A symbolic link at the plain-text summary's name is no earlier summary:
+// the run never reads through it, and a run that fails after its summary
+// took the link's place leaves no summary of the name. Before, a copy of
+// the file the link pointed at was put there.
+void TestSummaryRun::linkIsNoEarlierSummary()
+{
+    Run r;
+    QTemporaryDir outside;
+    const QString target = outside.filePath("ajeno.txt");
+    QVERIFY(makeFile(target, 0644, "de otro\r\n"));
+    QVERIFY(QFile::link(target, r.f.rpt() + Base + ".PRN"));
+    QVERIFY(QDir(r.f.tmp()).mkdir(Base + ".TXT"));
+    QCOMPARE(r.run(Demo), SummaryRun::StepFailed);
+    QCOMPARE(SummaryFixture::entries(r.f.rpt()), QStringList{"00000001.PRN"});
+    QCOMPARE(SummaryFixture::entries(outside.path()), QStringList{"ajeno.txt"});
+    QCOMPARE(SummaryFixture::read(target), QByteArray("de otro\r\n"));
+    QCOMPARE(fileMode(target), 0644);
 }
 
 QTEST_GUILESS_MAIN(TestSummaryRun)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -67,6 +68,8 @@ class tst_FullValidation : public QObject
     void findingsFileThatIsNoRegularFileIsReported_data();
     void findingsFileThatIsNoRegularFileIsReported();
     void findingsFileIsForTheOwnerOnly();
+    void findingsFileInPlaceOfALink_data();
+    void findingsFileInPlaceOfALink();
     void lossQueryLeftInGsSqlAndGridRefreshed();
     void failedSupplierReadIsReported();
     void secondPhase_data();
@@ -389,6 +392,9 @@ void tst_FullValidation::unwritableFindingsFileIsReported()
                  "message Critical No se pudo grabar el archivo de inconsistencias ")),
              qPrintable(messages.first()));
     QVERIFY(messages.first().contains(QStringLiteral("Mens.txt")));
+    // The system's reason, in Spanish as every text of the program.
+    QVERIFY2(messages.first().endsWith(QStringLiteral("Mens.txt.\nEs una carpeta")),
+             qPrintable(messages.first()));
 }
 
 // A FIFO or a device named Mens.txt is reported like a folder, at once: a
@@ -445,6 +451,51 @@ void tst_FullValidation::findingsFileIsForTheOwnerOnly()
     second.ValidaDeclaracion();
     QCOMPARE(findingsLines(f).size(), 1);
     QCOMPARE(fileMode(path), 0640);
+}
+
+// A symbolic link named Mens.txt is replaced by a findings file of the
+// program's own, for its owner only: the file it points at is never emptied
+// or written, and a link to nothing makes nothing outside the program
+// folder.
+void tst_FullValidation::findingsFileInPlaceOfALink_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::addRow("linked to a file outside") << false;
+    QTest::addRow("linked to nothing") << true;
+}
+
+void tst_FullValidation::findingsFileInPlaceOfALink()
+{
+    QFETCH(bool, dangling);
+    ValidationFixture f;
+    QString error;
+    QVERIFY2(f.load(QStringLiteral("fixtures/demo-saved.decl"), &error), qPrintable(error));
+    QVERIFY(f.apply(QStringLiteral("TxtTelefono=1")));
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("ajeno.txt"));
+    if (!dangling)
+        QVERIFY(makeFile(target, 0644, "de otro\r\n"));
+    const QString path = f.session().gsRutaSistema + QStringLiteral("Mens.txt");
+    QVERIFY(QFile::link(target, path));
+
+    FullValidation v(f.model, f.form);
+    v.setToday(today);
+    v.ValidaDeclaracion();
+    QVERIFY(f.form.logged(QStringLiteral("message")).isEmpty());
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(findingsLines(f).size(), 1);
+    QCOMPARE(fileMode(path), 0600);
+    const QStringList left =
+        QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (dangling) {
+        QCOMPARE(left, QStringList());
+    } else {
+        QCOMPARE(left, QStringList{QStringLiteral("ajeno.txt")});
+        QFile kept(target);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("de otro\r\n"));
+        QCOMPARE(fileMode(target), 0644);
+    }
 }
 
 void tst_FullValidation::lossQueryLeftInGsSqlAndGridRefreshed()

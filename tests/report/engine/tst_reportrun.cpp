@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 class tst_ReportRun : public QObject
@@ -32,6 +33,9 @@ class tst_ReportRun : public QObject
     void paging();
     void printWithNoRegularFileFails_data();
     void printWithNoRegularFileFails();
+    void spoolFileInPlaceOfALink_data();
+    void spoolFileInPlaceOfALink();
+    void refusedSpoolFileSaysWhyInSpanish();
 };
 
 namespace {
@@ -456,6 +460,66 @@ void tst_ReportRun::printWithNoRegularFileFails()
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(!QFileInfo(path).isFile());
     QVERIFY(fx.pdfFiles().isEmpty());
+}
+
+// A symbolic link named like the print's spool file is replaced by a spool
+// file of the program's own, for its owner only: the file it points at is
+// never emptied or written, and a link to nothing makes nothing outside.
+void tst_ReportRun::spoolFileInPlaceOfALink_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::addRow("linked to a file outside") << false;
+    QTest::addRow("linked to nothing") << true;
+}
+
+void tst_ReportRun::spoolFileInPlaceOfALink()
+{
+    QFETCH(bool, dangling);
+    ReportFixture fx;
+    RecordingBuilders recorder;
+    fx.form.setBuilders(recorder.builders());
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("ajeno.txt"));
+    if (!dangling)
+        QVERIFY(makeFile(target, 0644, "de otro\r\n"));
+    const QString path = QDir(fx.reportFolder()).filePath(QStringLiteral("00000001.PRN"));
+    QVERIFY(QDir().mkpath(fx.reportFolder()));
+    QVERIFY(QFile::link(target, path));
+
+    fx.form.pImprimir();
+    QCOMPARE(fx.workspace.messages.shown.size(), 1);
+    QCOMPARE(fx.workspace.messages.shown[0].icon, MessageSink::Icon::Information);
+    const QFileInfo spool(path);
+    QVERIFY(!spool.isSymLink());
+    QVERIFY(spool.isFile());
+    QCOMPARE(fileMode(path), 0600);
+    QVERIFY(ReportFixture::read(path).startsWith("<!nHojas!>"));
+    const QStringList left =
+        QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (dangling) {
+        QCOMPARE(left, QStringList());
+    } else {
+        QCOMPARE(left, QStringList{QStringLiteral("ajeno.txt")});
+        QCOMPARE(ReportFixture::read(target), QByteArray("de otro\r\n"));
+        QCOMPARE(fileMode(target), 0644);
+    }
+}
+
+// The print's error box ends with the system's reason for the refused spool
+// file, in Spanish as every text of the program.
+void tst_ReportRun::refusedSpoolFileSaysWhyInSpanish()
+{
+    ReportFixture fx;
+    RecordingBuilders recorder;
+    fx.form.setBuilders(recorder.builders());
+    const QString path = QDir(fx.reportFolder()).filePath(QStringLiteral("00000001.PRN"));
+    QVERIFY(QDir().mkpath(path));
+    fx.form.pImprimir();
+    QCOMPARE(fx.workspace.messages.shown.size(), 1);
+    QCOMPARE(fx.workspace.messages.shown[0].text,
+             QStringLiteral("Error de acceso a la ruta o el archivo (") + path +
+                 QStringLiteral(": Es una carpeta)"));
+    QVERIFY(QFileInfo(path).isDir());
 }
 
 QTEST_MAIN(tst_ReportRun)

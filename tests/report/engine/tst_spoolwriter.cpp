@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -30,6 +31,8 @@ class tst_SpoolWriter : public QObject
     void whatIsNoRegularFileIsRefused_data();
     void whatIsNoRegularFileIsRefused();
     void replaceWaitsForItsCommit();
+    void linkAtThePathIsReplaced_data();
+    void linkAtThePathIsReplaced();
 };
 
 void tst_SpoolWriter::commandLines_data()
@@ -207,8 +210,12 @@ void tst_SpoolWriter::failureCauses()
         return (!written || !closed) &&
                child.lastFailure().kind == (written ? SpoolWriter::Failure::FlushFailed
                                                     : SpoolWriter::Failure::WriteFailed) &&
-               child.lastFailure().path == full && !child.lastFailure().systemText.isEmpty() &&
-               !error.isEmpty();
+               child.lastFailure().path == full &&
+               // The system's number of the failing write, and its words in
+               // Spanish.
+               child.lastFailure().systemError == EFBIG &&
+               child.lastFailure().systemText == QStringLiteral("Archivo demasiado grande") &&
+               error == child.lastFailure().systemText;
     }));
 }
 
@@ -308,6 +315,43 @@ void tst_SpoolWriter::accessRefused()
     QCOMPARE(writer.lastFailure().kind, SpoolWriter::Failure::OpenFailed);
     QCOMPARE(writer.lastFailure().path, path);
     QVERIFY(!writer.lastFailure().systemText.isEmpty());
+}
+
+// A symbolic link at the path is never opened through, in any mode: what
+// it points at (here a FIFO, which was refused before) is left as it is and
+// a file of ours, owner-only, takes the link's place.
+void tst_SpoolWriter::linkAtThePathIsReplaced_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addRow("emptied") << int(SpoolWriter::Mode::Create);
+    QTest::addRow("appended to") << int(SpoolWriter::Mode::Append);
+    QTest::addRow("replaced") << int(SpoolWriter::Mode::Replace);
+}
+
+void tst_SpoolWriter::linkAtThePathIsReplaced()
+{
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString fifo = elsewhere.filePath(QStringLiteral("tuberia"));
+    QVERIFY(makeNonRegularFile(QStringLiteral("fifo"), fifo));
+    const QString path = dir.filePath(QStringLiteral("00000001.PRN"));
+    QVERIFY(QFile::link(fifo, path));
+    QVERIFY(passesInChild([&] {
+        SpoolWriter writer;
+        return writer.open(path, SpoolWriter::Mode(mode), SpoolWriter::Folder::MustExist,
+                           {QStringLiteral("x")}) &&
+               writer.commit();
+    }));
+    const QFileInfo written(path);
+    QVERIFY(!written.isSymLink());
+    QVERIFY(written.isFile());
+    QCOMPARE(fileMode(path), 0600);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("x\r\n"));
+    QVERIFY(!QFileInfo(fifo).isFile());
+    QVERIFY(QFileInfo::exists(fifo));
 }
 
 QTEST_GUILESS_MAIN(tst_SpoolWriter)
