@@ -167,26 +167,17 @@ bool PrivateFile::open(QFile &file, QIODevice::OpenMode mode, QString *error, in
     return true;
 }
 
-bool PrivateFile::create(const QString &path, bool *created, QString *error)
+bool PrivateFile::mayReplace(const QString &path, mode_t *mode, QString *error, int *errnum)
 {
-    if (created)
-        *created = false;
-    QFile file(path);
-    // NewOnly: made by this call or not at all, so an existing file is never
-    // emptied or changed here.
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, Permissions)) {
-        file.close();
-        if (created)
-            *created = true;
-        return true;
-    }
-    const QFileInfo info(path);
-    if (info.isFile())
-        return true;
-    if (info.isDir())
-        return fail(error, SystemError::text(EISDIR));
-    return fail(error,
-                info.exists() ? notARegularFileText() : SystemError::fromQt(file.errorString()));
+    *mode = S_IRUSR | S_IWUSR;
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return true; // nothing there; a name that cannot be reached fails its rename
+    if (S_ISREG(st.st_mode))
+        *mode = st.st_mode & 0777;
+    else if (!S_ISLNK(st.st_mode))
+        return refuse(error, errnum, st.st_mode);
+    return true;
 }
 
 bool PrivateFile::replace(const QString &path, const QByteArray &bytes, QString *error, int *errnum)
@@ -195,14 +186,9 @@ bool PrivateFile::replace(const QString &path, const QByteArray &bytes, QString 
     const QByteArray native = QFile::encodeName(target.absoluteFilePath());
     // What stands at the name itself: a symbolic link is not followed, so
     // a link never lends the copy its target's mode.
-    mode_t keptMode = S_IRUSR | S_IWUSR;
-    struct stat st;
-    if (::lstat(native.constData(), &st) == 0) {
-        if (S_ISREG(st.st_mode))
-            keptMode = st.st_mode & 0777;
-        else if (!S_ISLNK(st.st_mode))
-            return refuse(error, errnum, st.st_mode);
-    }
+    mode_t keptMode;
+    if (!mayReplace(target.absoluteFilePath(), &keptMode, error, errnum))
+        return false;
     // mkostemp() makes the file aside readable and writable by its owner
     // only. Every system call is ours, so a failure keeps its own number.
     QByteArray aside = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") +

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <sys/types.h>
 
 // Files that hold a taxpayer's data (spool files, the summary's files and
 // its copy, the trace, the findings file, printed PDFs) are readable and
@@ -45,11 +46,14 @@ class PrivateFile
     static bool open(QFile &file, QIODevice::OpenMode mode, QString *error = nullptr,
                      int *errnum = nullptr);
 
-    // Creates `path` empty and owner-only when it does not exist, for a
-    // writer that opens the file itself afterwards (the PDF printer). True
-    // when a regular file exists afterwards; *created says whether this call
-    // made it, so that a writer that fails can take its own file away again.
-    static bool create(const QString &path, bool *created = nullptr, QString *error = nullptr);
+    // Whether a new file may take the name `path` (by rename), by what
+    // stands there, looked at without following a symbolic link: nothing,
+    // a regular file (whose mode the new file keeps: *mode) or a link
+    // (replaced; the file it points at is left alone). A FIFO, device or
+    // folder is refused and left as it is. *mode is owner-only unless a
+    // regular file stands there.
+    static bool mayReplace(const QString &path, mode_t *mode, QString *error = nullptr,
+                           int *errnum = nullptr);
 
     // Writes `bytes` as a new owner-only file at `path`: written aside in
     // the same folder and renamed over an older file, so a failure leaves

@@ -27,27 +27,6 @@ constexpr double TwipsPerInch = 1440.0;
 // A PDF is drawn as on a high-resolution printer.
 constexpr int PdfResolution = 1200;
 
-// Whether a finished PDF may take the name `path`, by what stands there,
-// looked at without opening it or following a symbolic link: nothing, an
-// earlier file (whose mode the new PDF keeps in *mode) or a link (which is
-// replaced; the file it points at is left alone) may be replaced. A FIFO, a
-// device or a folder is refused and left as it is; *refusal says why.
-bool mayTakeName(const QString &path, mode_t *mode, QString *refusal)
-{
-    *mode = S_IRUSR | S_IWUSR;
-    struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return true; // nothing there; a name that cannot be reached fails its rename
-    if (S_ISREG(st.st_mode)) {
-        *mode = st.st_mode & 0777;
-        return true;
-    }
-    if (S_ISLNK(st.st_mode))
-        return true;
-    *refusal = S_ISDIR(st.st_mode) ? SystemError::text(EISDIR) : PrivateFile::notARegularFileText();
-    return false;
-}
-
 } // namespace
 
 ReportPrinter::ReportPrinter(const QString &pdfFolder)
@@ -157,7 +136,7 @@ bool ReportPrinter::beginPdf()
     // drawn.
     mode_t mode;
     QString refusal;
-    if (!mayTakeName(pdfPath(), &mode, &refusal))
+    if (!PrivateFile::mayReplace(pdfPath(), &mode, &refusal))
         return failPdf(refusal);
     // The PDF holds the taxpayer's data. It is written into a new file of
     // the print's own, made exclusively and owner-only beside it, which the
@@ -193,7 +172,7 @@ bool ReportPrinter::endPdf()
         return failPdf(SystemError::fromQt(file.errorString()));
     mode_t mode;
     QString refusal;
-    if (!mayTakeName(pdfPath(), &mode, &refusal))
+    if (!PrivateFile::mayReplace(pdfPath(), &mode, &refusal))
         return failPdf(refusal);
     if (mode != (S_IRUSR | S_IWUSR) && ::fchmod(file.handle(), mode) != 0)
         return failPdf(SystemError::text(errno));

@@ -20,8 +20,6 @@ class TestPrivateFile : public QObject
     void openCreatesForTheOwnerOnly_data();
     void openCreatesForTheOwnerOnly();
     void openKeepsTheModeOfAnExistingFile();
-    void createMakesAnEmptyFileOnce();
-    void createFailsWithoutItsFolder();
     void replaceWritesANewFile();
     void replaceKeepsTheModeOfTheOldFile();
     void failedReplaceLeavesNothingAside();
@@ -75,34 +73,6 @@ void TestPrivateFile::openKeepsTheModeOfAnExistingFile()
     file.close();
     QCOMPARE(fileMode(path), 0644);
     QCOMPARE(read(path), QByteArray("uno\r\ndos\r\n"));
-}
-
-void TestPrivateFile::createMakesAnEmptyFileOnce()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("00000001.pdf");
-    bool created = false;
-    QVERIFY(PrivateFile::create(path, &created));
-    QVERIFY(created);
-    QCOMPARE(fileMode(path), 0600);
-    QCOMPARE(read(path), QByteArray());
-
-    // An existing file is neither emptied nor changed.
-    QVERIFY(makeFile(path, 0640, "%PDF"));
-    QVERIFY(PrivateFile::create(path, &created));
-    QVERIFY(!created);
-    QCOMPARE(fileMode(path), 0640);
-    QCOMPARE(read(path), QByteArray("%PDF"));
-}
-
-void TestPrivateFile::createFailsWithoutItsFolder()
-{
-    QTemporaryDir dir;
-    bool created = true;
-    QString error;
-    QVERIFY(!PrivateFile::create(dir.filePath("RPT/00000001.pdf"), &created, &error));
-    QVERIFY(!created);
-    QVERIFY(!error.isEmpty());
 }
 
 void TestPrivateFile::replaceWritesANewFile()
