@@ -242,7 +242,9 @@ void Frm935::build()
         // Narrowed to the RUC once a contributor is chosen; the name shows
         // beside it.
         auto *combo = findChild<ListCombo *>(QStringLiteral("CmbRuc"));
-        if (!combo)
+        // A pick the rules undid (its rows could not be read) chose no one:
+        // the list keeps its width.
+        if (!combo || m_form.controls().list(QStringLiteral("CmbRuc"))->currentIndex() != index)
             return;
         const int digits = combo->fontMetrics().horizontalAdvance(QStringLiteral("00000000000"));
         combo->setFixedWidth(qMax(Twips::toPixels(1370), digits + 40));
