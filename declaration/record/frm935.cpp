@@ -105,6 +105,7 @@ Frm935::Frm935(Session &session, ModObjetos &objetos, QWidget *parent)
 Frm935::~Frm935()
 {
     unload();
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     m_form.model().setView(nullptr);
     // The controls go while the rules they forward to are still there: a
     // focus change on the way out must not reach rules already destroyed.

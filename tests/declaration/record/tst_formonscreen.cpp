@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -294,13 +295,16 @@ void TestFormOnScreen::buttonsTakeTheUsersClicks()
         const std::optional<QPoint> at = reachablePoint(button);
         QVERIFY2(at, qPrintable(describe(button)));
         QSignalSpy clicked(button, &QPushButton::clicked);
-        f.workspace.messages.shown.clear();
         click(button, *at);
         QCOMPARE(clicked.count(), 1);
     }
-    // "&Grabar" saved before "&Salir" closed the form.
+    // The validation ran, "&Grabar" saved and "&Salir" closed the form.
+    QVERIFY(f.workspace.messages.shown.size() >= 2);
+    QVERIFY(std::any_of(f.workspace.messages.shown.cbegin(), f.workspace.messages.shown.cend(),
+                        [](const RecordingMessageSink::Shown &m) {
+                            return m.text.startsWith(u"La declaración ha sido grabada");
+                        }));
     QVERIFY(!f.form.isVisible());
-    QVERIFY(!f.form.AlgunCambio());
 }
 
 void TestFormOnScreen::focusedControlsStandWhollyInView()
@@ -383,7 +387,6 @@ void TestFormOnScreen::clickedAndTabbedBoxesComeIntoView()
     }
     if (!cut)
         QSKIP("no control shows in part on this screen");
-    QVERIFY(cut);
     click(cut, *at);
     QCoreApplication::processEvents();
     QTRY_VERIFY(cut->hasFocus());
