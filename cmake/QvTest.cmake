@@ -1,18 +1,29 @@
-# add_qt_test(name SOURCES a.cpp ... LIBS lib ... [XVFB])
+# add_qt_test(name SOURCES a.cpp ... LIBS lib ... [XVFB] [SCREENS 1024x768 ...])
 # Registers one Qt Test executable with CTest. Tests run headless and with a
 # fixed locale and time zone so that formatted amounts and dates are stable.
+# With SCREENS the executable runs once per screen size, as name_<size>,
+# with QV_TEST_SCREEN set to the size (tests/support/testscreen.h and
+# tests/xvfb-run-test give the test a screen of that size).
 function(add_qt_test name)
-  cmake_parse_arguments(T "XVFB" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "XVFB" "" "SOURCES;LIBS;SCREENS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   if(T_XVFB)
-    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/xvfb-run-test $<TARGET_FILE:${name}>)
+    set(command ${CMAKE_SOURCE_DIR}/tests/xvfb-run-test $<TARGET_FILE:${name}>)
     set(platform xcb)
   else()
-    add_test(NAME ${name} COMMAND ${name})
+    set(command ${name})
     set(platform offscreen)
   endif()
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=${platform};LC_ALL=C.UTF-8;TZ=UTC;QV_TEST_DATA=${CMAKE_SOURCE_DIR}/data"
-    TIMEOUT 300)
+  set(environment "QT_QPA_PLATFORM=${platform};LC_ALL=C.UTF-8;TZ=UTC;QV_TEST_DATA=${CMAKE_SOURCE_DIR}/data")
+  if(NOT T_SCREENS)
+    add_test(NAME ${name} COMMAND ${command})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+    return()
+  endif()
+  foreach(size IN LISTS T_SCREENS)
+    add_test(NAME ${name}_${size} COMMAND ${command})
+    set_tests_properties(${name}_${size} PROPERTIES
+      ENVIRONMENT "${environment};QV_TEST_SCREEN=${size}" TIMEOUT 300)
+  endforeach()
 endfunction()

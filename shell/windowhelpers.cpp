@@ -302,11 +302,15 @@ QSize screenRoom(const QWidget *window)
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    const QSize room = screen->availableGeometry().size();
-    return {room.width() - 16, room.height() - 40};
+    return screen->availableGeometry().size() - WindowFrameRoom;
 }
 
 } // namespace
+
+QSize sizeWithinScreen(const QSize &wanted, const QSize &available)
+{
+    return wanted.boundedTo(available - WindowFrameRoom);
+}
 
 void widenWindow(QWidget *window, int pixels)
 {

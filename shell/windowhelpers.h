@@ -63,6 +63,15 @@ QSize fitGridColumns(QTableView *grid, int stretchColumn, bool allRows = false,
 void growToFitGrid(QWidget *window, QTableView *grid, int stretchColumn, bool allRows = false,
                    const QHash<int, int> &minimum = {});
 
+// The room a window's frame (its borders and title bar) takes beside the
+// window itself, kept free on the screen wherever a window is sized to it.
+inline constexpr QSize WindowFrameRoom{16, 40};
+// The size a window drawn at `wanted` takes on a screen whose free area (the
+// screen less its panels) is `available`: its own where the area holds it
+// and its frame; in a direction where it does not, the area less the
+// frame's room.
+QSize sizeWithinScreen(const QSize &wanted, const QSize &available);
+
 // Lays out a window (shown or not) with its nested layouts, so that its
 // widgets have their real sizes before it is shown.
 void layOutWindow(QWidget *window);

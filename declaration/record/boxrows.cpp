@@ -8,6 +8,9 @@
 #include "modfuncionesgenerales.h"
 #include "session.h"
 
+#include <QList>
+#include <utility>
+
 namespace {
 
 bool inRange(int box, int first, int last)
@@ -325,19 +328,12 @@ bool BoxRows::pCargaCasillas(DbError *error)
     QSqlQuery rows = s.gdbBase.select(sql, params, &e);
     if (e.isError())
         return fail(e);
-
-    // The names are joined from their halves: whatever an earlier load of
-    // this form put there goes first.
-    for (int i = 10; i <= 14; ++i)
-        c.setText(QStringLiteral("TxtAccion(%1)").arg(i), QString());
-    bool found = false;
-    while (rows.next()) {
-        found = true;
-        const QString casilla = ItemText::trim(rows.value(0).toString());
-        const QString raw = rows.value(1).toString();
-        const int box = boxNumber(casilla);
-        pMuestraCasilla(casilla, inRange(box, 510, 519) ? raw : ItemText::trim(raw));
-    }
+    // Read whole before anything shows: a load that fails further on (the
+    // header, the suppliers' copy) leaves the form as it was, and a pick
+    // undone for it leaves nothing of that contributor behind.
+    QList<std::pair<QString, QString>> stored;
+    while (rows.next())
+        stored.append({ItemText::trim(rows.value(0).toString()), rows.value(1).toString()});
     rows.finish();
 
     // Cheque data of the header, looked up by the RUC shown (empty for a
@@ -354,11 +350,9 @@ bool BoxRows::pCargaCasillas(DbError *error)
     QSqlQuery header = s.gdbBase.select(headerSql, headerParams, &e);
     if (e.isError())
         return fail(e);
-    if (header.next()) {
-        if (!header.value(0).isNull())
-            m_model.setBanco(header.value(0).toString());
-        m_model.setNumcheque(ItemText::trim(header.value(1).toString()));
-    }
+    const bool hasHeader = header.next();
+    const QVariant banco = hasHeader ? header.value(0) : QVariant();
+    const QString numcheque = hasHeader ? ItemText::trim(header.value(1).toString()) : QString();
     header.finish();
 
     // Suppliers: the declaration's working rows are replaced by its saved
@@ -389,7 +383,19 @@ bool BoxRows::pCargaCasillas(DbError *error)
         e = transaction.commit();
     if (e.isError())
         return fail(e);
+
+    // The names are joined from their halves: whatever an earlier load of
+    // this form put there goes first.
+    for (int i = 10; i <= 14; ++i)
+        c.setText(QStringLiteral("TxtAccion(%1)").arg(i), QString());
+    for (const auto &[casilla, raw] : std::as_const(stored))
+        pMuestraCasilla(casilla, inRange(boxNumber(casilla), 510, 519) ? raw : ItemText::trim(raw));
+    if (hasHeader) {
+        if (!banco.isNull())
+            m_model.setBanco(banco.toString());
+        m_model.setNumcheque(numcheque);
+    }
     if (error)
         *error = {};
-    return found;
+    return !stored.isEmpty();
 }

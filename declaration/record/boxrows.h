@@ -62,7 +62,8 @@ class BoxRows
     // the sent-copy flag and copy number): its box rows, the cheque data of
     // its header and its reinvestment suppliers into the working table
     // (replaced in one transaction). True when it has box rows. A failed
-    // read or copy stops the load, fills *error and gives false.
+    // read or copy stops the load before anything shows, fills *error and
+    // gives false.
     bool pCargaCasillas(DbError *error = nullptr);
 
   private:

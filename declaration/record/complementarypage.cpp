@@ -273,10 +273,11 @@ void build(FormBuilder &b, QTabWidget *SSTab4, QWidget **lossPage, QWidget **non
                    QStringLiteral("Información principales s&ocios"));
     QWidget *losses = panelPage(QStringLiteral("paginaPerdidas"));
     QWidget *expenses = panelPage(QStringLiteral("paginaNoDomiciliados"));
-    SSTab4->addTab(losses,
+    SSTab4->addTab(FormBuilder::tabPage(losses),
                    QStringLiteral("Pérdida tributaria compensable de Ejercicios an&teriores"));
-    SSTab4->addTab(expenses, QStringLiteral("Gastos reali&zados con no domiciliados deducibles de "
-                                            "la Renta Neta Imponib."));
+    SSTab4->addTab(FormBuilder::tabPage(expenses),
+                   QStringLiteral("Gastos reali&zados con no domiciliados deducibles de "
+                                  "la Renta Neta Imponib."));
     if (lossPage)
         *lossPage = losses;
     if (nonDomiciledPage)

@@ -562,6 +562,8 @@ void DeclarationForm::Form_Unload()
 
 void DeclarationForm::TxtRazon_Change()
 {
+    if (m_emptyingName)
+        return;
     BoxModel::SqlErrorBatch batch(m_model);
     DbError e;
     const bool loaded = m_rows.pCargaCasillas(&e);
@@ -643,9 +645,16 @@ void DeclarationForm::CmbRuc_Click(int index)
         showName();
         if (m_unread) {
             // Its rows could not be read (the message said why): the pick is
-            // undone, so nothing is saved for it until a pick reads them.
+            // undone, so nothing is saved for it until a pick reads them. Its
+            // name goes with it (the failed load showed nothing else): the
+            // form shows no contributor that "&Grabar" would say was never
+            // chosen. Emptying the name loads nothing, which would only fail
+            // again and say so twice.
             st.sRuc.clear();
             c.list(QStringLiteral("CmbRuc"))->setCurrentIndex(-1);
+            m_emptyingName = true;
+            c.setText(QStringLiteral("TxtRazon"), QString());
+            m_emptyingName = false;
             return;
         }
         st.sNuevaDecl = QStringLiteral("S");

@@ -226,5 +226,7 @@ class DeclarationForm
     bool m_closed = false;
     // The last load of the declaration's rows failed.
     bool m_unread = false;
+    // The name shown is being emptied with an undone pick: nothing loads.
+    bool m_emptyingName = false;
     bool m_refusedOpen = false;
 };

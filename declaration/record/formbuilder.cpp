@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -112,10 +113,18 @@ QGroupBox *FormBuilder::frame(const QString &name, const QString &caption, QWidg
 
 QWidget *FormBuilder::tabPage(QWidget *content)
 {
-    auto *page = new QWidget;
-    auto *v = new QVBoxLayout(page);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(content);
+    // Where the form is smaller than its pages need (a small screen), the
+    // page scrolls; where it is not, the content fills the page as before:
+    // no frame, and nothing painted over the tab's own background.
+    auto *page = new QScrollArea;
+    // The page itself is no stop for Tab: the focus goes from box to box.
+    page->setFocusPolicy(Qt::NoFocus);
+    page->setFrameShape(QFrame::NoFrame);
+    page->setWidgetResizable(true);
+    page->viewport()->setAutoFillBackground(false);
+    const bool filled = content->autoFillBackground();
+    page->setWidget(content);
+    content->setAutoFillBackground(filled);
     return page;
 }
 

@@ -40,7 +40,8 @@ class FormBuilder : public QObject
     // A page or any other container bound to a named control.
     QWidget *page(const QString &name, QWidget *parent = nullptr);
     // A tab page holding a bound page: hiding the bound page leaves the tab
-    // with an empty page, as the form's pages are hidden and shown.
+    // with an empty page, as the form's pages are hidden and shown. The page
+    // scrolls (a QScrollArea) when the form is smaller than its content.
     static QWidget *tabPage(QWidget *content);
     FieldEdit *field(const QString &name, bool date = false, QWidget *parent = nullptr);
     // A pick list; `display` is how its items read on screen.

@@ -28,13 +28,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 // The form's measure: as large as its pages need to show every box with
-// its number and caption, within a 1280 x 800 screen.
+// its number and caption, within a 1280 x 800 screen. On a smaller screen
+// the form takes the screen's free area and its pages scroll.
 constexpr int WidthTwips = 18600;
 constexpr int HeightTwips = 11250;
 
@@ -86,6 +91,10 @@ Frm935::Frm935(Session &session, ModObjetos &objetos, QWidget *parent)
     hooks.complementaryGrids = [this](int subTab) {
         complementaryGridsGotFocus(subTab, *m_noDomic, *m_perdida, *m_gridsHost);
     };
+    // A box that takes the focus, however it does (Tab, Enter, a click, the
+    // rules), stands wholly in view on its page.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { showWhole(now); });
     m_form.navigation().setAnnexLauncher(
         [this](const QString &sRuc, int iAccion, const QString &sForma, const QString &a,
                const QString &b, bool bHistorico, const QString &sCorrel, const QString &limit) {
@@ -96,6 +105,7 @@ Frm935::Frm935(Session &session, ModObjetos &objetos, QWidget *parent)
 Frm935::~Frm935()
 {
     unload();
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     m_form.model().setView(nullptr);
     // The controls go while the rules they forward to are still there: a
     // focus change on the way out must not reach rules already destroyed.
@@ -166,8 +176,15 @@ void Frm935::build()
     tab1->addTab(tab4, QStringLiteral(" Información  Complementa&ria"));
     for (int c = 0; c < 4; ++c) {
         QTabWidget *tabs = m_tabs[c];
+        // Captions are never cut short; at the form's measure every tab
+        // shows, and a form made narrower for its screen scrolls the tabs
+        // that no longer fit.
         tabs->tabBar()->setElideMode(Qt::ElideNone);
-        tabs->tabBar()->setUsesScrollButtons(false);
+        tabs->tabBar()->setUsesScrollButtons(true);
+        // Tab stops where it always did: not on the tab bar's arrows.
+        const QList<QToolButton *> arrows = tabs->tabBar()->findChildren<QToolButton *>();
+        for (QToolButton *arrow : arrows)
+            arrow->setFocusPolicy(Qt::NoFocus);
         b.bind(tabs->objectName(), tabs);
         connect(tabs, &QTabWidget::currentChanged, this, [this, c](int index) {
             if (m_codeTabChange > 0)
@@ -226,7 +243,9 @@ void Frm935::build()
         // Narrowed to the RUC once a contributor is chosen; the name shows
         // beside it.
         auto *combo = findChild<ListCombo *>(QStringLiteral("CmbRuc"));
-        if (!combo)
+        // A pick the rules undid (its rows could not be read) chose no one:
+        // the list keeps its width.
+        if (!combo || m_form.controls().list(QStringLiteral("CmbRuc"))->currentIndex() != index)
             return;
         const int digits = combo->fontMetrics().horizontalAdvance(QStringLiteral("00000000000"));
         combo->setFixedWidth(qMax(Twips::toPixels(1370), digits + 40));
@@ -270,6 +289,9 @@ void Frm935::load()
     m_loaded = true;
     UbicaVentana(this, 0, 0, HeightTwips, WidthTwips);
     CentraFormulario(this);
+    // Measured on the screen of the main window it was centred on.
+    if (fitToScreen())
+        CentraFormulario(this);
     keepOnScreen();
     fijaAnchos();
     const DbError banks = m_payment->cargaBancos(m_session);
@@ -301,6 +323,18 @@ void Frm935::load()
     setProperty("helpContextId", m_form.state().helpContextId);
 }
 
+bool Frm935::fitToScreen()
+{
+    const QScreen *where = screen();
+    if (!where)
+        return false;
+    const QSize fitted = sizeWithinScreen(size(), where->availableGeometry().size());
+    if (fitted == size())
+        return false;
+    resize(fitted);
+    return true;
+}
+
 void Frm935::keepOnScreen()
 {
     // Centred on a main window smaller than the form, it would stand partly
@@ -310,6 +344,10 @@ void Frm935::keepOnScreen()
         return;
     const QRect available = where->availableGeometry();
     QRect frame = frameGeometry();
+    // Not shown yet, the window has no frame: room is kept for the one the
+    // window system will give it.
+    if (!isVisible())
+        frame.setSize(frame.size().expandedTo(size() + WindowFrameRoom));
     frame.moveLeft(qBound(available.left(), frame.left(),
                           qMax(available.left(), available.right() - frame.width() + 1)));
     frame.moveTop(qBound(available.top(), frame.top(),
@@ -459,6 +497,28 @@ void Frm935::reveal(QWidget *widget)
             }
         }
     }
+}
+
+void Frm935::showWhole(QWidget *widget)
+{
+    if (!widget || widget->window() != this)
+        return;
+    QScrollArea *page = nullptr;
+    for (QWidget *w = widget->parentWidget(); w && w != this && !page; w = w->parentWidget())
+        page = qobject_cast<QScrollArea *>(w);
+    if (!page || !page->widget())
+        return;
+    const QRect box(widget->mapTo(page->widget(), QPoint(0, 0)), widget->size());
+    // The least scrolling that shows [begin, end) in a view `extent` long;
+    // what the view cannot hold shows from its beginning.
+    const auto bring = [](QScrollBar *bar, int extent, int begin, int end) {
+        if (end - begin > extent || begin < bar->value())
+            bar->setValue(begin);
+        else if (end > bar->value() + extent)
+            bar->setValue(end - extent);
+    };
+    bring(page->horizontalScrollBar(), page->viewport()->width(), box.left(), box.right() + 1);
+    bring(page->verticalScrollBar(), page->viewport()->height(), box.top(), box.bottom() + 1);
 }
 
 void Frm935::focusBox(int box)

@@ -119,7 +119,14 @@ class Frm935 : public QDialog, private FormView, private MessageSink
     void build();
     void reveal(QWidget *widget);
     void fijaAnchos();
+    // On a screen whose free area cannot hold the form and its frame, the
+    // form takes that area (its pages scroll); true when it was made
+    // smaller.
+    bool fitToScreen();
     void keepOnScreen();
+    // Scrolls the page that holds `widget` so that it stands wholly in
+    // view, as far as the page's view can hold it.
+    void showWhole(QWidget *widget);
     PaymentControl shownPayment() const;
     void paymentEdited();
     void unload();

@@ -263,9 +263,11 @@ namespace IdentificationPage {
 
 void build(FormBuilder &b, QTabWidget *SSTab2)
 {
-    SSTab2->addTab(generalData(b), QStringLiteral("&Datos Generales"));
-    SSTab2->addTab(regimes(b), QStringLiteral("E&xoneración, Convenios, Otros"));
-    SSTab2->addTab(amazon(b), QStringLiteral("Régimen de la &Amazonía y Frontera"));
+    SSTab2->addTab(FormBuilder::tabPage(generalData(b)), QStringLiteral("&Datos Generales"));
+    SSTab2->addTab(FormBuilder::tabPage(regimes(b)),
+                   QStringLiteral("E&xoneración, Convenios, Otros"));
+    SSTab2->addTab(FormBuilder::tabPage(amazon(b)),
+                   QStringLiteral("Régimen de la &Amazonía y Frontera"));
 }
 
 } // namespace IdentificationPage

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,4 +29,16 @@ inline void useOffscreenScreen(int width, int height)
                    .toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QDir::toNativeSeparators(path).toUtf8());
+}
+
+// The screen a test registered with SCREENS (add_qt_test) runs on, from
+// QV_TEST_SCREEN ("1366x700"); `width` x `height` when the test runs alone.
+inline void useRegisteredScreen(int width, int height)
+{
+    const QByteArrayList size = qgetenv("QV_TEST_SCREEN").split('x');
+    if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0) {
+        width = size[0].toInt();
+        height = size[1].toInt();
+    }
+    useOffscreenScreen(width, height);
 }

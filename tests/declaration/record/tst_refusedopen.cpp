@@ -11,8 +11,10 @@
 #include "recorddialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTest>
@@ -181,6 +183,7 @@ class TestRefusedOpen : public QObject
     void storedSuppliersSurvive_data();
     void storedSuppliersSurvive();
     void newDeclarationPickIsUndone();
+    void refusedPickOnScreenShowsNoContributor();
 };
 
 void TestRefusedOpen::storedSuppliersSurvive_data()
@@ -311,6 +314,7 @@ void TestRefusedOpen::newDeclarationPickIsUndone()
         u"contribuyente."));
     QCOMPARE(f.form.state().sRuc, QString());
     QCOMPARE(f.form.controls().list(QStringLiteral("CmbRuc"))->currentIndex(), -1);
+    QCOMPARE(f.form.controls().text(QStringLiteral("TxtRazon")), QString());
     QVERIFY(!f.form.CmdGrabar_Click());
     QCOMPARE(f.workspace.messages.lastText(), QStringLiteral("Debe seleccionar un Contribuyente."));
     QCOMPARE(
@@ -319,6 +323,62 @@ void TestRefusedOpen::newDeclarationPickIsUndone()
     // Chosen again, it is taken.
     f.form.controls().list(QStringLiteral("CmbRuc"))->setCurrentIndex(1);
     QCOMPARE(f.form.state().sRuc, NewRuc);
+}
+
+void TestRefusedOpen::refusedPickOnScreenShowsNoContributor()
+{
+    // Chosen in the form's list: the company name goes with the undone
+    // pick, nothing of the contributor's rows shows, and the list keeps its
+    // width (a chosen contributor narrows it to the RUC).
+    TestWorkspace workspace;
+    Session &session = workspace.session();
+    Database &db = session.gdbBase;
+    // Rows the pick would show: the telephone, a box, a partner's name and
+    // an answer (no header: the contributor has no declaration).
+    for (const auto &[box, value] :
+         {std::pair{"028", "4441234"}, {"100", "1000"}, {"518", "PEREZ"}, {"805", "1"}})
+        exec(db, QStringLiteral("INSERT INTO DET VALUES (?, 6, '2001', '0935', ?, ?, '01', ?)"),
+             {NewRuc, QLatin1String(box), QLatin1String(value),
+              QStringLiteral("000") + QLatin1String(box)});
+    DialogFactory factory;
+    registerRecordDialogs(factory);
+    ModObjetos objetos(session, factory);
+    Frm935 form(session, objetos);
+    session.giOpcion = 0;
+    form.setIAccion(0);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *rucs = form.findChild<QComboBox *>(QStringLiteral("CmbRuc"));
+    QVERIFY(rucs);
+    const int width = rucs->width();
+    const int minimumWidth = rucs->minimumWidth();
+    const int maximumWidth = rucs->maximumWidth();
+    const QString answer = form.rules().state().sRectifica;
+    const auto shown = [&form](const char *name) {
+        return form.findChild<QLineEdit *>(QLatin1String(name))->text();
+    };
+
+    Database holder;
+    QVERIFY_DB(holder.openUnchecked(db.filePath(), false));
+    QVERIFY_DB(holder.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    workspace.messages.shown.clear();
+    // The user's choice of the second contributor in the open list.
+    rucs->setCurrentIndex(1);
+    emit rucs->activated(1);
+    QVERIFY_DB(holder.exec(QStringLiteral("ROLLBACK")));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(workspace.messages.shown.size(), 1);
+    QVERIFY(workspace.messages.lastText().endsWith(u"elija nuevamente el contribuyente."));
+    QCOMPARE(rucs->currentIndex(), -1);
+    QCOMPARE(shown("TxtRazon"), QString());
+    QCOMPARE(shown("TxtTelefono"), QString());
+    QCOMPARE(shown("TxtAccion(10)"), QString());
+    QCOMPARE(form.rules().model().text(100), QString());
+    QCOMPARE(form.rules().state().sRectifica, answer);
+    QCOMPARE(rucs->minimumWidth(), minimumWidth);
+    QCOMPARE(rucs->maximumWidth(), maximumWidth);
+    QCOMPARE(rucs->width(), width);
 }
 
 QTEST_MAIN(TestRefusedOpen)
