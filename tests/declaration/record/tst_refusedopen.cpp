@@ -9,6 +9,7 @@
 #include "inifile.h"
 #include "modobjetos.h"
 #include "recorddialogs.h"
+#include "smalldisk.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,7 +21,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <sys/mount.h>
 
 namespace {
 
@@ -32,50 +32,6 @@ constexpr int StoredSuppliers = 500;
 // Each stored supplier takes 100 for the benefit: box 112 holds 50,000.
 const QString StoredBox112 = QStringLiteral("50000");
 
-// A small file system of its own (tmpfs) for the workspace's database, that
-// a filler file fills up. Needs the right to mount (root).
-class SmallDisk
-{
-  public:
-    SmallDisk()
-    {
-        m_path = m_dir.filePath(QStringLiteral("disk"));
-        if (!m_dir.isValid() || !QDir().mkpath(m_path))
-            return;
-        m_mounted = ::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs",
-                            MS_NOSUID | MS_NODEV, "size=16m,mode=0700") == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk &) = delete;
-    SmallDisk &operator=(const SmallDisk &) = delete;
-
-    bool isMounted() const { return m_mounted; }
-    QString path() const { return m_path; }
-
-    // Writes the filler until the disk takes no more.
-    bool fill()
-    {
-        QFile filler(fillerPath());
-        if (!filler.open(QIODevice::WriteOnly))
-            return false;
-        const QByteArray chunk(4096, 'x');
-        while (filler.write(chunk) == chunk.size() && filler.flush()) {
-        }
-        return true;
-    }
-    bool free() { return QFile::remove(fillerPath()); }
-
-  private:
-    QString fillerPath() const { return m_path + QStringLiteral("/filler"); }
-
-    QTemporaryDir m_dir;
-    QString m_path;
-    bool m_mounted = false;
-};
 
 void exec(Database &db, const QString &sql, const QVariantList &params = {})
 {
@@ -205,7 +161,7 @@ void TestRefusedOpen::storedSuppliersSurvive()
     QFETCH(bool, fullDisk);
     QFETCH(QString, why);
     // Declared first: the disk goes after the workspace has let go of it.
-    SmallDisk disk;
+    SmallDisk disk(16);
     TestWorkspace workspace;
     QVERIFY2(workspace.isValid(), qPrintable(workspace.error()));
     if (fullDisk) {

@@ -2,6 +2,7 @@
 #include "filemode.h"
 #include "nonregularfile.h"
 #include "reportprinter.h"
+#include "smalldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QTest>
 #include <atomic>
 #include <chrono>
-#include <sys/mount.h>
 #include <thread>
 
 class tst_ReportPrinter : public QObject
@@ -79,54 +79,6 @@ QString unwritable(const QString &pdf, const QString &reason)
         .arg(ReportPrinter::shownPath(pdf), reason);
 }
 
-// A small file system of its own (tmpfs) that a filler fills up or that is
-// made read-only. Needs the right to mount (root).
-class SmallDisk
-{
-  public:
-    SmallDisk()
-    {
-        m_path = m_dir.filePath(QStringLiteral("disk"));
-        if (!m_dir.isValid() || !QDir().mkpath(m_path))
-            return;
-        m_mounted = ::mount("tmpfs", native().constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                            "size=1m,mode=0700") == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(native().constData(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk &) = delete;
-    SmallDisk &operator=(const SmallDisk &) = delete;
-
-    bool isMounted() const { return m_mounted; }
-    QString path() const { return m_path; }
-
-    // Writes a filler until the disk takes no more.
-    bool fill()
-    {
-        QFile filler(m_path + QStringLiteral("/filler"));
-        if (!filler.open(QIODevice::WriteOnly))
-            return false;
-        const QByteArray chunk(4096, 'x');
-        while (filler.write(chunk) == chunk.size() && filler.flush()) {
-        }
-        return true;
-    }
-    bool makeReadOnly()
-    {
-        return ::mount("tmpfs", native().constData(), "tmpfs",
-                       MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
-    }
-
-  private:
-    QByteArray native() const { return QFile::encodeName(m_path); }
-
-    QTemporaryDir m_dir;
-    QString m_path;
-    bool m_mounted = false;
-};
 
 } // namespace
 
@@ -380,7 +332,7 @@ void tst_ReportPrinter::unwritablePdfIsNamed()
     QFETCH(QString, cause);
     QFETCH(QString, reason);
     const bool onDisk = cause == u"read-only" || cause == u"full";
-    SmallDisk disk;
+    SmallDisk disk(1);
     QTemporaryDir dir;
     if (onDisk && !disk.isMounted())
         QSKIP("needs a tmpfs mount (run as root)");
