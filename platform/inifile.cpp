@@ -1,12 +1,12 @@
 #include "inifile.h"
 
+#include "privatefile.h"
 #include "windows1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -161,6 +161,18 @@ bool mayBeOpened(const QString &path)
     return !info.exists() || info.isFile();
 }
 
+// The file a symbolic link at `path` leads to, through every link of a
+// chain; `path` itself when no link stands there. The settings file may be
+// a link into a folder the family shares: the file it points at is the one
+// written, as it always was.
+QString linkTarget(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
 QByteArray readBytes(const QString &path)
 {
     if (!mayBeOpened(path))
@@ -291,13 +303,12 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
     if (lines != expected)
         return false;
 
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    // A Windows folder the user may write files in but not create them.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(result) != result.size() || !file.commit())
+    // The whole file, written and synced beside the old one, takes its
+    // place in one step: a write that cannot be made (a full disk) leaves
+    // the old file byte for byte, never an empty or partial one.
+    const QString target = linkTarget(m_path);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    if (!PrivateFile::replace(target, result))
         return false;
     m_state->content = std::move(written);
     return true;

@@ -34,10 +34,14 @@ class IniFile
     // Replaces the value of the key's line (what follows its "="), or adds
     // the key at the end of its section, or the section at the end of the
     // file; nothing else changes. New lines end as the file's lines do. The
-    // value is written in the file's encoding. False, and the file left as
-    // it was, when the file is not a regular one, cannot be written, or
-    // would not read back as before with the one change (a character
-    // Windows-1252 lacks, a line break in the value, a change of encoding).
+    // value is written in the file's encoding. The whole new file is
+    // written and synced beside the old one and takes its place in one step
+    // (a symbolic link at the path: the file it leads to). False, and the
+    // file left byte for byte, when the file is not a regular one, the new
+    // one cannot be written whole (a full disk, a folder the user cannot
+    // create files in), or it would not read back as before with the one
+    // change (a character Windows-1252 lacks, a line break in the value, a
+    // change of encoding).
     bool setValue(const QString &section, const QString &key, const QString &value);
     // The next value() reads the file again.
     void reload();

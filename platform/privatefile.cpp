@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,22 +102,51 @@ int openWritten(const QByteArray &name, int flags)
     }
 }
 
-// Writes all of `bytes` to `fd`; false with errno when a write failed.
-bool writeAll(int fd, const QByteArray &bytes)
+// Whether `entry` is a hidden file that an AsideFile of the name whose
+// hidden prefix (".NAME.") is `prefix` made: the prefix and mkstemp's six
+// letters or digits.
+bool isAsideOf(const QByteArray &entry, const QByteArray &prefix)
 {
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
+    constexpr int Letters = 6;
+    if (entry.size() != prefix.size() + Letters || !entry.startsWith(prefix))
+        return false;
+    for (qsizetype i = prefix.size(); i < entry.size(); ++i) {
+        const char c = entry.at(i);
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
             return false;
-        }
-        data += written;
-        left -= written;
     }
     return true;
+}
+
+// Removes the hidden files that writers of the name killed before their
+// rename left in `folder`: only regular files of this user that no living
+// writer holds locked, and only while the name still stands for the file
+// that was looked at. Nothing else in the folder is opened or touched.
+void removeLeftAside(const QByteArray &folder, const QByteArray &prefix)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const int dfd = ::dirfd(dir);
+    while (const dirent *e = ::readdir(dir)) {
+        if (!isAsideOf(QByteArray(e->d_name), prefix))
+            continue;
+        struct stat named;
+        if (::fstatat(dfd, e->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(named.st_mode) || named.st_uid != ::geteuid())
+            continue;
+        const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat held;
+        if (::fstat(fd, &held) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(dfd, e->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+            ::unlinkat(dfd, e->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 } // namespace
@@ -180,42 +211,132 @@ bool PrivateFile::mayReplace(const QString &path, mode_t *mode, QString *error, 
     return true;
 }
 
+bool PrivateFile::writeAll(int fd, const QByteArray &bytes, int *errnum)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            *errnum = errno;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
 bool PrivateFile::replace(const QString &path, const QByteArray &bytes, QString *error, int *errnum)
 {
-    const QFileInfo target(path);
-    const QByteArray native = QFile::encodeName(target.absoluteFilePath());
-    // What stands at the name itself: a symbolic link is not followed, so
-    // a link never lends the copy its target's mode.
-    mode_t keptMode;
-    if (!mayReplace(target.absoluteFilePath(), &keptMode, error, errnum))
+    AsideFile file(path);
+    if (!file.open(error, errnum))
         return false;
-    // mkostemp() makes the file aside readable and writable by its owner
-    // only. Every system call is ours, so a failure keeps its own number.
-    QByteArray aside = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") +
-                                         target.fileName() + QStringLiteral(".XXXXXX"));
+    file.write(bytes);
+    return file.commit(error, errnum);
+}
+
+// AsideFile ------------------------------------------------------------------
+
+AsideFile::AsideFile(QString path) : m_path(std::move(path)) {}
+
+AsideFile::~AsideFile()
+{
+    discard();
+}
+
+bool AsideFile::open(QString *error, int *errnum)
+{
+    discard();
+    const QFileInfo target(m_path);
+    // What stands at the name itself: a symbolic link is not followed, so
+    // a link never lends the new file its target's mode.
+    mode_t mode;
+    if (!PrivateFile::mayReplace(target.absoluteFilePath(), &mode, error, errnum))
+        return false;
+    const QByteArray prefix = '.' + QFile::encodeName(target.fileName()) + '.';
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    removeLeftAside(folder, prefix);
+    // mkostemp() makes the file readable and writable by its owner only.
+    // Every system call is ours, so a failure keeps its own number (a name
+    // too long for the hidden file's prefix says so).
+    QByteArray aside = folder + '/' + prefix + "XXXXXX";
     const int fd = ::mkostemp(aside.data(), O_CLOEXEC);
     if (fd < 0)
         return failWith(error, errnum, errno);
-    auto giveUp = [&](int number) {
-        ::close(fd);
-        ::unlink(aside.constData());
+    // Held while it is written, so that no other writer of the name takes
+    // it for one left by a killed run. A file system without such locks
+    // still writes.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    m_fd = fd;
+    m_aside = aside;
+    m_writeError = 0;
+    QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return true;
+}
+
+qint64 AsideFile::readData(char *, qint64)
+{
+    return -1;
+}
+
+qint64 AsideFile::writeData(const char *data, qint64 size)
+{
+    if (m_fd < 0 || m_writeError != 0)
+        return -1;
+    int number = 0;
+    if (!PrivateFile::writeAll(m_fd, QByteArray::fromRawData(data, size), &number)) {
+        m_writeError = number;
+        setErrorString(SystemError::text(number));
+        return -1;
+    }
+    return size;
+}
+
+bool AsideFile::commit(QString *error, int *errnum)
+{
+    if (m_fd < 0)
+        return failWith(error, errnum, EBADF);
+    const auto giveUp = [&](int number) {
+        discard();
         return failWith(error, errnum, number);
     };
-    if (!writeAll(fd, bytes))
-        return giveUp(errno);
-    // The copy takes the place of the old file: an old file keeps its mode,
-    // as every other file of ours does.
-    if (keptMode != (S_IRUSR | S_IWUSR) && ::fchmod(fd, keptMode) != 0)
-        return giveUp(errno);
-    if (::fsync(fd) != 0)
-        return giveUp(errno);
-    ::close(fd);
-    // rename(2) replaces the old file in one step, which QFile::rename does
-    // not do.
-    if (std::rename(aside.constData(), native.constData()) != 0) {
-        const int number = errno;
-        ::unlink(aside.constData());
-        return failWith(error, errnum, number);
+    if (m_writeError != 0)
+        return giveUp(m_writeError);
+    // The name is looked at again: what stands there now decides the mode.
+    const QString target = QFileInfo(m_path).absoluteFilePath();
+    mode_t keptMode;
+    if (!PrivateFile::mayReplace(target, &keptMode, error, errnum)) {
+        discard();
+        return false;
     }
+    if (keptMode != (S_IRUSR | S_IWUSR) && ::fchmod(m_fd, keptMode) != 0)
+        return giveUp(errno);
+    if (::fsync(m_fd) != 0)
+        return giveUp(errno);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0)
+        return giveUp(errno);
+    // rename(2) replaces the old file in one step, over a symbolic link
+    // too (never the file it points at); QFile::rename does not.
+    if (std::rename(m_aside.constData(), QFile::encodeName(target).constData()) != 0)
+        return giveUp(errno);
+    m_aside.clear();
+    QIODevice::close();
     return true;
+}
+
+void AsideFile::discard()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_aside.isEmpty())
+        ::unlink(m_aside.constData());
+    m_aside.clear();
+    if (isOpen())
+        QIODevice::close();
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QIODevice>
 #include <QString>
 #include <sys/types.h>
 
@@ -55,16 +56,71 @@ class PrivateFile
     static bool mayReplace(const QString &path, mode_t *mode, QString *error = nullptr,
                            int *errnum = nullptr);
 
-    // Writes `bytes` as a new owner-only file at `path`: written aside in
-    // the same folder and renamed over an older file, so a failure leaves
-    // the old file or none, never half of one. The new file takes the mode
-    // of the old one when that was a regular file; in place of a symbolic
-    // link (the link is replaced, its target left alone) or of nothing it
-    // is owner-only. A FIFO, device or folder at `path` is refused.
+    // Writes `bytes` as a new owner-only file at `path` through an
+    // AsideFile: a failure leaves the old file byte for byte, or none,
+    // never half of one. The new file takes the mode of the old one when
+    // that was a regular file; in place of a symbolic link (the link is
+    // replaced, its target left alone) or of nothing it is owner-only. A
+    // FIFO, device or folder at `path` is refused.
     static bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr,
                         int *errnum = nullptr);
+
+    // write(2) of all of `bytes`, again after a short write or a signal;
+    // false with *errnum, the failing call's own number (a write that
+    // stops midway on a full disk says ENOSPC, never "unknown").
+    static bool writeAll(int fd, const QByteArray &bytes, int *errnum);
 
     // The words of a refusal of something that is no regular file (FIFO,
     // device); a folder is told with the system's reason ("Es una carpeta").
     static QString notARegularFileText();
+};
+
+// A file that takes a name only once it is whole: written into a new,
+// owner-only hidden file beside it (".NAME.XXXXXX"), synced, and renamed
+// over the name in one step. Until then, and for good when the writing
+// fails or is dropped, whatever stood at the name stays byte for byte.
+//
+// The hidden file is held with an advisory lock while it is written. A
+// process killed before its rename leaves its hidden file behind; the next
+// AsideFile of the same name removes every hidden file of that name that no
+// living writer holds, and touches nothing else.
+//
+// Writes go straight to the system, unbuffered: a failed write keeps its
+// own number (systemError()), which a file library would lose when the
+// disk fills midway through a buffer.
+class AsideFile : public QIODevice
+{
+  public:
+    explicit AsideFile(QString path);
+    ~AsideFile() override; // drops the hidden file unless committed
+
+    // Refuses a FIFO, device or folder at the name (PrivateFile::mayReplace),
+    // removes the hidden files earlier writers left of it, and makes this
+    // writer's own. False with *error (its reason in Spanish) and *errnum.
+    bool open(QString *error = nullptr, int *errnum = nullptr);
+    // Syncs the hidden file, gives it the mode of the regular file it
+    // replaces (else owner-only) and renames it over the name. False, with
+    // the hidden file removed, when a write failed before or a step fails
+    // now: the name keeps what it had.
+    bool commit(QString *error = nullptr, int *errnum = nullptr);
+    // Removes the hidden file; the name keeps what it had.
+    void discard();
+
+    QString path() const { return m_path; }
+    // The number of the first write that failed; 0 while none has.
+    int systemError() const { return m_writeError; }
+
+    bool isSequential() const override { return true; }
+
+  protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *data, qint64 size) override;
+
+  private:
+    using QIODevice::open;
+
+    QString m_path;
+    QByteArray m_aside; // the hidden file's name
+    int m_fd = -1;
+    int m_writeError = 0;
 };

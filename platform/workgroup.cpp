@@ -1,10 +1,11 @@
 #include "workgroup.h"
 
+#include "privatefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <openssl/evp.h>
 
 namespace {
@@ -146,26 +147,20 @@ bool Workgroup::setAccount(const QString &path, const QString &user, const QStri
         [&](const Account &a) { return a.user.compare(user, Qt::CaseInsensitive) == 0; });
     accounts.append(account);
 
-    const bool isNew = !QFileInfo::exists(path);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    // A new file is its owner's alone; an existing one keeps the permissions
-    // its administrator gave it.
-    if (isNew)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(Magic + '\n');
+    QByteArray bytes = Magic + '\n';
     for (const Account &a : std::as_const(accounts)) {
-        file.write(a.user.toUtf8() + ':' + QByteArray::number(a.iterations) + ':' + a.salt.toHex() +
-                   ':' + a.hash.toHex() + '\n');
+        bytes += a.user.toUtf8() + ':' + QByteArray::number(a.iterations) + ':' + a.salt.toHex() +
+                 ':' + a.hash.toHex() + '\n';
     }
-    if (!file.commit()) {
+    // The whole file replaces the old one only once written and synced: a
+    // full disk leaves every account as it was. A new file is its owner's
+    // alone; an existing one keeps the permissions its administrator gave
+    // it.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QString reason;
+    if (!PrivateFile::replace(path, bytes, &reason)) {
         if (error)
-            *error = file.errorString();
+            *error = path + QStringLiteral(": ") + reason;
         return false;
     }
     return true;

@@ -4,8 +4,10 @@
 #include "modfuncionesgenerales.h"
 #include "nonregularfile.h"
 #include "singleinstance.h"
+#include "smalldisk.h"
 #include "startup.h"
 #include "testworkspace.h"
+#include "workgroup.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +127,7 @@ private slots:
     void lockFolderAsTheUserFindsIt();
     void settingsAreTrimmed();
     void systemDbWrittenBeforeLogon();
+    void startOnAFullDiskKeepsTheSettings();
     void logonMessages_data();
     void logonMessages();
     void lockedDatabaseMessage();
@@ -419,6 +422,53 @@ void TestStartup::systemDbWrittenBeforeLogon()
     LeerConfiguracion(s);
     QVERIFY(!AbrirBase(s));
     QCOMPARE(ini.value("Options", "SystemDB"), ws.paths().programFolder + "QV000.MDW");
+}
+
+// The start writes the workgroup file's name into the settings and ignores
+// how that went. With the whole workspace on a full disk the logon fails,
+// but the settings file stays byte for byte: once there is room again the
+// program starts as before.
+void TestStartup::startOnAFullDiskKeepsTheSettings()
+{
+    SmallDisk disk(16);
+    if (!disk.isMounted())
+        QSKIP("a full disk needs a tmpfs mount (run as root)");
+    WorkspaceOptions options;
+    options.root = disk.path() + QStringLiteral("/zel");
+    options.iterations = Workgroup::MinIterations;
+    Workspace w;
+    QString why;
+    QVERIFY2(createWorkspace(options, &w, &why), qPrintable(why));
+    const auto bytes = [&] {
+        QFile f(w.settingsFile);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    };
+    const QByteArray before = bytes();
+    QVERIFY(!IniFile(w.settingsFile).value("Options", "SysPath").isEmpty());
+    QVERIFY(disk.fill());
+
+    {
+        RecordingMessageSink messages;
+        IniFile ini(w.settingsFile);
+        Session s(ini);
+        s.messages = &messages;
+        QVERIFY(LeerConfiguracion(s));
+        AbrirBase(s); // fails or not: the settings are what this test is about
+        s.gdbBase.close();
+    }
+    QCOMPARE(bytes(), before);
+
+    QVERIFY(disk.free());
+    RecordingMessageSink messages;
+    IniFile ini(w.settingsFile);
+    Session s(ini);
+    s.messages = &messages;
+    QVERIFY(LeerConfiguracion(s));
+    QCOMPARE(s.gsRutaSistema, w.programFolder);
+    QVERIFY(AbrirBase(s));
+    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(IniFile(w.settingsFile).value("Options", "SystemDB"), w.programFolder + "QV000.MDW");
+    s.gdbBase.close();
 }
 
 void TestStartup::logonMessages_data()

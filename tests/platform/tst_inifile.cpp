@@ -1,6 +1,7 @@
 #include "childcheck.h"
 #include "inifile.h"
 #include "nonregularfile.h"
+#include "smalldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +36,7 @@ class TestIniFile : public QObject
     void writeThatWouldChangeOtherLinesIsNotMade();
     void notARegularFileIsNeverOpened_data();
     void notARegularFileIsNeverOpened();
+    void writeThatCannotBeMadeLeavesTheFile();
 };
 
 static QString writeFile(const QTemporaryDir &dir, const QByteArray &text)
@@ -436,6 +438,42 @@ void TestIniFile::notARegularFileIsNeverOpened()
     const QFileInfo info(path);
     QVERIFY(info.exists());
     QVERIFY(!info.isFile());
+}
+
+// The settings file holds the folders, the database name and the workgroup
+// account: a write that the disk has no room for fails and leaves the file
+// byte for byte, with nothing left beside it; once there is room again the
+// same write is made.
+void TestIniFile::writeThatCannotBeMadeLeavesTheFile()
+{
+    SmallDisk disk(1);
+    if (!disk.isMounted())
+        QSKIP("a full disk needs a tmpfs mount (run as root)");
+    const QString path = disk.path() + QStringLiteral("/QV000.INI");
+    const QByteArray before = "[Options]\r\nSysPath=/zel/\r\nDBName=QV935.db\r\n"
+                              "WorkgroupUser=zeladmin\r\nWorkgroupPassword=Qv2001zl\r\n";
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(before), before.size());
+    }
+    QVERIFY(disk.fill());
+
+    IniFile ini(path);
+    QVERIFY(!ini.setValue("Options", "SystemDB", "/zel/QV000.MDW"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    f.close();
+    QStringList left = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    left.sort();
+    QCOMPARE(left, QStringList({"QV000.INI", "filler"}));
+    QCOMPARE(IniFile(path).value("Options", "SysPath"), QStringLiteral("/zel/"));
+
+    QVERIFY(disk.free());
+    QVERIFY(ini.setValue("Options", "SystemDB", "/zel/QV000.MDW"));
+    QCOMPARE(IniFile(path).value("Options", "SystemDB"), QStringLiteral("/zel/QV000.MDW"));
+    QCOMPARE(IniFile(path).value("Options", "WorkgroupPassword"), QStringLiteral("Qv2001zl"));
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

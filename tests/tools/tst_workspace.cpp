@@ -1,9 +1,11 @@
 #include "claseutil.h"
+#include "smalldisk.h"
 #include "testworkspace.h"
 #include "workgroup.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +22,7 @@ class TestWorkspaceCreation : public QObject
     void keepsAnExistingDatabase();
     void demoRucsAreValid();
     void demoOrderNumberPasses();
+    void accountOnAFullDiskKeepsTheWorkgroupFile();
 };
 
 void TestWorkspaceCreation::createsEverything()
@@ -104,6 +107,49 @@ void TestWorkspaceCreation::demoOrderNumberPasses()
     QCOMPARE(control, QString("4820017356"));
     QVERIFY(ClaseUtil().ValidaNumeroOrden(control, "2150348", "40"));
     QVERIFY(!ClaseUtil().ValidaNumeroOrden(control, "2150348", "41"));
+}
+
+// zel-admin account on a full disk says so and fails, and the workgroup
+// file keeps every account byte for byte; with room again it adds the
+// account.
+void TestWorkspaceCreation::accountOnAFullDiskKeepsTheWorkgroupFile()
+{
+    SmallDisk disk(1);
+    if (!disk.isMounted())
+        QSKIP("a full disk needs a tmpfs mount (run as root)");
+    const QString file = disk.path() + QStringLiteral("/QV000.MDW");
+    QVERIFY(Workgroup::setAccount(file, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
+    const auto bytes = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    };
+    const QByteArray before = bytes();
+    const auto addAccount = [&](QProcess &p) {
+        p.start(QStringLiteral(QV_ZELADMIN), {"account", file, "otro"});
+        p.write("Otra2001\n");
+        p.closeWriteChannel();
+        return p.waitForFinished(60000);
+    };
+    QVERIFY(disk.fill());
+
+    QProcess full;
+    QVERIFY(addAccount(full));
+    QCOMPARE(full.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(full.exitCode(), 1);
+    const QString said = QString::fromUtf8(full.readAllStandardError());
+    QVERIFY2(said.contains(file + ": No queda espacio en el dispositivo"), qPrintable(said));
+    QCOMPARE(bytes(), before);
+    QVERIFY(!Workgroup::verify(file, "zeladmin", "Qv2001zl").isError());
+    QStringList left = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    left.sort();
+    QCOMPARE(left, QStringList({"QV000.MDW", "filler"}));
+
+    QVERIFY(disk.free());
+    QProcess room;
+    QVERIFY(addAccount(room));
+    QCOMPARE(room.exitCode(), 0);
+    QVERIFY(!Workgroup::verify(file, "otro", "Otra2001").isError());
+    QVERIFY(!Workgroup::verify(file, "zeladmin", "Qv2001zl").isError());
 }
 
 QTEST_GUILESS_MAIN(TestWorkspaceCreation)
