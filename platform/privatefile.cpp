@@ -139,8 +139,8 @@ void removeLeftAside(const QByteArray &folder, const QByteArray &prefix)
         if (fd < 0)
             continue;
         struct stat held;
-        if (::fstat(fd, &held) == 0 && held.st_dev == named.st_dev &&
-            held.st_ino == named.st_ino && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        if (::fstat(fd, &held) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
             ::fstatat(dfd, e->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             held.st_dev == named.st_dev && held.st_ino == named.st_ino)
             ::unlinkat(dfd, e->d_name, 0);

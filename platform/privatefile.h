@@ -110,8 +110,6 @@ class AsideFile : public QIODevice
     // The number of the first write that failed; 0 while none has.
     int systemError() const { return m_writeError; }
 
-    bool isSequential() const override { return true; }
-
   protected:
     qint64 readData(char *data, qint64 maxSize) override;
     qint64 writeData(const char *data, qint64 size) override;

@@ -12,6 +12,7 @@
 #include "systemerror.h"
 #include "windows1252.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -127,6 +128,9 @@ bool SummaryReader::ImprimirArchivo(const QString &sArchivo, const QString &sMod
         return false;
     };
 
+    // The report folder by its whole path, once "/" (it may end with one):
+    // the messages name the files so.
+    const QString folder = QDir(m_reportFolder).absolutePath() + u'/';
     if (sModo == u"PRINTER") {
         m_out.sModoSalida = QStringLiteral("PRINTER");
     } else {
@@ -134,7 +138,7 @@ bool SummaryReader::ImprimirArchivo(const QString &sArchivo, const QString &sMod
         const qsizetype dot = sArchivo.indexOf(u'.');
         if (dot < 0)
             return leave(RunError::of(RunError::InvalidArgument, sArchivo));
-        m_sArchivoSalida = m_reportFolder + u'/' + sArchivo.left(dot) + QStringLiteral(".txt");
+        m_sArchivoSalida = folder + sArchivo.left(dot) + QStringLiteral(".txt");
         m_out.iArchivoSalida = &output;
         // Written aside: a conversion that fails leaves an earlier ".txt"
         // of the name as it was.
@@ -145,7 +149,7 @@ bool SummaryReader::ImprimirArchivo(const QString &sArchivo, const QString &sMod
 
     // The composer may have written into an older file whose name differs
     // only in letter case; it is the same file.
-    const QString source = FileNames::resolve(m_reportFolder + u'/', sArchivo);
+    const QString source = FileNames::resolve(folder, sArchivo);
     if (!ExisteArchivo(source, m_messages)) {
         if (m_messages) {
             m_messages->show(QStringLiteral("Archivo Físico del Reporte no Existe"),

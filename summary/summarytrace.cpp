@@ -2,10 +2,15 @@
 
 #include "summaryfile.h"
 
+#include <QDir>
+
 RunError GrabaTraza(const QString &text)
 {
     SpoolWriter trace;
-    RunError e = SummaryFile::open(trace, QStringLiteral("Trace.txt"), SpoolWriter::Mode::Append);
+    // By its whole path, so that a message about it says where it is.
+    RunError e =
+        SummaryFile::open(trace, QDir::current().absoluteFilePath(QStringLiteral("Trace.txt")),
+                          SpoolWriter::Mode::Append);
     if (e.isError())
         return e;
     e = SummaryFile::writeLine(trace, text);

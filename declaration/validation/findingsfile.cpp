@@ -6,6 +6,7 @@
 bool FindingsFile::open(const QString &path)
 {
     m_error.clear();
+    m_buffer.clear();
     m_file.setFileName(path);
     return PrivateFile::open(m_file, QIODevice::WriteOnly | QIODevice::Truncate, &m_error);
 }
@@ -14,19 +15,17 @@ void FindingsFile::write(const QString &finding)
 {
     if (!m_file.isOpen() || !m_error.isEmpty())
         return;
-    const QByteArray line = finding.toUtf8() + "\r\n";
-    if (m_file.write(line) != line.size())
-        m_error = SystemError::fromQt(m_file.errorString());
+    m_buffer += finding.toUtf8() + "\r\n";
 }
 
 bool FindingsFile::close()
 {
     if (m_file.isOpen()) {
-        if (!m_file.flush() && m_error.isEmpty())
-            m_error = SystemError::fromQt(m_file.errorString());
+        int number = 0;
+        if (m_error.isEmpty() && !PrivateFile::writeAll(m_file.handle(), m_buffer, &number))
+            m_error = SystemError::text(number);
+        m_buffer.clear();
         m_file.close();
-        if (m_file.error() != QFileDevice::NoError && m_error.isEmpty())
-            m_error = SystemError::fromQt(m_file.errorString());
     }
     return m_error.isEmpty();
 }

@@ -38,5 +38,9 @@ class FindingsFile
 
   private:
     QFile m_file;
+    // The findings not yet handed to the system: all of them, written
+    // with our own calls on closing so that a write cut short by a full
+    // disk keeps the system's reason.
+    QByteArray m_buffer;
     QString m_error;
 };

@@ -8,6 +8,7 @@
 #include "session.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -245,10 +246,11 @@ bool FullValidation::fileFailure()
 {
     const QString reason = m_file.errorString();
     m_file.close();
-    m_model.message(QStringLiteral("No se pudo grabar el archivo de inconsistencias ") +
-                        QDir::toNativeSeparators(m_session.gsArchMens) + QStringLiteral(".\n") +
-                        reason,
-                    MessageSink::Icon::Critical);
+    m_model.message(
+        QStringLiteral("No se pudo grabar el archivo de inconsistencias ") +
+            QDir::toNativeSeparators(QFileInfo(m_session.gsArchMens).absoluteFilePath()) +
+            QStringLiteral(".\n") + reason,
+        MessageSink::Icon::Critical);
     return false;
 }
 

@@ -18,6 +18,7 @@ struct ReportError
         TypeMismatch = 13,    // an element that cannot be converted
         BadFile = 52,         // a spool line with no spool file open
         DeviceIo = 57,        // the spool file could not be written
+        DiskFull = 61,        // the spool file's disk (or quota) is full
         PathAccess = 75,      // the spool file could not be opened
         InvalidNull = 94,     // a Null where a value is needed
         MissingPicture = 340, // a frame on a sheet that has no page picture

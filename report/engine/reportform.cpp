@@ -8,6 +8,7 @@
 #include "reportprinter.h"
 #include "reportvalue.h"
 #include "session.h"
+#include "systemerror.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -136,9 +137,8 @@ void ReportForm::pImpritext(const QVariantList &sComando)
             m_tap(SpoolWriter::nuevaHojaLine());
     } else if (name == Fin) {
         if (sDestino == Imprimir) {
-            QString error;
-            if (!m_spool.close(&error))
-                throw ReportError::of(ReportError::DeviceIo, error);
+            if (!m_spool.close())
+                throw spoolError(ReportError::DeviceIo);
         }
         if (m_tap)
             m_tap(Fin);
@@ -158,18 +158,25 @@ void ReportForm::cabecera(qint16 nHojas)
     m_spoolPath = QDir(m_session.gsRutaRpt).filePath(archivo);
     // The PDF of a run without a printer carries the spool file's number.
     printerForRun().setPdfName(QFileInfo(archivo).completeBaseName() + QStringLiteral(".pdf"));
-    QString error;
-    if (!m_spool.open(m_spoolPath, SpoolWriter::declarationHeader(nHojas), &error))
-        throw ReportError::of(ReportError::PathAccess, m_spoolPath + QStringLiteral(": ") + error);
+    if (!m_spool.open(m_spoolPath, SpoolWriter::declarationHeader(nHojas)))
+        throw spoolError(ReportError::PathAccess);
+}
+
+ReportError ReportForm::spoolError(int number) const
+{
+    const SpoolWriter::Failure &f = m_spool.lastFailure();
+    const bool full = SystemError::isDiskFull(f.systemError);
+    return ReportError::of(full ? int(ReportError::DiskFull) : number,
+                           ReportPrinter::shownPath(m_spoolPath) + QStringLiteral(": ") +
+                               f.systemText);
 }
 
 void ReportForm::writeLine(const QString &line)
 {
     if (!m_spool.isOpen())
         throw ReportError::of(ReportError::BadFile);
-    QString error;
-    if (!m_spool.writeLine(line, &error))
-        throw ReportError::of(ReportError::DeviceIo, error);
+    if (!m_spool.writeLine(line))
+        throw spoolError(ReportError::DeviceIo);
 }
 
 ReportPrinter &ReportForm::printerForRun()

@@ -188,6 +188,9 @@ class ReportForm
     void pNuevaHoja();
     void cabecera(qint16 nHojas);
     void writeLine(const QString &line);
+    // The spool file's last failure as the run tells it, `number` unless
+    // the disk is full: the file by its whole path, and the system's reason.
+    ReportError spoolError(int number) const;
     ReportPrinter &printerForRun();
     void abandonRun();
     void showError(const ReportError &error);

@@ -15,11 +15,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 #include <cerrno>
-#include <cstdio>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -80,11 +76,21 @@ bool ReportPrinter::fail(int number, const QString &description)
     return false;
 }
 
+bool ReportPrinter::pdfFailure(const QString &reason)
+{
+    return fail(484, QStringLiteral("No se pudo escribir el archivo PDF \"%1\": %2")
+                         .arg(shownPath(pdfPath()), reason));
+}
+
 bool ReportPrinter::failPdf(const QString &reason)
 {
     dropPdfFile();
-    return fail(484, QStringLiteral("No se pudo escribir el archivo PDF \"%1\": %2")
-                         .arg(shownPath(pdfPath()), reason));
+    return pdfFailure(reason);
+}
+
+int ReportPrinter::pdfWriteError() const
+{
+    return m_pdfFile ? m_pdfFile->systemError() : 0;
 }
 
 void ReportPrinter::dropPdfFile()
@@ -92,7 +98,7 @@ void ReportPrinter::dropPdfFile()
     if (m_pdfWriter)
         m_device = nullptr;
     m_pdfWriter.reset();
-    m_pdfFile.reset(); // a temporary file: it removes itself
+    m_pdfFile.reset(); // removes the file written aside
 }
 
 bool ReportPrinter::begin()
@@ -117,7 +123,7 @@ bool ReportPrinter::begin()
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(m_device)) {
         if (m_output == Output::PdfFile)
-            return failPdf(SystemError::text(EIO));
+            return failPdf(SystemError::text(pdfWriteError() != 0 ? pdfWriteError() : EIO));
         m_device = nullptr;
         m_printer.reset();
         return fail(484, QStringLiteral("Problema al obtener información de la impresora."));
@@ -132,22 +138,16 @@ bool ReportPrinter::begin()
 bool ReportPrinter::beginPdf()
 {
     QDir().mkpath(m_pdfFolder);
-    // Something at the name that is no file is refused before anything is
-    // drawn.
-    mode_t mode;
-    QString refusal;
-    if (!PrivateFile::mayReplace(pdfPath(), &mode, &refusal))
-        return failPdf(refusal);
     // The PDF holds the taxpayer's data. It is written into a new file of
     // the print's own, made exclusively and owner-only beside it, which the
     // PDF engine paints into as an open file: nothing opens the PDF by its
     // name, which something else could take meanwhile (a FIFO there kept
-    // the print waiting for ever).
-    const QFileInfo pdf(pdfPath());
-    m_pdfFile = std::make_unique<QTemporaryFile>(pdf.absolutePath() + QStringLiteral("/.") +
-                                                 pdf.fileName() + QStringLiteral(".XXXXXX"));
-    if (!m_pdfFile->open())
-        return failPdf(SystemError::fromQt(m_pdfFile->errorString()));
+    // the print waiting for ever). Something at the name that is no file
+    // is refused before anything is drawn.
+    m_pdfFile = std::make_unique<AsideFile>(pdfPath());
+    QString refusal;
+    if (!m_pdfFile->open(&refusal))
+        return failPdf(refusal);
     m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfFile.get());
     m_pdfWriter->setPageSize(QPageSize(QPageSize::A4));
     m_pdfWriter->setPageOrientation(QPageLayout::Portrait);
@@ -165,26 +165,12 @@ bool ReportPrinter::endPdf()
 {
     m_pdfWriter.reset();
     m_device = nullptr;
-    // The PDF engine tells no failed write (a full disk): the file is asked,
-    // and what it holds is on the disk before it takes the PDF's name.
-    QTemporaryFile &file = *m_pdfFile;
-    if (file.error() != QFileDevice::NoError || !file.flush())
-        return failPdf(SystemError::fromQt(file.errorString()));
-    mode_t mode;
-    QString refusal;
-    if (!PrivateFile::mayReplace(pdfPath(), &mode, &refusal))
-        return failPdf(refusal);
-    if (mode != (S_IRUSR | S_IWUSR) && ::fchmod(file.handle(), mode) != 0)
-        return failPdf(SystemError::text(errno));
-    if (::fsync(file.handle()) != 0)
-        return failPdf(SystemError::text(errno));
-    file.close();
-    // rename(2) puts the whole PDF in place in one step, over an earlier
-    // one or over a link (never into the file a link points at).
-    if (std::rename(QFile::encodeName(file.fileName()).constData(),
-                    QFile::encodeName(pdfPath()).constData()) != 0)
-        return failPdf(SystemError::text(errno));
-    file.setAutoRemove(false);
+    // The PDF engine tells no failed write (a full disk): the file says
+    // whether one failed, and puts the PDF in place, synced, only when
+    // none did.
+    QString reason;
+    if (!m_pdfFile->commit(&reason))
+        return failPdf(reason);
     m_pdfFile.reset();
     return true;
 }
@@ -281,7 +267,12 @@ bool ReportPrinter::newPage()
 {
     if (!begin())
         return false;
-    if (!m_device->newPage())
+    const bool paged = m_device->newPage();
+    // A page ends with the PDF engine writing it out: a write the disk had
+    // no room for is the PDF's failure, not the printer's.
+    if (pdfWriteError() != 0)
+        return pdfFailure(SystemError::text(pdfWriteError()));
+    if (!paged)
         return fail(482, RuntimeErrors::description(482));
     ++m_pages;
     m_x = 0;
@@ -299,6 +290,8 @@ bool ReportPrinter::endDoc()
     m_painter.reset();
     m_finished = true;
     if (m_output == Output::PdfFile) {
+        if (pdfWriteError() != 0)
+            return failPdf(SystemError::text(pdfWriteError()));
         if (!ended) {
             dropPdfFile();
             return fail(482, RuntimeErrors::description(482));

@@ -9,7 +9,7 @@ class QPagedPaintDevice;
 class QPainter;
 class QPdfWriter;
 class QPrinter;
-class QTemporaryFile;
+class AsideFile;
 
 // The printer of a report run: the system's default printer when one is
 // configured (CUPS), else a PDF file in the report folder. Coordinates are
@@ -112,8 +112,13 @@ class ReportPrinter
     bool beginPdf();
     bool endPdf();
     bool fail(int number, const QString &description);
-    // The PDF could not be written, for `reason`: its own file goes.
+    // The PDF could not be written, for `reason` (its file is kept for the
+    // painter still painting into it, until the document ends or drops).
+    bool pdfFailure(const QString &reason);
+    // The same once nothing paints: the PDF's own file goes.
     bool failPdf(const QString &reason);
+    // The number of the PDF's first failed write, 0 while none failed.
+    int pdfWriteError() const;
     void dropPdfFile();
     int resolution() const;
     double toDevice(int twips) const;
@@ -125,7 +130,7 @@ class ReportPrinter
     QString m_docName;
     std::unique_ptr<QPrinter> m_printer;
     // A PDF's own file, written aside, and the writer that paints into it.
-    std::unique_ptr<QTemporaryFile> m_pdfFile;
+    std::unique_ptr<AsideFile> m_pdfFile;
     std::unique_ptr<QPdfWriter> m_pdfWriter;
     // What is painted on: the printer or the PDF writer.
     QPagedPaintDevice *m_device = nullptr;

@@ -12,6 +12,9 @@
 namespace {
 
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
+// How much a file written in place gathers before it is handed to the
+// system, as a file library's buffer would.
+constexpr qsizetype BufferSize = 16 * 1024;
 
 bool isLink(const QString &path)
 {
@@ -37,7 +40,7 @@ bool SpoolWriter::open(const QString &path, Mode mode, Folder folder,
                        const QStringList &headerLines, QString *error)
 {
     close();
-    m_aside.clear();
+    m_buffer.clear();
     m_asidePending = false;
     if (folder == Folder::Make)
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -59,18 +62,15 @@ bool SpoolWriter::open(const QString &path, Mode mode, Folder folder,
                 return fail(kind, path, systemText, error, systemError);
         }
         m_file.close();
-        m_asideDevice.setBuffer(&m_aside);
-        m_asideDevice.open(QIODevice::WriteOnly);
         m_asidePending = true;
-        m_device = &m_asideDevice;
     } else {
         const QIODevice::OpenMode how = mode == Mode::Create
                                             ? QIODevice::WriteOnly | QIODevice::Truncate
                                             : QIODevice::WriteOnly | QIODevice::Append;
         if (!PrivateFile::open(m_file, how, &systemText, &systemError))
             return fail(openFailureKind(path), path, systemText, error, systemError);
-        m_device = &m_file;
     }
+    m_open = true;
     for (const QString &line : headerLines) {
         if (!writeLine(line, error)) {
             const Failure failure = m_failure;
@@ -105,34 +105,33 @@ bool SpoolWriter::writeLine(QStringView line, QString *error)
 {
     if (!isOpen())
         return fail(Failure::NotOpen, QString(), QStringLiteral("no spool file is open"), error);
-    const QByteArray bytes = Windows1252::encode(line) + LineEnd;
-    // QFile words a failed write(2) with the system's text of errno and
-    // leaves errno as the call set it.
-    errno = 0;
-    if (m_device->write(bytes) != bytes.size()) {
-        const int number = errno;
-        return fail(Failure::WriteFailed, m_path, SystemError::fromQt(m_device->errorString()),
-                    error, number);
-    }
-    return true;
+    m_buffer += Windows1252::encode(line) + LineEnd;
+    if (m_asidePending || m_buffer.size() < BufferSize)
+        return true;
+    return writeBuffer(Failure::WriteFailed, error);
+}
+
+bool SpoolWriter::writeBuffer(Failure::Kind kind, QString *error)
+{
+    // Our own write(2): a write cut short by a full disk keeps the
+    // system's number (ENOSPC), which a file library words as an unknown
+    // error.
+    int number = 0;
+    const bool written = PrivateFile::writeAll(m_file.handle(), m_buffer, &number);
+    m_buffer.clear();
+    return written || fail(kind, m_path, SystemError::text(number), error, number);
 }
 
 bool SpoolWriter::close(QString *error)
 {
-    if (!isOpen())
+    if (!m_open)
         return true;
-    if (m_device == &m_asideDevice) {
-        m_asideDevice.close();
-        m_device = nullptr;
+    m_open = false;
+    if (m_asidePending)
         return true;
-    }
-    m_device = nullptr;
-    errno = 0;
-    const bool flushed = m_file.flush();
-    const int number = errno;
-    const QString systemText = SystemError::fromQt(m_file.errorString());
+    const bool written = writeBuffer(Failure::FlushFailed, error);
     m_file.close();
-    return flushed || fail(Failure::FlushFailed, m_path, systemText, error, number);
+    return written;
 }
 
 bool SpoolWriter::commit(QString *error)
@@ -144,8 +143,8 @@ bool SpoolWriter::commit(QString *error)
     m_asidePending = false;
     QString systemText;
     int systemError = 0;
-    const bool replaced = PrivateFile::replace(m_path, m_aside, &systemText, &systemError);
-    m_aside.clear();
+    const bool replaced = PrivateFile::replace(m_path, m_buffer, &systemText, &systemError);
+    m_buffer.clear();
     return replaced || fail(Failure::FlushFailed, m_path, systemText, error, systemError);
 }
 

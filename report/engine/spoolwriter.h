@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QBuffer>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -89,7 +88,7 @@ class SpoolWriter
     // open, there is nothing aside any more.
     bool commit(QString *error = nullptr);
 
-    bool isOpen() const { return m_device && m_device->isOpen(); }
+    bool isOpen() const { return m_open; }
     QString path() const { return m_path; }
     // The cause of the last call that failed; kind None when none has since
     // the writer was made.
@@ -115,12 +114,17 @@ class SpoolWriter
               int systemError = 0);
     Failure::Kind openFailureKind(const QString &path) const;
 
+    // Writes what waits in m_buffer to the open file; a failure is told as
+    // `kind`.
+    bool writeBuffer(Failure::Kind kind, QString *error);
+
     QFile m_file;
-    // What a writer in Replace mode has written, waiting for commit().
-    QByteArray m_aside;
-    QBuffer m_asideDevice;
+    bool m_open = false;
+    // Lines not yet handed to the system: a few at a time for a file
+    // written in place, the whole file for one written aside, which waits
+    // for commit().
+    QByteArray m_buffer;
     bool m_asidePending = false;
-    QIODevice *m_device = nullptr; // m_file or m_asideDevice while open
     QString m_path;
     Failure m_failure;
 };

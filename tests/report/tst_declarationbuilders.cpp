@@ -1,7 +1,10 @@
 #include "boxcaptions.h"
 #include "declarationbuilders.h"
 #include "reportfixture.h"
+#include "smalldisk.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 // The program's table of sheet builders on whole report runs.
@@ -16,6 +19,8 @@ class tst_DeclarationBuilders : public QObject
     void printOfTheSentCopy();
     void formCaptionsAreThePrintedOnes_data();
     void formCaptionsAreThePrintedOnes();
+    void printOntoADiskThatFills_data();
+    void printOntoADiskThatFills();
 };
 
 namespace {
@@ -147,6 +152,71 @@ void tst_DeclarationBuilders::formCaptionsAreThePrintedOnes()
         QVERIFY2(found >= 0, qPrintable(row.caption));
         at = found + 1;
     }
+}
+
+// The report folder's disk fills while the declaration prints: the print
+// either finishes or says that the disk is full, naming the file it could
+// not write (the spool file or the PDF) by its whole path, never as a
+// printer's fault or an unknown error. Any PDF left in the folder is whole,
+// and no hidden file is left beside it.
+void tst_DeclarationBuilders::printOntoADiskThatFills_data()
+{
+    QTest::addColumn<int>("kilobytes"); // free when the print starts
+    QTest::addColumn<bool>("annexes");
+    // From too little for the spool file to room for both files.
+    QList<int> free;
+    for (int kb = 8; kb <= 100; kb += 4)
+        free << kb;
+    free << 200;
+    for (const int kb : std::as_const(free)) {
+        QTest::addRow("%d KB free, declaration", kb) << kb << false;
+        QTest::addRow("%d KB free, with the annexes", kb) << kb << true;
+    }
+}
+
+void tst_DeclarationBuilders::printOntoADiskThatFills()
+{
+    QFETCH(int, kilobytes);
+    QFETCH(bool, annexes);
+    // Declared first: the disk goes after the workspace has let go of it.
+    SmallDisk disk(4);
+    if (!disk.isMounted())
+        QSKIP("a full disk needs a tmpfs mount (run as root)");
+    ReportFixture fx;
+    fx.form.setBuilders(declarationBuilders());
+    fx.form.bAnexo = annexes;
+    fx.session.gsRutaRpt = disk.path() + QStringLiteral("/RPT");
+    QVERIFY(QDir().mkpath(fx.session.gsRutaRpt));
+    QVERIFY(disk.leave(qint64(kilobytes) * 1024));
+    fx.form.pImprimir();
+
+    const auto &shown = fx.workspace.messages.shown;
+    QCOMPARE(shown.size(), 1);
+    const QString text = shown[0].text;
+    const QDir rpt(fx.reportFolder());
+    if (shown[0].icon == MessageSink::Icon::Information) {
+        QCOMPARE(text, ReportForm::finishedText(rpt.absoluteFilePath("00000001.pdf")));
+    } else {
+        QCOMPARE(shown[0].icon, MessageSink::Icon::Critical);
+        QVERIFY2(text.contains(QStringLiteral("No queda espacio en el dispositivo")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(u'"' + rpt.absoluteFilePath("00000001.pdf") + u'"') ||
+                     text.contains(rpt.absoluteFilePath("00000001.PRN") + u':'),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("impresora"), Qt::CaseInsensitive),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("desconocido"), Qt::CaseInsensitive),
+                 qPrintable(text));
+    }
+    for (const QString &pdf : fx.pdfFiles()) {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {rpt.filePath(pdf)});
+        QVERIFY(info.waitForFinished(30000));
+        QVERIFY2(info.exitCode() == 0, qPrintable(info.readAllStandardError()));
+    }
+    const QStringList hidden = rpt.entryList(QDir::Files | QDir::Hidden | QDir::System)
+                                   .filter(QRegularExpression(QStringLiteral("^\\.")));
+    QCOMPARE(hidden, QStringList());
 }
 
 QTEST_MAIN(tst_DeclarationBuilders)

@@ -1,9 +1,11 @@
 #include "filemode.h"
 #include "nonregularfile.h"
 #include "singleinstance.h"
+#include "smalldisk.h"
 #include "summaryfixture.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +42,8 @@ class TestSummaryProcess : public QObject
     void linkAtAWrittenNameIsReplaced();
     void failedStepSaysTheSystemsReason_data();
     void failedStepSaysTheSystemsReason();
+    void filesOnADiskThatFills_data();
+    void filesOnADiskThatFills();
 };
 
 namespace {
@@ -589,6 +593,59 @@ void TestSummaryProcess::failedStepSaysTheSystemsReason()
     QCOMPARE(SummaryFixture::entries(p.f.rpt()), QStringList{"00000001.PRN"});
     QCOMPARE(SummaryFixture::entries(p.f.tmp()),
              number == 0 ? QStringList{Base + ".TXT"} : QStringList());
+}
+
+// The report and copy folders lie on a disk that fills during the run: the
+// run either ends well or says that the disk is full, naming the file it
+// could not write by its whole path; never an unknown error. The earlier
+// summary of the name and its copy stay whole, and no hidden file is left.
+void TestSummaryProcess::filesOnADiskThatFills_data()
+{
+    QTest::addColumn<int>("kilobytes"); // free when the run starts
+    for (int kb = 0; kb <= 16; kb += 4)
+        QTest::addRow("%d KB free", kb) << kb;
+}
+
+void TestSummaryProcess::filesOnADiskThatFills()
+{
+    QFETCH(int, kilobytes);
+    SmallDisk disk(1);
+    if (!disk.isMounted())
+        QSKIP("a full disk needs a tmpfs mount (run as root)");
+    Program p;
+    QCOMPARE(p.run({Demo}), 0); // the earlier summary
+    const QByteArray summary = SummaryFixture::read(p.f.rpt() + Base + ".PRN");
+    // RPT/ and TMP/ move to the small disk, behind links of the same names.
+    for (const QString &folder : {QStringLiteral("RPT"), QStringLiteral("TMP")}) {
+        const QString moved = disk.path() + u'/' + folder;
+        QVERIFY(QDir().mkpath(moved));
+        for (const QString &name : QDir(p.f.program() + folder).entryList(QDir::Files))
+            QVERIFY(QFile::rename(p.f.program() + folder + u'/' + name, moved + u'/' + name));
+        QVERIFY(QDir(p.f.program()).rmdir(folder));
+        QVERIFY(QFile::link(moved, p.f.program() + folder));
+    }
+    QVERIFY(disk.leave(qint64(kilobytes) * 1024));
+
+    QByteArray err;
+    const int exit = p.run({Demo}, &err);
+    const QString text = QString::fromLocal8Bit(err);
+    if (exit != 0) {
+        QCOMPARE(exit, 1);
+        QVERIFY2(text.contains(QStringLiteral("Disco lleno: ") + p.f.program()), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("No queda espacio en el dispositivo")),
+                 qPrintable(text));
+    }
+    QVERIFY2(!text.contains(QStringLiteral("desconocido"), Qt::CaseInsensitive), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("impresora"), Qt::CaseInsensitive), qPrintable(text));
+    // Either the earlier summary or this run's, whole, and its copy.
+    QCOMPARE(SummaryFixture::read(p.f.rpt() + Base + ".PRN"), summary);
+    QCOMPARE(SummaryFixture::read(p.f.tmp() + Base + ".TXT"),
+             SummaryFixture::read(p.f.rpt() + Base + ".txt"));
+    for (const QString &folder : {p.f.rpt(), p.f.tmp()}) {
+        const QStringList hidden =
+            QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\."));
+        QCOMPARE(hidden, QStringList());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSummaryProcess)

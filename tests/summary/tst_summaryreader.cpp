@@ -63,7 +63,7 @@ struct Folder
     }
     bool convert(const QString &name, const QString &mode = QStringLiteral("ARCHIVO"))
     {
-        // The report folder ends with "/" and the reader adds one more.
+        // The report folder ends with "/", as the program's does.
         SummaryReader reader(output, &messages, dir.path() + u'/');
         return reader.ImprimirArchivo(name, mode);
     }
@@ -347,6 +347,9 @@ void TestSummaryReader::unwritableOutput()
     QVERIFY(!f.convert("A.PRN"));
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown[0].text.startsWith("Error Técnico : ( 75) "));
+    // The file by its whole path, one "/" between folder and name.
+    QVERIFY2(f.messages.shown[0].text.endsWith(u' ' + f.path() + QStringLiteral("/A.txt")),
+             qPrintable(f.messages.shown[0].text));
 }
 
 void TestSummaryReader::windows1252PassesThrough()

@@ -271,6 +271,9 @@ void TestSummaryRun::unwritableTraceKeepsTheSummary()
     QCOMPARE(SummaryFixture::lines(r.f.rpt() + Base + ".PRN").size(), 11);
     QCOMPARE(r.diagnostics.size(), 1);
     QVERIFY2(r.diagnostics[0].startsWith("Paso omitido: traza: "), qPrintable(r.diagnostics[0]));
+    // The trace by its whole path.
+    QVERIFY2(r.diagnostics[0].contains(u' ' + r.f.program() + "Trace.txt"),
+             qPrintable(r.diagnostics[0]));
 }
 
 void TestSummaryRun::userNameKeepsItsBlanks()

@@ -44,6 +44,15 @@ class SmallDisk
         }
         return true;
     }
+    // Fills the disk, then gives `bytes` back: what a print or a save
+    // finds when the disk fills while it writes.
+    bool leave(qint64 bytes)
+    {
+        if (!fill())
+            return false;
+        QFile filler(fillerPath());
+        return filler.resize(qMax<qint64>(0, filler.size() - bytes));
+    }
     bool free() { return QFile::remove(fillerPath()); }
     bool makeReadOnly()
     {

@@ -6,6 +6,7 @@
 #include "recordingmessagesink.h"
 #include "reportprinter.h"
 #include "session.h"
+#include "smalldisk.h"
 #include "testworkspace.h"
 
 #include <QDir>
@@ -147,6 +148,10 @@ class tst_FindingsPrintout : public QObject
     void wrappedFindingsFillPages_data();
     void wrappedFindingsFillPages();
     void pdfKeepsLongFindingsInsideTheFrame();
+    void findingsFileOnADiskThatFills_data();
+    void findingsFileOnADiskThatFills();
+    void printoutOntoADiskThatFills_data();
+    void printoutOntoADiskThatFills();
 };
 
 void tst_FindingsPrintout::initTestCase()
@@ -631,6 +636,86 @@ void tst_FindingsPrintout::pdfKeepsLongFindingsInsideTheFrame()
         QVERIFY2(m.captured(2).toDouble() * 20 <= 10000, qPrintable(m.captured(0)));
     }
     QVERIFY(words > 25 * 20);
+}
+
+// The findings file's disk fills while it is written: the failure says the
+// disk is full, in the system's words, never an unknown error.
+void tst_FindingsPrintout::findingsFileOnADiskThatFills_data()
+{
+    QTest::addColumn<int>("kilobytes"); // free when the file is written
+    QTest::addColumn<bool>("fits");     // the 10 KB of findings
+    QTest::addRow("nothing free") << 0 << false;
+    QTest::addRow("4 KB free") << 4 << false;
+    QTest::addRow("8 KB free") << 8 << false;
+    QTest::addRow("16 KB free") << 16 << true;
+}
+
+void tst_FindingsPrintout::findingsFileOnADiskThatFills()
+{
+    QFETCH(int, kilobytes);
+    QFETCH(bool, fits);
+    SmallDisk disk(1);
+    if (!disk.isMounted())
+        QSKIP("a full disk needs a tmpfs mount (run as root)");
+    const QString path = disk.path() + QStringLiteral("/Mens.txt");
+    const QStringList lines(100, kLongFinding); // about 10 KB
+    QVERIFY(disk.leave(qint64(kilobytes) * 1024));
+    FindingsFile file;
+    QVERIFY(file.open(path));
+    for (const QString &line : lines)
+        file.write(line);
+    QCOMPARE(file.close(), fits);
+    if (fits) {
+        QStringList read;
+        QString error;
+        QVERIFY(FindingsFile::readLines(path, &read, &error));
+        QCOMPARE(read, lines);
+    } else {
+        QCOMPARE(file.errorString(), QStringLiteral("No queda espacio en el dispositivo"));
+    }
+}
+
+// The report folder's disk fills while the findings print into a PDF: the
+// printout either ends, its PDF whole, or says that the disk is full and
+// names the PDF by its whole path; never a printer's fault.
+void tst_FindingsPrintout::printoutOntoADiskThatFills_data()
+{
+    QTest::addColumn<int>("kilobytes"); // free when the printout starts
+    for (int kb = 0; kb <= 48; kb += 4)
+        QTest::addRow("%d KB free", kb) << kb;
+}
+
+void tst_FindingsPrintout::printoutOntoADiskThatFills()
+{
+    QFETCH(int, kilobytes);
+    // Declared first: the disk goes after the workspace has let go of it.
+    SmallDisk disk(1);
+    if (!disk.isMounted())
+        QSKIP("a full disk needs a tmpfs mount (run as root)");
+    TestWorkspace ws;
+    Session &s = ws.session();
+    s.gsArchMens = s.gsRutaSistema + QStringLiteral("Mens.txt");
+    writeFindings(s.gsArchMens, QStringList(100, kLongFinding));
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, disk.path());
+    printer.setPdfName(QStringLiteral("Inconsistencias.pdf"));
+    const QString pdf = printer.pdfPath();
+    QVERIFY(disk.leave(qint64(kilobytes) * 1024));
+
+    const bool printed = ImprimeInconsistencias(s, printer, kNow);
+    QCOMPARE(ws.messages.shown.size(), 1);
+    if (printed) {
+        QCOMPARE(pageCount(pdf), 6);
+    } else {
+        QCOMPARE(ws.messages.lastText(),
+                 QStringLiteral("Error Técnico : ( 484) No se pudo escribir el archivo PDF \"") +
+                     QFileInfo(pdf).absoluteFilePath() +
+                     QStringLiteral("\": No queda espacio en el dispositivo"));
+        QVERIFY(!QFileInfo::exists(pdf));
+    }
+    QStringList left = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QCOMPARE(left, printed ? QStringList({"Inconsistencias.pdf", "filler"})
+                           : QStringList{"filler"});
 }
 
 QTEST_MAIN(tst_FindingsPrintout)
