@@ -3,7 +3,9 @@
 #include "systemerror.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -19,6 +21,10 @@ namespace {
 // something put a new link or file there between the removal and the
 // creation.
 constexpr int LinkAttempts = 5;
+
+// The letters or digits that end the name of a file written aside, as
+// mkstemp() makes them.
+constexpr int AsideLetters = 6;
 
 bool fail(QString *error, const QString &text, int *errnum = nullptr, int number = 0)
 {
@@ -107,8 +113,7 @@ int openWritten(const QByteArray &name, int flags)
 // letters or digits.
 bool isAsideOf(const QByteArray &entry, const QByteArray &prefix)
 {
-    constexpr int Letters = 6;
-    if (entry.size() != prefix.size() + Letters || !entry.startsWith(prefix))
+    if (entry.size() != prefix.size() + AsideLetters || !entry.startsWith(prefix))
         return false;
     for (qsizetype i = prefix.size(); i < entry.size(); ++i) {
         const char c = entry.at(i);
@@ -258,12 +263,25 @@ bool AsideFile::open(QString *error, int *errnum)
         return false;
     const QByteArray prefix = '.' + QFile::encodeName(target.fileName()) + '.';
     const QByteArray folder = QFile::encodeName(target.absolutePath());
+    // The hidden name must fit, whether the file gets it now or only when
+    // it is whole: a name too long says so before anything is written.
+    const long nameMax = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    if (prefix.size() + AsideLetters > (nameMax > 0 ? nameMax : NAME_MAX))
+        return failWith(error, errnum, ENAMETOOLONG);
     removeLeftAside(folder, prefix);
-    // mkostemp() makes the file readable and writable by its owner only.
-    // Every system call is ours, so a failure keeps its own number (a name
-    // too long for the hidden file's prefix says so).
-    QByteArray aside = folder + '/' + prefix + "XXXXXX";
-    const int fd = ::mkostemp(aside.data(), O_CLOEXEC);
+    m_hiddenPrefix = folder + '/' + prefix;
+    // A file without a name where the file system makes one: a writer
+    // killed before it is whole leaves nothing at all. Elsewhere mkostemp()
+    // makes it under its hidden name. Either is readable and writable by
+    // its owner only, and every system call is ours, so a failure keeps
+    // its own number.
+    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        QByteArray aside = m_hiddenPrefix + QByteArray(AsideLetters, 'X');
+        fd = ::mkostemp(aside.data(), O_CLOEXEC);
+        if (fd >= 0)
+            m_aside = aside;
+    }
     if (fd < 0)
         return failWith(error, errnum, errno);
     // Held while it is written, so that no other writer of the name takes
@@ -271,10 +289,34 @@ bool AsideFile::open(QString *error, int *errnum)
     // still writes.
     ::flock(fd, LOCK_EX | LOCK_NB);
     m_fd = fd;
-    m_aside = aside;
     m_writeError = 0;
     QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     return true;
+}
+
+bool AsideFile::giveHiddenName()
+{
+    if (!m_aside.isEmpty())
+        return true;
+    // Linked in under a hidden name of mkostemp()'s kind, still locked.
+    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = m_hiddenPrefix;
+        for (int i = 0; i < AsideLetters; ++i)
+            name += Letters[QRandomGenerator::system()->bounded(int(sizeof Letters) - 1)];
+        int linked =
+            ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW);
+        if (linked != 0 && errno == ENOENT) // no /proc: only some users may do this
+            linked = ::linkat(m_fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH);
+        if (linked == 0) {
+            m_aside = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 qint64 AsideFile::readData(char *, qint64)
@@ -314,7 +356,7 @@ bool AsideFile::commit(QString *error, int *errnum)
     }
     if (keptMode != (S_IRUSR | S_IWUSR) && ::fchmod(m_fd, keptMode) != 0)
         return giveUp(errno);
-    if (::fsync(m_fd) != 0)
+    if (::fsync(m_fd) != 0 || !giveHiddenName())
         return giveUp(errno);
     const int fd = m_fd;
     m_fd = -1;

@@ -76,14 +76,17 @@ class PrivateFile
 };
 
 // A file that takes a name only once it is whole: written into a new,
-// owner-only hidden file beside it (".NAME.XXXXXX"), synced, and renamed
-// over the name in one step. Until then, and for good when the writing
-// fails or is dropped, whatever stood at the name stays byte for byte.
+// owner-only file beside it, synced, given a hidden name (".NAME.XXXXXX")
+// and renamed over the name in one step. Until then, and for good when the
+// writing fails or is dropped, whatever stood at the name stays byte for
+// byte.
 //
-// The hidden file is held with an advisory lock while it is written. A
-// process killed before its rename leaves its hidden file behind; the next
-// AsideFile of the same name removes every hidden file of that name that no
-// living writer holds, and touches nothing else.
+// Where the file system can, the file has no name until it is whole, so a
+// process killed while writing leaves nothing; elsewhere it has its hidden
+// name from the start. It is held with an advisory lock while it is
+// written. A process killed before its rename leaves the hidden file
+// behind; the next AsideFile of the same name removes every hidden file of
+// that name that no living writer holds, and touches nothing else.
 //
 // Writes go straight to the system, unbuffered: a failed write keeps its
 // own number (systemError()), which a file library would lose when the
@@ -116,9 +119,13 @@ class AsideFile : public QIODevice
 
   private:
     using QIODevice::open;
+    // Links a file made without a name in under a hidden one; true when it
+    // has one.
+    bool giveHiddenName();
 
     QString m_path;
-    QByteArray m_aside; // the hidden file's name
+    QByteArray m_hiddenPrefix; // the folder and ".NAME."
+    QByteArray m_aside;        // the hidden file's name, once it has one
     int m_fd = -1;
     int m_writeError = 0;
 };

@@ -8,7 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // Files with a taxpayer's data: created for their owner only, existing
 // files left with their mode, a copy that replaces an older one included.
@@ -30,6 +33,8 @@ class TestPrivateFile : public QObject
     void replaceNeverTakesTheModeOfALinksTarget();
     void openInPlaceOfALinkMakesAFileOfItsOwn_data();
     void openInPlaceOfALinkMakesAFileOfItsOwn();
+    void replaceRemovesOnlyWhatKilledWritersLeft();
+    void hiddenNameTooLongSaysSo();
 };
 
 namespace {
@@ -261,6 +266,66 @@ void TestPrivateFile::openInPlaceOfALinkMakesAFileOfItsOwn()
         QCOMPARE(read(target), QByteArray("de otro\r\n"));
         QCOMPARE(fileMode(target), 0644);
     }
+}
+
+// A writer killed before its rename leaves its hidden copy; the next write
+// of the name removes the copies no living writer holds, and nothing else:
+// not another name's, not what only looks like a copy, not a folder or a
+// link, not one a writer holds locked.
+void TestPrivateFile::replaceRemovesOnlyWhatKilledWritersLeft()
+{
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("0935200100100012345.TXT");
+    const auto at = [&](const QString &entry) { return dir.filePath(entry); };
+    const QStringList left = {"." + name + ".a1B2c3", "." + name + ".ZZZZZZ"};
+    const QStringList kept = {
+        "." + name + ".a1B2c",   // five letters
+        "." + name + ".a1B2c3d", // seven
+        "." + name + ".a1-2c3",  // not mkstemp's letters
+        "." + name + "x.a1B2c3", // another name
+        ".OTRO.TXT.a1B2c3",      // another file's copy
+        name + ".a1B2c3",        // not hidden
+    };
+    for (const QString &entry : left + kept)
+        QVERIFY(makeFile(at(entry), 0600, "parcial"));
+    const QString held = "." + name + ".Held00";
+    QVERIFY(makeFile(at(held), 0600, "escribiendo"));
+    const int holder = ::open(QFile::encodeName(at(held)).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(holder >= 0);
+    QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    const QString folder = "." + name + ".Dir000";
+    QVERIFY(QDir().mkpath(at(folder)));
+    const QString link = "." + name + ".Link00";
+    QVERIFY(QFile::link(at("ajeno"), at(link)));
+    QVERIFY(makeFile(at("ajeno"), 0644, "de otro"));
+
+    QVERIFY(PrivateFile::replace(at(name), "copia\r\n"));
+    ::close(holder);
+    QCOMPARE(read(at(name)), QByteArray("copia\r\n"));
+    QStringList expected = kept;
+    expected << name << held << folder << link << "ajeno";
+    expected.sort();
+    QStringList found =
+        QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    found.sort();
+    QCOMPARE(found, expected);
+    QCOMPARE(read(at("ajeno")), QByteArray("de otro"));
+}
+
+// A name so long that its hidden copy's name cannot be made fails with the
+// system's reason for that, and leaves the file of the name as it was.
+void TestPrivateFile::hiddenNameTooLongSaysSo()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString(250, u'A') + QStringLiteral(".TXT"));
+    QVERIFY(makeFile(path, 0600, "antes"));
+    QString error;
+    int number = 0;
+    QVERIFY(!PrivateFile::replace(path, "después", &error, &number));
+    QCOMPARE(error, QStringLiteral("Nombre de archivo demasiado largo"));
+    QCOMPARE(number, ENAMETOOLONG);
+    QCOMPARE(read(path), QByteArray("antes"));
 }
 
 QTEST_GUILESS_MAIN(TestPrivateFile)

@@ -2,10 +2,13 @@
 // rename whose new name ends with QV_FAIL_RENAME_TO fails with the number in
 // QV_FAIL_RENAME_ERRNO (EIO when unset), as a disk that errs or fills makes
 // it fail; every other rename is the library's own. A failing rename cannot
-// be made on a sound file system otherwise.
+// be made on a sound file system otherwise. With QV_KILL_AT_RENAME set, the
+// program is killed there instead, as a kill between writing a file aside
+// and renaming it leaves it.
 //
 // No <cstdio>: its declarations of rename() would clash with these.
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -24,6 +27,8 @@ bool refused(const char *to)
 
 int failure()
 {
+    if (std::getenv("QV_KILL_AT_RENAME"))
+        std::raise(SIGKILL);
     const char *number = std::getenv("QV_FAIL_RENAME_ERRNO");
     const int value = number ? std::atoi(number) : 0;
     return value > 0 ? value : EIO;

@@ -44,6 +44,8 @@ class TestSummaryProcess : public QObject
     void failedStepSaysTheSystemsReason();
     void filesOnADiskThatFills_data();
     void filesOnADiskThatFills();
+    void runKilledAtARenameLeavesNoHiddenFile_data();
+    void runKilledAtARenameLeavesNoHiddenFile();
 };
 
 namespace {
@@ -646,6 +648,45 @@ void TestSummaryProcess::filesOnADiskThatFills()
             QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\."));
         QCOMPARE(hidden, QStringList());
     }
+}
+
+// A run killed as it puts a file written aside in place leaves that hidden
+// file; the next run writes the name again and removes it: nothing hidden
+// stays in RPT/ or TMP/.
+void TestSummaryProcess::runKilledAtARenameLeavesNoHiddenFile_data()
+{
+    QTest::addColumn<QString>("file"); // from the program folder
+    QTest::addRow("plain-text summary") << "RPT/" + Base + ".PRN";
+    QTest::addRow("conversion") << "RPT/" + Base + ".txt";
+    QTest::addRow("copy") << "TMP/" + Base + ".TXT";
+}
+
+void TestSummaryProcess::runKilledAtARenameLeavesNoHiddenFile()
+{
+    QFETCH(QString, file);
+    Program p;
+    const auto hidden = [&] {
+        QStringList found;
+        for (const QString &folder : {p.f.rpt(), p.f.tmp()})
+            found += QDir(folder)
+                         .entryList(QDir::Files | QDir::Hidden | QDir::System)
+                         .filter(QRegularExpression(QStringLiteral("^\\.")));
+        return found;
+    };
+    p.added.insert("LD_PRELOAD", QStringLiteral(QV_FAILING_RENAME));
+    p.added.insert("QV_FAIL_RENAME_TO", u'/' + QFileInfo(file).fileName());
+    p.added.insert("QV_KILL_AT_RENAME", "1");
+    QCOMPARE(p.run({Demo}), -1);
+    QCOMPARE(hidden().size(), 1);
+    QVERIFY(hidden().first().startsWith('.' + QFileInfo(file).fileName() + '.'));
+
+    p.added.clear();
+    QByteArray err;
+    QCOMPARE(p.run({Demo}, &err), 0);
+    QCOMPARE(err, QByteArray());
+    QCOMPARE(hidden(), QStringList());
+    QCOMPARE(SummaryFixture::read(p.f.tmp() + Base + ".TXT"),
+             SummaryFixture::read(p.f.rpt() + Base + ".txt"));
 }
 
 QTEST_GUILESS_MAIN(TestSummaryProcess)

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 class tst_ReportPrinter : public QObject
@@ -36,6 +37,7 @@ class tst_ReportPrinter : public QObject
     void unwritablePdfIsNamed_data();
     void unwritablePdfIsNamed();
     void fifoSwappedInNeverHangsAPrint();
+    void printKilledMidwayIsClearedByTheNext();
 };
 
 namespace {
@@ -78,7 +80,6 @@ QString unwritable(const QString &pdf, const QString &reason)
     return QStringLiteral("No se pudo escribir el archivo PDF \"%1\": %2")
         .arg(ReportPrinter::shownPath(pdf), reason);
 }
-
 
 } // namespace
 
@@ -325,6 +326,9 @@ void tst_ReportPrinter::unwritablePdfIsNamed_data()
                                                      << "Sistema de archivos de solo lectura";
     QTest::addRow("a full disk") << "full"
                                  << "No queda espacio en el dispositivo";
+    QTest::addRow("a name too long for the file written aside")
+        << "long"
+        << "Nombre de archivo demasiado largo";
 }
 
 void tst_ReportPrinter::unwritablePdfIsNamed()
@@ -337,9 +341,14 @@ void tst_ReportPrinter::unwritablePdfIsNamed()
     if (onDisk && !disk.isMounted())
         QSKIP("needs a tmpfs mount (run as root)");
     const QString folder = onDisk ? disk.path() : dir.path();
-    const QString pdf = QDir(folder).filePath(QStringLiteral("00000012.pdf"));
+    // 255 bytes: the longest name a PDF can have, too long for ".NAME.XXXXXX".
+    const QString name = cause == u"long" ? QString(251, u'R') + QStringLiteral(".pdf")
+                                          : QStringLiteral("00000012.pdf");
+    const QString pdf = QDir(folder).filePath(name);
     const QByteArray earlier("%PDF-1.4 earlier");
-    if (onDisk) {
+    if (cause == u"long") {
+        QVERIFY(makeFile(pdf, 0640, earlier));
+    } else if (onDisk) {
         QVERIFY(makeFile(pdf, 0640, earlier));
         QVERIFY(cause == u"full" ? disk.fill() : disk.makeReadOnly());
     } else if (!makeNonRegularFile(cause, pdf)) {
@@ -348,13 +357,13 @@ void tst_ReportPrinter::unwritablePdfIsNamed()
     const QStringList before = entries(folder);
 
     ReportPrinter printer(ReportPrinter::Output::PdfFile, folder);
-    printer.setPdfName(QStringLiteral("00000012.pdf"));
+    printer.setPdfName(name);
     QVERIFY(!printOnePage(printer));
     QCOMPARE(printer.lastError().number, 484);
     QCOMPARE(printer.lastError().description, unwritable(pdf, reason));
     QCOMPARE(printer.savedPdf(), QString());
     QCOMPARE(entries(folder), before);
-    if (onDisk) {
+    if (onDisk || cause == u"long") {
         QCOMPARE(read(pdf), earlier);
         QCOMPARE(fileMode(pdf), 0640);
     } else {
@@ -402,6 +411,44 @@ void tst_ReportPrinter::fifoSwappedInNeverHangsAPrint()
         return told;
     }));
     QVERIFY(entries(dir.path()).isEmpty() || entries(dir.path()) == QStringList{name});
+}
+
+// A print killed before its PDF took its name leaves nothing where the
+// file system makes files without a name, else the file it was painting
+// into, hidden beside the name; the next print of that name removes such
+// files, and leaves every other file alone.
+void tst_ReportPrinter::printKilledMidwayIsClearedByTheNext()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("00000012.pdf"));
+    QVERIFY(makeFile(dir.filePath(QStringLiteral("00000013.pdf")), 0600, "%PDF otro"));
+    QVERIFY(makeFile(dir.filePath(QStringLiteral(".00000013.pdf.AbC123")), 0600, "%PDF parcial"));
+    const QRegularExpression hiddenCopy(QStringLiteral("^\\.00000012\\.pdf\\.[A-Za-z0-9]{6}$"));
+    for (int killed = 0; killed < 3; ++killed) {
+        const pid_t pid = ::fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            ReportPrinter printer(ReportPrinter::Output::PdfFile, dir.path());
+            printer.setPdfName(QStringLiteral("00000012.pdf"));
+            printer.print(QStringLiteral("KESTA"));
+            printer.newPage();
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        QVERIFY(WIFSIGNALED(status));
+        // Each print cleared what the one before it left.
+        QVERIFY(entries(dir.path()).filter(hiddenCopy).size() <= 1);
+    }
+    // What a print killed on a file system without nameless files left.
+    QVERIFY(makeFile(dir.filePath(QStringLiteral(".00000012.pdf.xYz789")), 0600, "%PDF parcial"));
+
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, dir.path());
+    printer.setPdfName(QStringLiteral("00000012.pdf"));
+    QVERIFY(printOnePage(printer));
+    QCOMPARE(pdfPages(pdf), 1);
+    QCOMPARE(entries(dir.path()),
+             QStringList({".00000013.pdf.AbC123", "00000012.pdf", "00000013.pdf"}));
 }
 
 QTEST_MAIN(tst_ReportPrinter)
