@@ -443,32 +443,33 @@ void TestStartup::startOnAFullDiskKeepsTheSettings()
         QFile f(w.settingsFile);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
     };
-    const QByteArray before = bytes();
-    QVERIFY(!IniFile(w.settingsFile).value("Options", "SysPath").isEmpty());
-    QVERIFY(disk.fill());
-
-    {
+    // One start's reading of the settings and logon, as Qv935 makes them:
+    // whether it logged on, and what it said.
+    const auto start = [&](QStringList *said) {
         RecordingMessageSink messages;
         IniFile ini(w.settingsFile);
         Session s(ini);
         s.messages = &messages;
-        QVERIFY(LeerConfiguracion(s));
-        AbrirBase(s); // fails or not: the settings are what this test is about
+        const bool started =
+            LeerConfiguracion(s) && s.gsRutaSistema == w.programFolder && AbrirBase(s);
+        for (const auto &m : messages.shown)
+            *said << m.text;
         s.gdbBase.close();
-    }
+        return started;
+    };
+    const QByteArray before = bytes();
+    QVERIFY(!IniFile(w.settingsFile).value("Options", "SysPath").isEmpty());
+    QVERIFY(disk.fill());
+
+    QStringList said;
+    start(&said); // fails or not: the settings are what this test is about
     QCOMPARE(bytes(), before);
 
     QVERIFY(disk.free());
-    RecordingMessageSink messages;
-    IniFile ini(w.settingsFile);
-    Session s(ini);
-    s.messages = &messages;
-    QVERIFY(LeerConfiguracion(s));
-    QCOMPARE(s.gsRutaSistema, w.programFolder);
-    QVERIFY(AbrirBase(s));
-    QVERIFY(messages.shown.isEmpty());
+    said.clear();
+    QVERIFY(start(&said));
+    QCOMPARE(said, QStringList());
     QCOMPARE(IniFile(w.settingsFile).value("Options", "SystemDB"), w.programFolder + "QV000.MDW");
-    s.gdbBase.close();
 }
 
 void TestStartup::logonMessages_data()
