@@ -1,13 +1,18 @@
-# add_qt_test(name SOURCES a.cpp ... LIBS lib ... [XVFB] [SCREENS 1024x768 ...])
+# add_qt_test(name SOURCES a.cpp ... LIBS lib ... [XVFB] [WM] [SCREENS 1024x768 ...])
 # Registers one Qt Test executable with CTest. Tests run headless and with a
 # fixed locale and time zone so that formatted amounts and dates are stable.
 # With SCREENS the executable runs once per screen size, as name_<size>,
 # with QV_TEST_SCREEN set to the size (tests/support/testscreen.h and
-# tests/xvfb-run-test give the test a screen of that size).
+# tests/xvfb-run-test give the test a screen of that size). WM runs the test
+# on a virtual X screen (as XVFB) with a window manager, icewm, that frames
+# the windows and keeps a taskbar at the bottom of the screen.
 function(add_qt_test name)
-  cmake_parse_arguments(T "XVFB" "" "SOURCES;LIBS;SCREENS" ${ARGN})
+  cmake_parse_arguments(T "XVFB;WM" "" "SOURCES;LIBS;SCREENS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  if(T_WM)
+    set(T_XVFB ON)
+  endif()
   if(T_XVFB)
     set(command ${CMAKE_SOURCE_DIR}/tests/xvfb-run-test $<TARGET_FILE:${name}>)
     set(platform xcb)
@@ -16,6 +21,9 @@ function(add_qt_test name)
     set(platform offscreen)
   endif()
   set(environment "QT_QPA_PLATFORM=${platform};LC_ALL=C.UTF-8;TZ=UTC;QV_TEST_DATA=${CMAKE_SOURCE_DIR}/data")
+  if(T_WM)
+    list(APPEND environment "QV_TEST_WM=icewm")
+  endif()
   if(NOT T_SCREENS)
     add_test(NAME ${name} COMMAND ${command})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 
@@ -133,6 +134,20 @@ QToolButton *frmVPrevia::toolbarButton(int index) const
     return index >= 2 && index <= 5 ? m_buttons.at(index - 2) : nullptr;
 }
 
+bool frmVPrevia::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // The window manager reports the window's first place and size once it
+    // has framed it: the window is placed again, its frame now counted.
+    if (m_framePending && event->spontaneous() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        !(frameGeometry().size() - size()).isNull()) {
+        m_framePending = false;
+        place();
+    }
+    return handled;
+}
+
 void frmVPrevia::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -144,30 +159,41 @@ void frmVPrevia::showEvent(QShowEvent *event)
 
 void frmVPrevia::load()
 {
-    move(0, px(100));
-    openAtUsefulSize();
+    place();
     m_form.cargaVistaPrevia();
     pMostrar(1);
     showTxtPag();
     applyLayout();
 }
 
-void frmVPrevia::openAtUsefulSize()
+void frmVPrevia::place()
 {
     const QScreen *where = screen();
     if (!where)
         return;
-    // The room below the window's top edge, less what the window manager
-    // adds around the client area (nothing before it has decorated it).
-    const QRect room = where->availableGeometry();
-    const int decorationWidth = std::max(0, frameGeometry().width() - width());
-    const int decorationHeight = std::max(0, frameGeometry().height() - height());
-    const int roomWidth = room.right() + 1 - x() - decorationWidth;
-    const int roomHeight = room.bottom() + 1 - y() - decorationHeight;
-    const PreviewRules::Size size =
-        PreviewRules::openingSize(twips(roomWidth), twips(roomHeight), FrameWidth, FrameHeight,
-                                  ToolbarHeight, HsbHeight, VsbWidth);
+    const QRect area = where->availableGeometry();
+    // What the window manager adds around the client area: nothing known
+    // before it has framed the window.
+    const QSize decoration = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
+    const PreviewRules::Corner corner =
+        PreviewRules::openingCorner(twips(area.left()), twips(area.top()));
+    const PreviewRules::Size room =
+        PreviewRules::openingRoom(corner, twips(area.right() + 1), twips(area.bottom() + 1),
+                                  twips(decoration.width()), twips(decoration.height()));
+    const PreviewRules::Size size = PreviewRules::openingSize(
+        room.width, room.height, FrameWidth, FrameHeight, ToolbarHeight, HsbHeight, VsbWidth);
+    const QPoint at(px(corner.left), px(corner.top));
+    move(at);
     resize(px(size.width), px(size.height));
+    if (!decoration.isNull())
+        return;
+    // Not framed yet, Qt would give the window manager that point as the
+    // client area's, and the manager would put the title bar above it, off
+    // the screen, where the window can be neither moved nor closed. Given as
+    // the frame's, the manager puts the frame's corner there.
+    m_framePending = true;
+    if (QWindow *window = windowHandle())
+        window->setFramePosition(at);
 }
 
 void frmVPrevia::showTxtPag()

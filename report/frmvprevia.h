@@ -80,6 +80,7 @@ class frmVPrevia : public QDialog
     QLabel *page() const { return m_page; }
 
   protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -87,13 +88,16 @@ class frmVPrevia : public QDialog
 
   private:
     void load();
-    void openAtUsefulSize();
+    void place();
     void applyLayout();
     void layoutToolbar();
     void showTxtPag();
 
     ReportForm m_form;
     bool m_loaded = false;
+    // Placed before the window manager had framed the window: placed again,
+    // its frame counted, once the manager has.
+    bool m_framePending = false;
     QWidget *m_picFondo;
     QLabel *m_page;
     QScrollBar *m_vsbPic;

@@ -16,6 +16,9 @@ qv_packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
   libx11-dev libssl-dev fonts-liberation xvfb x11-utils xauth qt6-translations-l10n
   poppler-utils
+  # A window manager for the tests of windows as the user sees them: framed,
+  # with a taskbar that takes its part of the screen.
+  icewm
 )
 
 qv_install() {

@@ -471,8 +471,15 @@ void Frm935::tabVisibilityChanged(TabControl control, int index, bool visible)
         return;
     // Hiding the tab shown moves the tab control to another one: that is
     // the rules' doing, never a tab the user chose.
+    // The rules decide again on every change of what they follow (each key
+    // typed in box 108), so the same answer comes many times. Only a change
+    // reaches the tab bar: Qt's bar takes a repeated answer as "nothing
+    // left to lay out" and drops the layout a change made while its page
+    // was not on screen still owed, so that a tab shown then had no room
+    // and no arrows led to it.
     ++m_codeTabChange;
-    tabs->setTabVisible(index, visible);
+    if (tabs->isTabVisible(index) != visible)
+        tabs->setTabVisible(index, visible);
     --m_codeTabChange;
     if (tabs->currentIndex() != m_form.state().currentTab(control))
         m_form.state().tab[size_t(control)] = tabs->currentIndex();

@@ -75,3 +75,14 @@ PreviewRules::Size PreviewRules::openingSize(int roomWidth, int roomHeight, int 
     return {std::max(DesignSize.width, std::min(wantWidth, roomWidth)),
             std::max(DesignSize.height, std::min(wantHeight, roomHeight))};
 }
+
+PreviewRules::Corner PreviewRules::openingCorner(int areaLeft, int areaTop)
+{
+    return {std::max(OpeningCorner.left, areaLeft), std::max(OpeningCorner.top, areaTop)};
+}
+
+PreviewRules::Size PreviewRules::openingRoom(Corner corner, int areaRight, int areaBottom,
+                                             int decorationWidth, int decorationHeight)
+{
+    return {areaRight - corner.left - decorationWidth, areaBottom - corner.top - decorationHeight};
+}

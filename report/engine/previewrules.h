@@ -56,4 +56,21 @@ inline constexpr Size DesignSize{9510, 6345};
 Size openingSize(int roomWidth, int roomHeight, int frameWidth, int frameHeight, int toolbarHeight,
                  int hsbHeight, int vsbWidth);
 
+// Where the window opens: its outer corner, the frame's (title bar
+// included), at 0, 100 of the screen; lower or further right where the
+// screen's free area (the screen less its panels) begins past that point,
+// so that no panel covers the title bar.
+struct Corner
+{
+    int left, top;
+};
+inline constexpr Corner OpeningCorner{0, 100};
+Corner openingCorner(int areaLeft, int areaTop);
+// The room openingSize() takes for the client area: the free area right of
+// and below the corner (`areaRight` and `areaBottom` are where the area
+// ends, past its last pixel), less the window's decoration, its borders
+// and title bar as the window manager drew them.
+Size openingRoom(Corner corner, int areaRight, int areaBottom, int decorationWidth,
+                 int decorationHeight);
+
 } // namespace PreviewRules

@@ -1,9 +1,11 @@
 // The declaration form on the screen it opens on: on one too small for it
 // (1024 x 768, or 1366 x 700 once a panel and a frame take their part) it
 // takes the screen's free area, its pages scroll, its buttons and help
-// lines stay on the screen, and a box that takes the focus stands wholly in
-// view; on one that holds it (1920 x 1080) it is as it always was. The test
-// runs once per screen size (QV_TEST_SCREEN).
+// lines stay on the screen, a box that takes the focus stands wholly in
+// view and every tab the answers show is reached with the mouse, through
+// its bar's arrows where the tabs do not all fit; on one that holds it
+// (1920 x 1080) it is as it always was. The test runs once per screen size
+// (QV_TEST_SCREEN).
 #include "assistantdialogs.h"
 #include "boxedit.h"
 #include "dialogfactory.h"
@@ -91,22 +93,25 @@ QString describe(const QWidget *w)
         .arg(QStringLiteral("%1x%2").arg(available(w).width()).arg(available(w).height()));
 }
 
-// A point of `w` that the user can reach with the mouse: where the window
-// shows `w` itself (nothing else drawn over it), inside the screen's free
-// area; its centre where it can. None when there is none.
+// Whether the user can reach the point `p` of `w` with the mouse: the
+// window shows `w` itself there (nothing else drawn over it), inside the
+// screen's free area.
+bool reachableAt(QWidget *w, const QPoint &p)
+{
+    return w->visibleRegion().contains(p) && available(w).contains(w->mapToGlobal(p)) &&
+           w->window()->childAt(w->mapTo(w->window(), p)) == w;
+}
+
+// A point of `w` that the user can reach with the mouse; its centre where
+// it can. None when there is none.
 std::optional<QPoint> reachablePoint(QWidget *w)
 {
-    const QRect screen = available(w);
-    const auto reachable = [w, &screen](const QPoint &p) {
-        return w->visibleRegion().contains(p) && screen.contains(w->mapToGlobal(p)) &&
-               w->window()->childAt(w->mapTo(w->window(), p)) == w;
-    };
-    if (reachable(w->rect().center()))
+    if (reachableAt(w, w->rect().center()))
         return w->rect().center();
     for (const QRect &r : w->visibleRegion()) {
         for (int y = r.top(); y <= r.bottom(); y += 2) {
             for (int x = r.left(); x <= r.right(); x += 2) {
-                if (reachable(QPoint(x, y)))
+                if (reachableAt(w, QPoint(x, y)))
                     return QPoint(x, y);
             }
         }
@@ -120,6 +125,105 @@ void click(QWidget *w, const QPoint &p)
 {
     QWidget *window = w->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(window, p));
+}
+
+// The arrow of a tab bar that scrolls its tabs towards `direction`
+// (Qt::LeftArrow or Qt::RightArrow).
+QToolButton *scrollArrow(const QTabBar *bar, Qt::ArrowType direction)
+{
+    const QList<QToolButton *> arrows =
+        bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly);
+    for (QToolButton *arrow : arrows) {
+        if (arrow->arrowType() == direction)
+            return arrow;
+    }
+    return nullptr;
+}
+
+// Where the tabs of a bar stop: at its arrows while they show.
+int tabsEnd(const QTabBar *bar)
+{
+    int end = bar->width();
+    for (Qt::ArrowType direction : {Qt::LeftArrow, Qt::RightArrow}) {
+        if (QToolButton *arrow = scrollArrow(bar, direction); arrow && arrow->isVisible())
+            end = std::min(end, arrow->x());
+    }
+    return end;
+}
+
+QString tabName(const QTabWidget *tabs, int index)
+{
+    return QStringLiteral("%1 tab %2 \"%3\"")
+        .arg(tabs->objectName())
+        .arg(index)
+        .arg(tabs->tabText(index));
+}
+
+// Brings a tab forward as the user does: clicks on the bar's arrows until
+// the whole tab shows, then a click on the tab. What went wrong, or
+// nothing when the tab became the current one.
+QString clickTab(QTabWidget *tabs, int index)
+{
+    QTabBar *bar = tabs->tabBar();
+    const QString name = tabName(tabs, index);
+    for (int clicks = 0; clicks <= bar->count(); ++clicks) {
+        const QRect rect = bar->tabRect(index);
+        if (rect.isEmpty())
+            return name + QStringLiteral(" has no room on its bar");
+        if (rect.left() >= 0 && rect.right() < tabsEnd(bar)) {
+            if (!reachableAt(bar, rect.center()))
+                return name + QStringLiteral(" shows where no click reaches it");
+            click(bar, rect.center());
+            QCoreApplication::processEvents();
+            if (tabs->currentIndex() != index)
+                return name + QStringLiteral(" was clicked and is not the current tab");
+            return {};
+        }
+        QToolButton *arrow = scrollArrow(bar, rect.left() < 0 ? Qt::LeftArrow : Qt::RightArrow);
+        if (!arrow || !arrow->isVisible() || !arrow->isEnabled())
+            return name + QStringLiteral(" lies past the bar's end (%1 of %2) with no arrow")
+                              .arg(rect.right())
+                              .arg(tabsEnd(bar));
+        const std::optional<QPoint> at = reachablePoint(arrow);
+        if (!at)
+            return name + QStringLiteral(": no click reaches the bar's arrow");
+        click(arrow, *at);
+        QCoreApplication::processEvents();
+    }
+    return name + QStringLiteral(": the arrows never brought it whole into view");
+}
+
+// What is wrong with the way a bar shows its tabs: a tab shown without
+// room, a gap where a hidden tab stood, tabs past the bar's end without
+// arrows, arrows where every tab fits. Nothing when it is right.
+QString tabBarFault(const QTabWidget *tabs)
+{
+    const QTabBar *bar = tabs->tabBar();
+    int extent = 0;
+    int previousRight = -1;
+    for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabVisible(i))
+            continue;
+        const QRect rect = bar->tabRect(i);
+        if (rect.isEmpty())
+            return tabName(tabs, i) + QStringLiteral(" is shown and has no room");
+        if (previousRight >= 0 && rect.left() != previousRight + 1)
+            return tabName(tabs, i) +
+                   QStringLiteral(" starts at %1, not beside the tab before it").arg(rect.left());
+        previousRight = rect.right();
+        extent += rect.width();
+    }
+    QToolButton *right = scrollArrow(bar, Qt::RightArrow);
+    const bool arrows = right && right->isVisible();
+    if (!arrows && extent > bar->width())
+        return tabs->objectName() + QStringLiteral(": tabs %1 wide on a bar %2 wide, no arrows")
+                                        .arg(extent)
+                                        .arg(bar->width());
+    if (arrows && extent <= bar->width())
+        return tabs->objectName() + QStringLiteral(": arrows, and the tabs (%1) fit the bar (%2)")
+                                        .arg(extent)
+                                        .arg(bar->width());
+    return {};
 }
 
 // The stored declaration of the demo data on screen, opened over a main
@@ -228,6 +332,9 @@ class TestFormOnScreen : public QObject
     void clickedAndTabbedBoxesComeIntoView();
     void annexDialogsStandOnTheScreen_data();
     void annexDialogsStandOnTheScreen();
+    void lossTabShownFromTheTaxPageTakesTheUsersClicks();
+    void tabsChangedOffScreenTakeTheUsersClicks_data();
+    void tabsChangedOffScreenTakeTheUsersClicks();
 };
 
 void TestFormOnScreen::sizeWithinTheScreen_data()
@@ -434,6 +541,101 @@ void TestFormOnScreen::annexDialogsStandOnTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(d.get()));
     QVERIFY2(available(d.get()).contains(d->frameGeometry()), qPrintable(describe(d.get())));
     d->hide();
+}
+
+void TestFormOnScreen::lossTabShownFromTheTaxPageTakesTheUsersClicks()
+{
+    // The complementary information is looked at first, its sub-tabs laid
+    // out without the prior-year losses; 5,000 typed in box 108 on the tax
+    // page shows them. Back there, the user reaches the new sub-tab with
+    // the mouse.
+    OnScreen f;
+    QVERIFY(f.active());
+    QTabWidget *outer = f.form.tabControl(TabControl::SSTab1);
+    QTabWidget *complementary = f.form.tabControl(TabControl::SSTab4);
+    QString fault = clickTab(outer, 5);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(!complementary->isTabVisible(2));
+    fault = clickTab(outer, 2);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const QList<BoxEdit *> boxes = f.form.findChildren<BoxEdit *>();
+    const auto box108 = std::find_if(boxes.cbegin(), boxes.cend(),
+                                     [](const BoxEdit *box) { return box->box() == 108; });
+    QVERIFY(box108 != boxes.cend());
+    (*box108)->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    QVERIFY((*box108)->hasFocus());
+    QTest::keyClicks(*box108, QStringLiteral("5000"));
+    QTest::keyClick(*box108, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QVERIFY(complementary->isTabVisible(2));
+
+    fault = clickTab(outer, 5);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    fault = tabBarFault(complementary);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    fault = clickTab(complementary, 2);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(f.form.annexPage(2)->isVisible());
+}
+
+void TestFormOnScreen::tabsChangedOffScreenTakeTheUsersClicks_data()
+{
+    // The sub-tab the answers show or hide, the outer page that holds its
+    // tab control and another outer page, on screen while the rules change it.
+    QTest::addColumn<int>("control");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<int>("holder");
+    QTest::addColumn<int>("elsewhere");
+    QTest::addRow("Amazonía shown") << int(TabControl::SSTab2) << 2 << true << 0 << 4;
+    QTest::addRow("Amazonía hidden") << int(TabControl::SSTab2) << 2 << false << 0 << 4;
+    QTest::addRow("prior-year losses shown") << int(TabControl::SSTab4) << 2 << true << 5 << 2;
+    QTest::addRow("prior-year losses hidden") << int(TabControl::SSTab4) << 2 << false << 5 << 2;
+}
+
+void TestFormOnScreen::tabsChangedOffScreenTakeTheUsersClicks()
+{
+    QFETCH(int, control);
+    QFETCH(int, index);
+    QFETCH(bool, visible);
+    QFETCH(int, holder);
+    QFETCH(int, elsewhere);
+    OnScreen f;
+    QVERIFY(f.active());
+    BoxModel &rules = f.form.rules().model();
+    QTabWidget *outer = f.form.tabControl(TabControl::SSTab1);
+    QTabWidget *tabs = f.form.tabControl(TabControl(control));
+    // Laid out on screen with the tab as it will not be, then left.
+    QString fault = clickTab(outer, holder);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    rules.setTabVisible(TabControl(control), index, !visible);
+    QCoreApplication::processEvents();
+    fault = clickTab(outer, elsewhere);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // The rules decide again on every change of what they follow (each key
+    // typed in a box): the same answer comes more than once.
+    for (int times = 0; times < 3; ++times) {
+        rules.setTabVisible(TabControl(control), index, visible);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(tabs->isTabVisible(index), visible);
+
+    fault = clickTab(outer, holder);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    fault = tabBarFault(tabs);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // Every tab the bar shows is reached with the mouse, from the last one
+    // back.
+    int clicked = 0;
+    for (int i = tabs->count() - 1; i >= 0; --i) {
+        if (!tabs->isTabVisible(i))
+            continue;
+        fault = clickTab(tabs, i);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        ++clicked;
+    }
+    QCOMPARE(clicked, tabs->count() - (visible ? 0 : 1));
 }
 
 QTEST_MAIN(TestFormOnScreen)

@@ -16,6 +16,8 @@ class tst_PreviewRules : public QObject
     void toolbar();
     void openingSize_data();
     void openingSize();
+    void openingPlace_data();
+    void openingPlace();
 };
 
 void tst_PreviewRules::pageTotal_data()
@@ -131,6 +133,52 @@ void tst_PreviewRules::openingSize()
         QCOMPARE(PreviewRules::pCuadre(15900, l.vsbHeight, l.fondoWidth, 11175).pageLeft, 300);
         QCOMPARE(PreviewRules::pCuadre(15900, l.vsbHeight, l.fondoWidth, 11175).hsbMaximum, 0);
     }
+}
+
+void tst_PreviewRules::openingPlace_data()
+{
+    // The screen's free area (its left and top, and where it ends right and
+    // below, past its last pixel) and the window's decoration, in twips;
+    // where the frame's corner stands and the room left for the client area.
+    QTest::addColumn<int>("areaLeft");
+    QTest::addColumn<int>("areaTop");
+    QTest::addColumn<int>("areaRight");
+    QTest::addColumn<int>("areaBottom");
+    QTest::addColumn<QSize>("decoration");
+    QTest::addColumn<QPoint>("corner");
+    QTest::addColumn<QSize>("room");
+
+    // 1024 x 768 less a taskbar of 26 pixels at the bottom; a frame of
+    // 5-pixel borders and a 24-pixel title bar (10 x 29 pixels).
+    QTest::addRow("framed, taskbar at the bottom")
+        << 0 << 0 << 15360 << 11130 << QSize(150, 435) << QPoint(0, 100) << QSize(15210, 10595);
+    QTest::addRow("not framed yet")
+        << 0 << 0 << 15360 << 11130 << QSize(0, 0) << QPoint(0, 100) << QSize(15360, 11030);
+    QTest::addRow("a panel along the top")
+        << 0 << 405 << 15360 << 11520 << QSize(150, 435) << QPoint(0, 405) << QSize(15210, 10680);
+    QTest::addRow("a panel along the left")
+        << 720 << 0 << 15360 << 11520 << QSize(150, 435) << QPoint(720, 100) << QSize(14490, 10985);
+}
+
+void tst_PreviewRules::openingPlace()
+{
+    QFETCH(int, areaLeft);
+    QFETCH(int, areaTop);
+    QFETCH(int, areaRight);
+    QFETCH(int, areaBottom);
+    QFETCH(QSize, decoration);
+    QFETCH(QPoint, corner);
+    QFETCH(QSize, room);
+    const PreviewRules::Corner c = PreviewRules::openingCorner(areaLeft, areaTop);
+    QCOMPARE(QPoint(c.left, c.top), corner);
+    const PreviewRules::Size r = PreviewRules::openingRoom(c, areaRight, areaBottom,
+                                                           decoration.width(), decoration.height());
+    QCOMPARE(QSize(r.width, r.height), room);
+    // The window opened there, frame included, stays within the free area.
+    const PreviewRules::Size size =
+        PreviewRules::openingSize(r.width, r.height, 90, 400, 360, 255, 235);
+    QVERIFY(c.left + size.width + decoration.width() <= areaRight);
+    QVERIFY(c.top + size.height + decoration.height() <= areaBottom);
 }
 
 QTEST_GUILESS_MAIN(tst_PreviewRules)
