@@ -3,6 +3,7 @@
 #include "frmvprevia.h"
 #include "golden.h"
 #include "modobjetos.h"
+#include "previewlaunch.h"
 #include "previewrules.h"
 #include "recordingbuilders.h"
 #include "referencepictures.h"
@@ -58,19 +59,6 @@ class tst_frmVPrevia : public QObject
 };
 
 namespace {
-
-// The launcher's properties for the saved declaration of 20451872363.
-void setUp(QDialog &d, int iOpcion, bool bAnexo)
-{
-    d.setProperty("iOpcion", iOpcion);
-    d.setProperty("bAnexo", bAnexo);
-    d.setProperty("sRuc", QStringLiteral("20451872363"));
-    d.setProperty("sRaSoc", QStringLiteral("CONSTRUCTORA LOS ANDES S.A.C."));
-    d.setProperty("sPeriodo", QStringLiteral("2001"));
-    d.setProperty("sFormulario", QStringLiteral("0935"));
-    d.setProperty("bHistorico", false);
-    d.setProperty("sCodReporte", bAnexo ? QStringLiteral("TQD003") : QStringLiteral("TQD001"));
-}
 
 void printToPdf(frmVPrevia &w, const Session &s)
 {
@@ -181,7 +169,7 @@ std::unique_ptr<frmVPrevia> shownPreview(Session &s, QStringList *commands = nul
     if (commands)
         w->form().setCommandTap([commands](const QString &line) { *commands << line; });
     printToPdf(*w, s);
-    setUp(*w, 1, true);
+    setUpSavedDeclaration(*w, 1, true);
     w->show();
     return w;
 }
@@ -209,7 +197,7 @@ void tst_frmVPrevia::loadShowsPageOne()
     TestWorkspace ws;
     RecordingBuilders recorder;
     frmVPrevia w(ws.session(), recorder.builders());
-    setUp(w, 1, false);
+    setUpSavedDeclaration(w, 1, false);
     w.show();
     QCOMPARE(w.windowTitle(), QStringLiteral("Vista Preliminar del Impuesto a la Renta"));
     QCOMPARE(recorder.calls.size(), 5);
@@ -239,7 +227,7 @@ void tst_frmVPrevia::toolbarTurnsThePages()
     TestWorkspace ws;
     RecordingBuilders recorder;
     frmVPrevia w(ws.session(), recorder.builders());
-    setUp(w, 1, true);
+    setUpSavedDeclaration(w, 1, true);
     w.show();
     // At the design size a shown page stands at the top left corner.
     w.resize(Twips::toPixels(9510), Twips::toPixels(6345));
@@ -282,7 +270,7 @@ void tst_frmVPrevia::printFromTheWindow()
     RecordingBuilders recorder;
     frmVPrevia w(ws.session(), recorder.builders());
     printToPdf(w, ws.session());
-    setUp(w, 1, false);
+    setUpSavedDeclaration(w, 1, false);
     w.show();
     QTest::mouseClick(w.toolbarButton(3), Qt::LeftButton);
     QTest::mouseClick(w.toolbarButton(4), Qt::LeftButton);
@@ -309,7 +297,7 @@ void tst_frmVPrevia::printAtOnceShowsNoWindow()
     RecordingBuilders recorder;
     frmVPrevia w(ws.session(), recorder.builders());
     printToPdf(w, ws.session());
-    setUp(w, 2, true);
+    setUpSavedDeclaration(w, 2, true);
     QVERIFY(QMetaObject::invokeMethod(&w, "pImprimir"));
     QVERIFY(!w.isVisible());
     QCOMPARE(recorder.calls.size(), 8);
@@ -350,7 +338,7 @@ void tst_frmVPrevia::tableOfBuildersWritesTheSpoolFile()
     TestWorkspace ws;
     frmVPrevia w(ws.session(), declarationBuilders());
     printToPdf(w, ws.session());
-    setUp(w, 1, true);
+    setUpSavedDeclaration(w, 1, true);
     w.show();
     // At the design size a shown page stands at the top left corner.
     w.resize(Twips::toPixels(9510), Twips::toPixels(6345));
@@ -385,7 +373,7 @@ void tst_frmVPrevia::widerWindowCentresThePage()
 {
     TestWorkspace ws;
     frmVPrevia w(ws.session(), declarationBuilders());
-    setUp(w, 1, false);
+    setUpSavedDeclaration(w, 1, false);
     w.show();
     w.resize(1000, 700);
     QCOMPARE(w.hsbPrevia()->maximum(), 0);
@@ -402,7 +390,7 @@ void tst_frmVPrevia::opensShowingTheWholePageWidth()
 {
     TestWorkspace ws;
     frmVPrevia w(ws.session(), declarationBuilders());
-    setUp(w, 1, false);
+    setUpSavedDeclaration(w, 1, false);
     w.show();
     const QRect room = w.screen()->availableGeometry();
     QCOMPARE(w.pos(), QPoint(0, Twips::toPixels(100)));
@@ -435,7 +423,7 @@ void tst_frmVPrevia::pagesShowWhatTheRunDrew()
     frmVPrevia w(ws.session(), declarationBuilders());
     QStringList commands;
     w.form().setCommandTap([&commands](const QString &line) { commands << line; });
-    setUp(w, 1, true);
+    setUpSavedDeclaration(w, 1, true);
     w.show();
     const ReferencePictures reference(commands);
     QCOMPARE(reference.count(), 9);
@@ -470,7 +458,7 @@ void tst_frmVPrevia::bigReportKeepsFewPagesPainted()
     frmVPrevia w(ws.session(), declarationBuilders());
     QStringList commands;
     w.form().setCommandTap([&commands](const QString &line) { commands << line; });
-    setUp(w, 1, true);
+    setUpSavedDeclaration(w, 1, true);
     w.show();
     QVERIFY(ws.messages.shown.isEmpty());
     const ReferencePictures reference(commands);
@@ -510,7 +498,7 @@ void tst_frmVPrevia::printAfterPagingIsUnchanged()
     {
         frmVPrevia w(ws.session(), declarationBuilders());
         printToPdf(w, ws.session());
-        setUp(w, 1, true);
+        setUpSavedDeclaration(w, 1, true);
         w.show();
         for (int i = 0; i < 8; ++i)
             QTest::keyClick(&w, Qt::Key_PageDown);
@@ -520,7 +508,7 @@ void tst_frmVPrevia::printAfterPagingIsUnchanged()
     {
         frmVPrevia w(ws.session(), declarationBuilders());
         printToPdf(w, ws.session());
-        setUp(w, 2, true);
+        setUpSavedDeclaration(w, 2, true);
         QVERIFY(QMetaObject::invokeMethod(&w, "pImprimir"));
     }
     QCOMPARE(spoolFiles(ws.session()),
@@ -858,7 +846,7 @@ void tst_frmVPrevia::previewShowsEveryPageThatPrints()
     {
         frmVPrevia print(s, declarationBuilders());
         printToPdf(print, s);
-        setUp(print, 2, true);
+        setUpSavedDeclaration(print, 2, true);
         QVERIFY(QMetaObject::invokeMethod(&print, "pImprimir"));
     }
     QCOMPARE(ws.messages.shown.size(), 1);

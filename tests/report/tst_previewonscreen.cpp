@@ -7,6 +7,7 @@
 // from Qt. The test runs once per screen size (QV_TEST_SCREEN).
 #include "declarationbuilders.h"
 #include "frmvprevia.h"
+#include "previewlaunch.h"
 #include "testworkspace.h"
 #include "windowhelpers.h"
 
@@ -109,19 +110,6 @@ QString describe(const QRect &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// The launcher's properties for the saved declaration of 20451872363.
-void setUp(QDialog &d)
-{
-    d.setProperty("iOpcion", 1);
-    d.setProperty("bAnexo", false);
-    d.setProperty("sRuc", QStringLiteral("20451872363"));
-    d.setProperty("sRaSoc", QStringLiteral("CONSTRUCTORA LOS ANDES S.A.C."));
-    d.setProperty("sPeriodo", QStringLiteral("2001"));
-    d.setProperty("sFormulario", QStringLiteral("0935"));
-    d.setProperty("bHistorico", false);
-    d.setProperty("sCodReporte", QStringLiteral("TQD001"));
-}
-
 } // namespace
 
 class TestPreviewOnScreen : public QObject
@@ -159,7 +147,7 @@ void TestPreviewOnScreen::frameStandsWithinTheFreeArea()
 {
     TestWorkspace ws;
     frmVPrevia w(ws.session(), declarationBuilders());
-    setUp(w);
+    setUpSavedDeclaration(w, 1, false);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     XServer x;
