@@ -91,6 +91,17 @@ struct Program
     }
 };
 
+// The hidden files in RPT/ and TMP/: files written aside and left there.
+QStringList hiddenFiles(const Program &p)
+{
+    QStringList found;
+    for (const QString &folder : {p.f.rpt(), p.f.tmp()})
+        found += QDir(folder)
+                     .entryList(QDir::Files | QDir::Hidden | QDir::System)
+                     .filter(QRegularExpression(QStringLiteral("^\\.")));
+    return found;
+}
+
 const QString Demo = QStringLiteral("0620451872363    0935200100100012345");
 const QString Base = QStringLiteral("0935200100100012345");
 
@@ -643,11 +654,7 @@ void TestSummaryProcess::filesOnADiskThatFills()
     QCOMPARE(SummaryFixture::read(p.f.rpt() + Base + ".PRN"), summary);
     QCOMPARE(SummaryFixture::read(p.f.tmp() + Base + ".TXT"),
              SummaryFixture::read(p.f.rpt() + Base + ".txt"));
-    for (const QString &folder : {p.f.rpt(), p.f.tmp()}) {
-        const QStringList hidden =
-            QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\."));
-        QCOMPARE(hidden, QStringList());
-    }
+    QCOMPARE(hiddenFiles(p), QStringList());
 }
 
 // A run killed as it puts a file written aside in place leaves that hidden
@@ -665,26 +672,18 @@ void TestSummaryProcess::runKilledAtARenameLeavesNoHiddenFile()
 {
     QFETCH(QString, file);
     Program p;
-    const auto hidden = [&] {
-        QStringList found;
-        for (const QString &folder : {p.f.rpt(), p.f.tmp()})
-            found += QDir(folder)
-                         .entryList(QDir::Files | QDir::Hidden | QDir::System)
-                         .filter(QRegularExpression(QStringLiteral("^\\.")));
-        return found;
-    };
     p.added.insert("LD_PRELOAD", QStringLiteral(QV_FAILING_RENAME));
     p.added.insert("QV_FAIL_RENAME_TO", u'/' + QFileInfo(file).fileName());
     p.added.insert("QV_KILL_AT_RENAME", "1");
     QCOMPARE(p.run({Demo}), -1);
-    QCOMPARE(hidden().size(), 1);
-    QVERIFY(hidden().first().startsWith('.' + QFileInfo(file).fileName() + '.'));
+    QCOMPARE(hiddenFiles(p).size(), 1);
+    QVERIFY(hiddenFiles(p).first().startsWith('.' + QFileInfo(file).fileName() + '.'));
 
     p.added.clear();
     QByteArray err;
     QCOMPARE(p.run({Demo}, &err), 0);
     QCOMPARE(err, QByteArray());
-    QCOMPARE(hidden(), QStringList());
+    QCOMPARE(hiddenFiles(p), QStringList());
     QCOMPARE(SummaryFixture::read(p.f.tmp() + Base + ".TXT"),
              SummaryFixture::read(p.f.rpt() + Base + ".txt"));
 }
