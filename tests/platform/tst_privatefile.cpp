@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cerrno>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +36,8 @@ class TestPrivateFile : public QObject
     void openInPlaceOfALinkMakesAFileOfItsOwn();
     void replaceRemovesOnlyWhatKilledWritersLeft();
     void hiddenNameTooLongSaysSo();
+    void replaceWritableKeepsTheOwner_data();
+    void replaceWritableKeepsTheOwner();
 };
 
 namespace {
@@ -343,6 +346,60 @@ void TestPrivateFile::hiddenNameTooLongSaysSo()
     QCOMPARE(error, QStringLiteral("Nombre de archivo demasiado largo"));
     QCOMPARE(number, ENAMETOOLONG);
     QCOMPARE(read(path), QByteArray("antes"));
+}
+
+// A file whose protection is honoured (the settings and workgroup files)
+// is replaced only by a file of its owner's, in its group: root gives the
+// new file to them; a user whom the mode lets write another user's file
+// cannot, so nothing is replaced and the file keeps its bytes, inode,
+// owner and mode. The user's part runs as nobody in a child.
+void TestPrivateFile::replaceWritableKeepsTheOwner_data()
+{
+    QTest::addColumn<bool>("asNobody");
+    QTest::addColumn<uid_t>("owner");
+    QTest::addColumn<int>("mode");
+    QTest::addRow("root, another user's file") << false << uid_t(65534) << 0640;
+    QTest::addRow("a user, another user's file everyone may write") << true << uid_t(0) << 0666;
+}
+
+void TestPrivateFile::replaceWritableKeepsTheOwner()
+{
+    QFETCH(bool, asNobody);
+    QFETCH(uid_t, owner);
+    QFETCH(int, mode);
+    if (::geteuid() != 0)
+        QSKIP("another user's file needs root to make");
+    constexpr uid_t Nobody = 65534;
+    QTemporaryDir dir;
+    QVERIFY(setFileMode(dir.path(), 0755));
+    const QString folder = dir.filePath("zel");
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(::chown(QFile::encodeName(folder).constData(), Nobody, Nobody), 0);
+    const QString path = folder + "/QV000.INI";
+    QVERIFY(makeFile(path, mode, "antes\r\n"));
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+    const QString before = fileState(path);
+
+    QVERIFY(passesInChild([&] {
+        if (asNobody &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            return false;
+        QString error;
+        const bool replaced = PrivateFile::replaceWritable(path, "después\r\n", &error);
+        return asNobody ? !replaced && error == QStringLiteral("Operación no permitida") : replaced;
+    }));
+    if (asNobody) {
+        QCOMPARE(fileState(path), before);
+    } else {
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_uid, owner);
+        QCOMPARE(st.st_gid, gid_t(owner));
+        QCOMPARE(fileMode(path), mode);
+        QCOMPARE(read(path), QByteArray("después\r\n"));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"QV000.INI"});
 }
 
 QTEST_GUILESS_MAIN(TestPrivateFile)
