@@ -345,7 +345,7 @@ void tst_ReportPrinter::unwritablePdfIsNamed()
     if (onDisk && !disk.isMounted())
         QSKIP("needs a tmpfs mount (run as root)");
     const QString folder = onDisk ? disk.path() : dir.path();
-    // 255 bytes: the longest name a PDF can have, too long for ".NAME.XXXXXX".
+    // 255 bytes: the longest name a PDF can have, too long for its hidden name.
     const QString name = cause == u"long" ? QString(251, u'R') + QStringLiteral(".pdf")
                                           : QStringLiteral("00000012.pdf");
     const QString pdf = QDir(folder).filePath(name);
