@@ -305,10 +305,12 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
 
     // The whole file, written and synced beside the old one, takes its
     // place in one step: a write that cannot be made (a full disk) leaves
-    // the old file byte for byte, never an empty or partial one.
+    // the old file byte for byte, never an empty or partial one. A file
+    // the user may not write is not replaced (its owner protected it), and
+    // a replaced file keeps its owner.
     const QString target = linkTarget(m_path);
     QDir().mkpath(QFileInfo(target).absolutePath());
-    if (!PrivateFile::replace(target, result))
+    if (!PrivateFile::replaceWritable(target, result))
         return false;
     m_state->content = std::move(written);
     return true;

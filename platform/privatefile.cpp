@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -25,6 +26,17 @@ constexpr int LinkAttempts = 5;
 // The letters or digits that end the name of a file written aside, as
 // mkstemp() makes them.
 constexpr int AsideLetters = 6;
+
+// What every file written aside carries between the name it is written for
+// and its letters: ".NAME.~qv935aside~XXXXXX". No file a person names by
+// hand carries it by chance, so a file without it is never taken for one
+// that a killed writer left, and never removed.
+constexpr char AsideMark[] = ".~qv935aside~";
+constexpr qsizetype AsideMarkSize = sizeof AsideMark - 1;
+
+// How many hidden names a writer tries before it gives up: each further
+// one, another writer took the name first or a cleanup took the file.
+constexpr int NameAttempts = 100;
 
 bool fail(QString *error, const QString &text, int *errnum = nullptr, int number = 0)
 {
@@ -108,14 +120,16 @@ int openWritten(const QByteArray &name, int flags)
     }
 }
 
-// Whether `entry` is a hidden file that an AsideFile of the name whose
-// hidden prefix (".NAME.") is `prefix` made: the prefix and mkstemp's six
-// letters or digits.
-bool isAsideOf(const QByteArray &entry, const QByteArray &prefix)
+// Whether `entry` is a hidden file that an AsideFile made, for whatever
+// name: a dot, the name, the mark and mkstemp's six letters or digits.
+bool isAside(const QByteArray &entry)
 {
-    if (entry.size() != prefix.size() + AsideLetters || !entry.startsWith(prefix))
+    const qsizetype letters = entry.size() - AsideLetters;
+    const qsizetype mark = letters - AsideMarkSize;
+    if (mark < 2 || !entry.startsWith('.') ||
+        std::memcmp(entry.constData() + mark, AsideMark, AsideMarkSize) != 0)
         return false;
-    for (qsizetype i = prefix.size(); i < entry.size(); ++i) {
+    for (qsizetype i = letters; i < entry.size(); ++i) {
         const char c = entry.at(i);
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
             return false;
@@ -123,18 +137,20 @@ bool isAsideOf(const QByteArray &entry, const QByteArray &prefix)
     return true;
 }
 
-// Removes the hidden files that writers of the name killed before their
-// rename left in `folder`: only regular files of this user that no living
+// Removes the hidden files that writers killed before their rename left in
+// `folder`, whatever name they were written for: a name written once (a
+// PDF's carries its spool number) is never written again to clear them.
+// Only files with the mark, regular files of this user that no living
 // writer holds locked, and only while the name still stands for the file
 // that was looked at. Nothing else in the folder is opened or touched.
-void removeLeftAside(const QByteArray &folder, const QByteArray &prefix)
+void removeLeftAside(const QByteArray &folder)
 {
     DIR *dir = ::opendir(folder.constData());
     if (!dir)
         return;
     const int dfd = ::dirfd(dir);
     while (const dirent *e = ::readdir(dir)) {
-        if (!isAsideOf(QByteArray(e->d_name), prefix))
+        if (!isAside(QByteArray(e->d_name)))
             continue;
         struct stat named;
         if (::fstatat(dfd, e->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
@@ -149,9 +165,93 @@ void removeLeftAside(const QByteArray &folder, const QByteArray &prefix)
             ::fstatat(dfd, e->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             held.st_dev == named.st_dev && held.st_ino == named.st_ino)
             ::unlinkat(dfd, e->d_name, 0);
-        ::close(fd);
+        ::close(fd); // the lock goes only once the file has
     }
     ::closedir(dir);
+}
+
+// Locks a hidden file just made under `name` and tells whether it is still
+// ours: in the instant between its making and its lock, another writer's
+// cleanup may have taken it for a leftover and removed it. Waits for such a
+// cleanup, which holds the lock only while it removes the file. A file
+// system without such locks keeps the file as it is.
+bool lockMade(int fd, const QByteArray &name)
+{
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR)
+            return true;
+    }
+    struct stat held, named;
+    return ::fstat(fd, &held) == 0 && ::lstat(name.constData(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+// Makes a new owner-only file under a hidden name `prefix` + letters and
+// locks it; its descriptor, and its name in *made; -1 with errno.
+int makeHidden(const QByteArray &prefix, QByteArray *made)
+{
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+        QByteArray name = prefix + QByteArray(AsideLetters, 'X');
+        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        if (lockMade(fd, name)) {
+            *made = name;
+            return fd;
+        }
+        ::close(fd); // removed meanwhile: another name
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Copies all that `from` holds into `to`, from the start; false with
+// errno.
+bool copyAll(int from, int to)
+{
+    char buffer[65536];
+    for (off_t offset = 0;;) {
+        const ssize_t got = ::pread(from, buffer, sizeof buffer, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        int number = 0;
+        if (!PrivateFile::writeAll(to, QByteArray::fromRawData(buffer, got), &number)) {
+            errno = number;
+            return false;
+        }
+        offset += got;
+    }
+}
+
+// For a file whose protection is honoured: whether the user may write the
+// regular file at `name`, as the system would let it be written in place.
+bool mayWrite(const QByteArray &name, QString *error, int *errnum)
+{
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+        return failWith(error, errnum, errno);
+    return true;
+}
+
+// Gives the new file `fd` the owner and group of the file `old` it
+// replaces: a file of another user stays that user's (only root may give
+// it so), and a group the mode lets in stays the file's group. False with
+// errno when the system refuses.
+bool keepOwner(int fd, const struct stat &old)
+{
+    struct stat mine;
+    if (::fstat(fd, &mine) != 0)
+        return false;
+    uid_t owner = uid_t(-1);
+    gid_t group = gid_t(-1);
+    if (old.st_uid != mine.st_uid) {
+        owner = old.st_uid;
+        group = old.st_gid;
+    } else if ((old.st_mode & S_IRWXG) && old.st_gid != mine.st_gid) {
+        group = old.st_gid;
+    }
+    return (owner == uid_t(-1) && group == gid_t(-1)) || ::fchown(fd, owner, group) == 0;
 }
 
 } // namespace
@@ -243,13 +343,39 @@ bool PrivateFile::replace(const QString &path, const QByteArray &bytes, QString 
     return file.commit(error, errnum);
 }
 
+bool PrivateFile::replaceWritable(const QString &path, const QByteArray &bytes, QString *error,
+                                  int *errnum)
+{
+    AsideFile file(path, AsideFile::Existing::Honoured);
+    if (!file.open(error, errnum))
+        return false;
+    file.write(bytes);
+    return file.commit(error, errnum);
+}
+
 // AsideFile ------------------------------------------------------------------
 
-AsideFile::AsideFile(QString path) : m_path(std::move(path)) {}
+AsideFile::AsideFile(QString path, Existing existing)
+    : m_path(std::move(path)), m_existing(existing)
+{}
 
 AsideFile::~AsideFile()
 {
     discard();
+}
+
+bool AsideFile::mayTakeName(const QString &target, mode_t *mode, struct stat *old, QString *error,
+                            int *errnum) const
+{
+    if (!PrivateFile::mayReplace(target, mode, error, errnum))
+        return false;
+    const QByteArray name = QFile::encodeName(target);
+    old->st_mode = 0;
+    if (m_existing == Existing::Honoured && ::lstat(name.constData(), old) == 0 &&
+        S_ISREG(old->st_mode))
+        return mayWrite(name, error, errnum);
+    old->st_mode = 0;
+    return true;
 }
 
 bool AsideFile::open(QString *error, int *errnum)
@@ -259,35 +385,35 @@ bool AsideFile::open(QString *error, int *errnum)
     // What stands at the name itself: a symbolic link is not followed, so
     // a link never lends the new file its target's mode.
     mode_t mode;
-    if (!PrivateFile::mayReplace(target.absoluteFilePath(), &mode, error, errnum))
+    struct stat old;
+    if (!mayTakeName(target.absoluteFilePath(), &mode, &old, error, errnum))
         return false;
-    const QByteArray prefix = '.' + QFile::encodeName(target.fileName()) + '.';
+    const QByteArray prefix = '.' + QFile::encodeName(target.fileName()) + AsideMark;
     const QByteArray folder = QFile::encodeName(target.absolutePath());
     // The hidden name must fit, whether the file gets it now or only when
     // it is whole: a name too long says so before anything is written.
     const long nameMax = ::pathconf(folder.constData(), _PC_NAME_MAX);
     if (prefix.size() + AsideLetters > (nameMax > 0 ? nameMax : NAME_MAX))
         return failWith(error, errnum, ENAMETOOLONG);
-    removeLeftAside(folder, prefix);
+    removeLeftAside(folder);
     m_hiddenPrefix = folder + '/' + prefix;
     // A file without a name where the file system makes one: a writer
-    // killed before it is whole leaves nothing at all. Elsewhere mkostemp()
-    // makes it under its hidden name. Either is readable and writable by
-    // its owner only, and every system call is ours, so a failure keeps
-    // its own number.
-    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        QByteArray aside = m_hiddenPrefix + QByteArray(AsideLetters, 'X');
-        fd = ::mkostemp(aside.data(), O_CLOEXEC);
-        if (fd >= 0)
-            m_aside = aside;
+    // killed before it is whole leaves nothing at all. It is opened for
+    // reading too, so that its bytes can be copied to a named file where
+    // it cannot be linked in. Elsewhere mkostemp() makes it under its
+    // hidden name. Either is readable and writable by its owner only, and
+    // every system call is ours, so a failure keeps its own number.
+    int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0) {
+        // Locked before it has a name: no other writer's cleanup ever
+        // takes it for a leftover.
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    } else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+        fd = makeHidden(m_hiddenPrefix, &m_aside);
     }
     if (fd < 0)
         return failWith(error, errnum, errno);
-    // Held while it is written, so that no other writer of the name takes
-    // it for one left by a killed run. A file system without such locks
-    // still writes.
-    ::flock(fd, LOCK_EX | LOCK_NB);
     m_fd = fd;
     m_writeError = 0;
     QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -301,22 +427,45 @@ bool AsideFile::giveHiddenName()
     // Linked in under a hidden name of mkostemp()'s kind, still locked.
     static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
         QByteArray name = m_hiddenPrefix;
         for (int i = 0; i < AsideLetters; ++i)
             name += Letters[QRandomGenerator::system()->bounded(int(sizeof Letters) - 1)];
         int linked =
             ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW);
-        if (linked != 0 && errno == ENOENT) // no /proc: only some users may do this
+        if (linked != 0 && errno != EEXIST) // no /proc: only some users may do this
             linked = ::linkat(m_fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH);
         if (linked == 0) {
             m_aside = name;
             return true;
         }
         if (errno != EEXIST)
-            return false;
+            return copyToHiddenFile();
     }
     return false;
+}
+
+bool AsideFile::copyToHiddenFile()
+{
+    // Neither way of linking a file without a name in is open to every
+    // process (a confined one has no /proc, and older systems let only the
+    // privileged link by descriptor): the bytes go to a file named from
+    // the start, as where the file system makes no files without a name.
+    QByteArray name;
+    const int named = makeHidden(m_hiddenPrefix, &name);
+    if (named < 0)
+        return false;
+    if (!copyAll(m_fd, named)) {
+        const int number = errno;
+        ::unlink(name.constData());
+        ::close(named);
+        errno = number;
+        return false;
+    }
+    ::close(m_fd);
+    m_fd = named;
+    m_aside = name;
+    return true;
 }
 
 qint64 AsideFile::readData(char *, qint64)
@@ -347,38 +496,47 @@ bool AsideFile::commit(QString *error, int *errnum)
     };
     if (m_writeError != 0)
         return giveUp(m_writeError);
-    // The name is looked at again: what stands there now decides the mode.
+    // The name is looked at again: what stands there now decides the mode
+    // (and, for a file whose protection is honoured, whether it may go).
     const QString target = QFileInfo(m_path).absoluteFilePath();
     mode_t keptMode;
-    if (!PrivateFile::mayReplace(target, &keptMode, error, errnum)) {
+    struct stat old;
+    if (!mayTakeName(target, &keptMode, &old, error, errnum)) {
         discard();
         return false;
     }
+    if (!giveHiddenName())
+        return giveUp(errno);
+    if (S_ISREG(old.st_mode) && !keepOwner(m_fd, old))
+        return giveUp(errno);
     if (keptMode != (S_IRUSR | S_IWUSR) && ::fchmod(m_fd, keptMode) != 0)
         return giveUp(errno);
-    if (::fsync(m_fd) != 0 || !giveHiddenName())
-        return giveUp(errno);
-    const int fd = m_fd;
-    m_fd = -1;
-    if (::close(fd) != 0)
+    if (::fsync(m_fd) != 0)
         return giveUp(errno);
     // rename(2) replaces the old file in one step, over a symbolic link
-    // too (never the file it points at); QFile::rename does not.
+    // too (never the file it points at); QFile::rename does not. The
+    // hidden file stays locked until it has taken the name: no other
+    // writer's cleanup takes it for a leftover meanwhile.
     if (std::rename(m_aside.constData(), QFile::encodeName(target).constData()) != 0)
         return giveUp(errno);
     m_aside.clear();
+    // Synced already: the close has nothing left to fail on, and the file
+    // holds the name whatever it said.
+    ::close(m_fd);
+    m_fd = -1;
     QIODevice::close();
     return true;
 }
 
 void AsideFile::discard()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
+    // The hidden file goes before its lock does.
     if (!m_aside.isEmpty())
         ::unlink(m_aside.constData());
     m_aside.clear();
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
     if (isOpen())
         QIODevice::close();
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <QString>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // Files that hold a taxpayer's data (spool files, the summary's files and
@@ -65,6 +66,17 @@ class PrivateFile
     static bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr,
                         int *errnum = nullptr);
 
+    // replace() for a file whose protection its owner chose and the
+    // programs honour (the settings file, the workgroup file): a regular
+    // file at `path` that the user may not write is refused with the
+    // system's reason ("Permiso denegado") and keeps its bytes, inode,
+    // owner and mode. The new file keeps the owner of the file it replaces
+    // (only root can give a file to another user, as only root could write
+    // such a file) and its group where the mode lets the group in; where
+    // the system refuses that, nothing is replaced.
+    static bool replaceWritable(const QString &path, const QByteArray &bytes,
+                                QString *error = nullptr, int *errnum = nullptr);
+
     // write(2) of all of `bytes`, again after a short write or a signal;
     // false with *errnum, the failing call's own number (a write that
     // stops midway on a full disk says ENOSPC, never "unknown").
@@ -76,17 +88,20 @@ class PrivateFile
 };
 
 // A file that takes a name only once it is whole: written into a new,
-// owner-only file beside it, synced, given a hidden name (".NAME.XXXXXX")
-// and renamed over the name in one step. Until then, and for good when the
-// writing fails or is dropped, whatever stood at the name stays byte for
-// byte.
+// owner-only file beside it, synced, given a hidden name
+// (".NAME.~qv935aside~XXXXXX") and renamed over the name in one step. Until
+// then, and for good when the writing fails or is dropped, whatever stood
+// at the name stays byte for byte.
 //
 // Where the file system can, the file has no name until it is whole, so a
-// process killed while writing leaves nothing; elsewhere it has its hidden
-// name from the start. It is held with an advisory lock while it is
-// written. A process killed before its rename leaves the hidden file
-// behind; the next AsideFile of the same name removes every hidden file of
-// that name that no living writer holds, and touches nothing else.
+// process killed while writing leaves nothing; elsewhere, and where such a
+// file cannot be linked in (no /proc, or a system that lets only the
+// privileged link by descriptor), it has its hidden name from the start or
+// gets a copy under one. It is held with an advisory lock from its making
+// until its rename is done. A process killed before its rename leaves the
+// hidden file behind; the next AsideFile in the same folder, for whatever
+// name, removes every hidden file there that carries the mark and that no
+// living writer holds, and touches nothing else.
 //
 // Writes go straight to the system, unbuffered: a failed write keeps its
 // own number (systemError()), which a file library would lose when the
@@ -94,12 +109,20 @@ class PrivateFile
 class AsideFile : public QIODevice
 {
   public:
-    explicit AsideFile(QString path);
+    // What becomes of a regular file that stands at the name.
+    enum class Existing
+    {
+        Replaced, // replaced whatever its mode; the new file takes the mode
+        Honoured, // as PrivateFile::replaceWritable(): its protection holds
+    };
+
+    explicit AsideFile(QString path, Existing existing = Existing::Replaced);
     ~AsideFile() override; // drops the hidden file unless committed
 
     // Refuses a FIFO, device or folder at the name (PrivateFile::mayReplace),
-    // removes the hidden files earlier writers left of it, and makes this
-    // writer's own. False with *error (its reason in Spanish) and *errnum.
+    // removes the hidden files earlier writers left in its folder, and
+    // makes this writer's own. False with *error (its reason in Spanish)
+    // and *errnum.
     bool open(QString *error = nullptr, int *errnum = nullptr);
     // Syncs the hidden file, gives it the mode of the regular file it
     // replaces (else owner-only) and renames it over the name. False, with
@@ -119,12 +142,19 @@ class AsideFile : public QIODevice
 
   private:
     using QIODevice::open;
-    // Links a file made without a name in under a hidden one; true when it
-    // has one.
+    // Whether the new file may take the name `target`: *mode as
+    // PrivateFile::mayReplace gives it, and *old the regular file whose
+    // owner it keeps (st_mode 0 when none is to be kept).
+    bool mayTakeName(const QString &target, mode_t *mode, struct stat *old, QString *error,
+                     int *errnum) const;
+    // Links a file made without a name in under a hidden one, or copies it
+    // to a hidden file where it cannot be linked; true when it has one.
     bool giveHiddenName();
+    bool copyToHiddenFile();
 
     QString m_path;
-    QByteArray m_hiddenPrefix; // the folder and ".NAME."
+    Existing m_existing;
+    QByteArray m_hiddenPrefix; // the folder and ".NAME.~qv935aside~"
     QByteArray m_aside;        // the hidden file's name, once it has one
     int m_fd = -1;
     int m_writeError = 0;

@@ -154,11 +154,11 @@ bool Workgroup::setAccount(const QString &path, const QString &user, const QStri
     }
     // The whole file replaces the old one only once written and synced: a
     // full disk leaves every account as it was. A new file is its owner's
-    // alone; an existing one keeps the permissions its administrator gave
-    // it.
+    // alone; an existing one keeps the owner and permissions its
+    // administrator gave it, and one the user may not write is refused.
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString reason;
-    if (!PrivateFile::replace(path, bytes, &reason)) {
+    if (!PrivateFile::replaceWritable(path, bytes, &reason)) {
         if (error)
             *error = path + QStringLiteral(": ") + reason;
         return false;

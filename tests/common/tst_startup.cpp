@@ -1,4 +1,5 @@
 #include "childcheck.h"
+#include "filemode.h"
 #include "hostwindows.h"
 #include "inifile.h"
 #include "modfuncionesgenerales.h"
@@ -10,6 +11,7 @@
 #include "workgroup.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -106,6 +108,21 @@ QString startAsOtherUser(const QString &folder)
     return QString::fromUtf8(said);
 }
 
+// Gives everything under `folder`, the folder too, to `user`.
+bool giveTo(const QString &folder, uid_t user)
+{
+    QStringList paths{folder};
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << it.next();
+    for (const QString &path : paths) {
+        if (::lchown(QFile::encodeName(path).constData(), user, user) != 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // The program's entry checks, settings and logon messages.
@@ -138,6 +155,9 @@ private slots:
     void ejecutaSqlTellsALockedDatabaseInSpanish();
     void logonAndLogoffLeaveNoConnectionWarning_data();
     void logonAndLogoffLeaveNoConnectionWarning();
+    void startLeavesTheUsersHiddenFiles();
+    void startKeepsAProtectedFile_data();
+    void startKeepsAProtectedFile();
 };
 
 // A connection removed while a handle to it lives stays open behind Qt's
@@ -704,6 +724,87 @@ void TestStartup::logonAndLogoffLeaveNoConnectionWarning()
     QVERIFY(!s.gdbBase.isOpen());
     if (cause == u"locked")
         QVERIFY_DB(holder.exec("COMMIT"));
+}
+
+// The start writes the settings file; hidden files of the user's beside it
+// that look like the copies a write makes stay byte for byte. Before, a
+// start took any ".QV000.INI." and six letters or digits for a copy that a
+// killed writer left, and removed it.
+void TestStartup::startLeavesTheUsersHiddenFiles()
+{
+    TestWorkspace ws;
+    QVERIFY2(ws.isValid(), qPrintable(ws.error()));
+    const QString folder = QFileInfo(ws.paths().settingsFile).absolutePath() + u'/';
+    const QStringList files = {folder + ".QV000.INI.backup", folder + ".QV000.INI.2026v1"};
+    QStringList before;
+    for (const QString &file : files) {
+        QVERIFY(QFile::copy(ws.paths().settingsFile, file));
+        before << fileState(file);
+    }
+    RecordingMessageSink messages;
+    IniFile ini(ws.paths().settingsFile);
+    Session s(ini);
+    s.messages = &messages;
+    QVERIFY(CargaPrincipal(s, {}));
+    s.gdbBase.close();
+    QCOMPARE(IniFile(ws.paths().settingsFile).value("Options", "SystemDB"),
+             ws.paths().programFolder + "QV000.MDW");
+    for (qsizetype i = 0; i < files.size(); ++i)
+        QCOMPARE(fileState(files[i]), before[i]);
+}
+
+// A settings or workgroup file that the user may not write (mode 0400, or
+// another user's file), in folders the user may write: a start keeps it
+// byte for byte, with its inode, owner and mode, ignores the failed write
+// of the settings and logs on. Before, the settings file was replaced by
+// the user's own. Root starts as nobody, so that the modes bind.
+void TestStartup::startKeepsAProtectedFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("others"); // another user's (root's), else the user's own
+    QTest::addColumn<int>("mode");
+    for (const char *file : {"QV000.INI", "QV000.MDW"}) {
+        QTest::addRow("%s 0400", file) << file << false << 0400;
+        QTest::addRow("%s of another user", file) << file << true << 0644;
+    }
+}
+
+void TestStartup::startKeepsAProtectedFile()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, others);
+    QFETCH(int, mode);
+    const bool root = ::geteuid() == 0;
+    if (others && !root)
+        QSKIP("another user's file needs root to make");
+    QTemporaryDir dir;
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    WorkspaceOptions options;
+    options.root = dir.filePath("zel");
+    options.iterations = Workgroup::MinIterations;
+    Workspace w;
+    QString why;
+    QVERIFY2(createWorkspace(options, &w, &why), qPrintable(why));
+    if (root)
+        QVERIFY(giveTo(options.root, Nobody));
+    const QString path = file == u"QV000.INI" ? w.settingsFile : w.programFolder + file;
+    if (others)
+        QVERIFY(::chown(QFile::encodeName(path).constData(), 0, 0) == 0);
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+    const QString before = fileState(path);
+
+    QVERIFY(passesInChild([&] {
+        if (root && (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0))
+            return false;
+        RecordingMessageSink messages;
+        IniFile ini(w.settingsFile);
+        Session s(ini);
+        s.messages = &messages;
+        const bool started = CargaPrincipal(s, {}) && messages.shown.isEmpty();
+        s.gdbBase.close();
+        return started;
+    }));
+    QCOMPARE(fileState(path), before);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

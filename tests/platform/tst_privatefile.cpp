@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cerrno>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +36,8 @@ class TestPrivateFile : public QObject
     void openInPlaceOfALinkMakesAFileOfItsOwn();
     void replaceRemovesOnlyWhatKilledWritersLeft();
     void hiddenNameTooLongSaysSo();
+    void replaceWritableKeepsTheOwner_data();
+    void replaceWritableKeepsTheOwner();
 };
 
 namespace {
@@ -268,41 +271,56 @@ void TestPrivateFile::openInPlaceOfALinkMakesAFileOfItsOwn()
     }
 }
 
-// A writer killed before its rename leaves its hidden copy; the next write
-// of the name removes the copies no living writer holds, and nothing else:
-// not another name's, not what only looks like a copy, not a folder or a
-// link, not one a writer holds locked.
+// A writer killed before its rename leaves its hidden copy, which carries
+// the programs' mark; the next write into the folder, of whatever name,
+// removes every such copy that no living writer holds, and nothing else:
+// not a file of the user's that only looks like a copy (before, any
+// ".NAME." and six letters or digits went), not a folder or a link, not
+// another user's file, not one a writer holds locked.
 void TestPrivateFile::replaceRemovesOnlyWhatKilledWritersLeft()
 {
     QTemporaryDir dir;
     const QString name = QStringLiteral("0935200100100012345.TXT");
+    const QString mark = QStringLiteral(".~qv935aside~");
     const auto at = [&](const QString &entry) { return dir.filePath(entry); };
-    const QStringList left = {"." + name + ".a1B2c3", "." + name + ".ZZZZZZ"};
+    const QStringList left = {
+        "." + name + mark + "a1B2c3",
+        ".00000013.pdf" + mark + "ZZZZZZ", // another name's, never written again
+    };
     const QStringList kept = {
-        "." + name + ".a1B2c",   // five letters
-        "." + name + ".a1B2c3d", // seven
-        "." + name + ".a1-2c3",  // not mkstemp's letters
-        "." + name + "x.a1B2c3", // another name
-        ".OTRO.TXT.a1B2c3",      // another file's copy
-        name + ".a1B2c3",        // not hidden
+        "." + name + ".a1B2c3",            // no mark
+        ".QV000.INI.backup",               // the user's own copies
+        ".QV000.INI.2026v1",               //
+        "." + name + mark + "a1B2c",       // five letters
+        "." + name + mark + "a1B2c3d",     // seven
+        "." + name + mark + "a1-2c3",      // not mkstemp's letters
+        mark.mid(1) + "a1B2c3",            // no name
+        name + mark + "a1B2c3",            // not hidden
+        "." + name + ".~qv935asid~a1B2c3", // not the mark
     };
     for (const QString &entry : left + kept)
         QVERIFY(makeFile(at(entry), 0600, "parcial"));
-    const QString held = "." + name + ".Held00";
+    const QString held = "." + name + mark + "Held00";
     QVERIFY(makeFile(at(held), 0600, "escribiendo"));
     const int holder = ::open(QFile::encodeName(at(held)).constData(), O_RDONLY | O_CLOEXEC);
     QVERIFY(holder >= 0);
     QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
-    const QString folder = "." + name + ".Dir000";
+    const QString folder = "." + name + mark + "Dir000";
     QVERIFY(QDir().mkpath(at(folder)));
-    const QString link = "." + name + ".Link00";
+    const QString link = "." + name + mark + "Link00";
     QVERIFY(QFile::link(at("ajeno"), at(link)));
     QVERIFY(makeFile(at("ajeno"), 0644, "de otro"));
+    QStringList expected = kept;
+    if (::geteuid() == 0) {
+        const QString others = "." + name + mark + "Other0";
+        QVERIFY(makeFile(at(others), 0600, "de otro usuario"));
+        QCOMPARE(::chown(QFile::encodeName(at(others)).constData(), 65534, 65534), 0);
+        expected << others;
+    }
 
     QVERIFY(PrivateFile::replace(at(name), "copia\r\n"));
     ::close(holder);
     QCOMPARE(read(at(name)), QByteArray("copia\r\n"));
-    QStringList expected = kept;
     expected << name << held << folder << link << "ajeno";
     expected.sort();
     QStringList found =
@@ -310,6 +328,8 @@ void TestPrivateFile::replaceRemovesOnlyWhatKilledWritersLeft()
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
     found.sort();
     QCOMPARE(found, expected);
+    for (const QString &entry : kept)
+        QCOMPARE(read(at(entry)), QByteArray("parcial"));
     QCOMPARE(read(at("ajeno")), QByteArray("de otro"));
 }
 
@@ -326,6 +346,60 @@ void TestPrivateFile::hiddenNameTooLongSaysSo()
     QCOMPARE(error, QStringLiteral("Nombre de archivo demasiado largo"));
     QCOMPARE(number, ENAMETOOLONG);
     QCOMPARE(read(path), QByteArray("antes"));
+}
+
+// A file whose protection is honoured (the settings and workgroup files)
+// is replaced only by a file of its owner's, in its group: root gives the
+// new file to them; a user whom the mode lets write another user's file
+// cannot, so nothing is replaced and the file keeps its bytes, inode,
+// owner and mode. The user's part runs as nobody in a child.
+void TestPrivateFile::replaceWritableKeepsTheOwner_data()
+{
+    QTest::addColumn<bool>("asNobody");
+    QTest::addColumn<uid_t>("owner");
+    QTest::addColumn<int>("mode");
+    QTest::addRow("root, another user's file") << false << uid_t(65534) << 0640;
+    QTest::addRow("a user, another user's file everyone may write") << true << uid_t(0) << 0666;
+}
+
+void TestPrivateFile::replaceWritableKeepsTheOwner()
+{
+    QFETCH(bool, asNobody);
+    QFETCH(uid_t, owner);
+    QFETCH(int, mode);
+    if (::geteuid() != 0)
+        QSKIP("another user's file needs root to make");
+    constexpr uid_t Nobody = 65534;
+    QTemporaryDir dir;
+    QVERIFY(setFileMode(dir.path(), 0755));
+    const QString folder = dir.filePath("zel");
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(::chown(QFile::encodeName(folder).constData(), Nobody, Nobody), 0);
+    const QString path = folder + "/QV000.INI";
+    QVERIFY(makeFile(path, mode, "antes\r\n"));
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+    const QString before = fileState(path);
+
+    QVERIFY(passesInChild([&] {
+        if (asNobody &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            return false;
+        QString error;
+        const bool replaced = PrivateFile::replaceWritable(path, "después\r\n", &error);
+        return asNobody ? !replaced && error == QStringLiteral("Operación no permitida") : replaced;
+    }));
+    if (asNobody) {
+        QCOMPARE(fileState(path), before);
+    } else {
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_uid, owner);
+        QCOMPARE(st.st_gid, gid_t(owner));
+        QCOMPARE(fileMode(path), mode);
+        QCOMPARE(read(path), QByteArray("después\r\n"));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"QV000.INI"});
 }
 
 QTEST_GUILESS_MAIN(TestPrivateFile)

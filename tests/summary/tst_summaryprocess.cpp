@@ -46,6 +46,8 @@ class TestSummaryProcess : public QObject
     void filesOnADiskThatFills();
     void runKilledAtARenameLeavesNoHiddenFile_data();
     void runKilledAtARenameLeavesNoHiddenFile();
+    void usersOwnHiddenFilesStay();
+    void writesWhereUnnamedFilesCannotBeLinkedIn();
 };
 
 namespace {
@@ -590,7 +592,7 @@ void TestSummaryProcess::failedStepSaysTheSystemsReason()
     if (number == 0) {
         QVERIFY(QDir(p.f.program()).mkdir(file));
     } else {
-        p.added.insert("LD_PRELOAD", QStringLiteral(QV_FAILING_RENAME));
+        p.added.insert("LD_PRELOAD", QStringLiteral(QV_SYSTEM_FAULTS));
         p.added.insert("QV_FAIL_RENAME_TO", u'/' + QFileInfo(file).fileName());
         p.added.insert("QV_FAIL_RENAME_ERRNO", QString::number(number));
     }
@@ -672,7 +674,7 @@ void TestSummaryProcess::runKilledAtARenameLeavesNoHiddenFile()
 {
     QFETCH(QString, file);
     Program p;
-    p.added.insert("LD_PRELOAD", QStringLiteral(QV_FAILING_RENAME));
+    p.added.insert("LD_PRELOAD", QStringLiteral(QV_SYSTEM_FAULTS));
     p.added.insert("QV_FAIL_RENAME_TO", u'/' + QFileInfo(file).fileName());
     p.added.insert("QV_KILL_AT_RENAME", "1");
     QCOMPARE(p.run({Demo}), -1);
@@ -686,6 +688,44 @@ void TestSummaryProcess::runKilledAtARenameLeavesNoHiddenFile()
     QCOMPARE(hiddenFiles(p), QStringList());
     QCOMPARE(SummaryFixture::read(p.f.tmp() + Base + ".TXT"),
              SummaryFixture::read(p.f.rpt() + Base + ".txt"));
+}
+
+// Hidden files of the user's that look like files written aside (a copy of
+// the summary, of its copy) stay byte for byte; before, a run took any
+// ".NAME." and six letters or digits for its own leftover and removed it.
+void TestSummaryProcess::usersOwnHiddenFilesStay()
+{
+    Program p;
+    const QStringList files = {p.f.rpt() + '.' + Base + ".PRN.backup",
+                               p.f.rpt() + '.' + Base + ".txt.a1B2c3",
+                               p.f.tmp() + '.' + Base + ".TXT.orig01"};
+    for (const QString &file : files)
+        QVERIFY(makeFile(file, 0600, "copia del usuario\r\n"));
+    QCOMPARE(p.run({Demo}), 0);
+    for (const QString &file : files)
+        QCOMPARE(SummaryFixture::read(file), QByteArray("copia del usuario\r\n"));
+    QCOMPARE(hiddenFiles(p).size(), files.size());
+}
+
+// Where a file made without a name cannot be linked in (no /proc, and a
+// system that lets only the privileged link by descriptor), the run still
+// writes every file; before, each failed with "No existe el archivo o la
+// carpeta" and no summary was written.
+void TestSummaryProcess::writesWhereUnnamedFilesCannotBeLinkedIn()
+{
+    Program p;
+    p.added.insert("LD_PRELOAD", QStringLiteral(QV_SYSTEM_FAULTS));
+    p.added.insert("QV_REFUSE_LINK_IN", "1");
+    QByteArray err;
+    QCOMPARE(p.run({Demo}, &err), 0);
+    QCOMPARE(err, QByteArray());
+    QCOMPARE(SummaryFixture::entries(p.f.rpt()),
+             (QStringList{"00000001.PRN", Base + ".PRN", Base + ".txt"}));
+    QCOMPARE(SummaryFixture::lines(p.f.rpt() + Base + ".PRN").size(), 11);
+    QCOMPARE(SummaryFixture::read(p.f.tmp() + Base + ".TXT"),
+             SummaryFixture::read(p.f.rpt() + Base + ".txt"));
+    QCOMPARE(fileMode(p.f.tmp() + Base + ".TXT"), 0600);
+    QCOMPARE(hiddenFiles(p), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSummaryProcess)

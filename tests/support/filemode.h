@@ -29,3 +29,20 @@ inline bool makeFile(const QString &path, int mode, const QByteArray &bytes = {}
     f.close();
     return setFileMode(path, mode);
 }
+
+// What a file kept as it was keeps, in words a comparison shows: its inode,
+// owner, group, type and mode, and its bytes.
+inline QString fileState(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("(missing)");
+    QFile f(path);
+    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : "(unreadable)";
+    return QStringLiteral("inode %1 owner %2:%3 mode %4 ")
+               .arg(st.st_ino)
+               .arg(st.st_uid)
+               .arg(st.st_gid)
+               .arg(st.st_mode, 0, 8) +
+           QString::fromLatin1(bytes.toHex());
+}

@@ -1,4 +1,5 @@
 #include "claseutil.h"
+#include "filemode.h"
 #include "smalldisk.h"
 #include "testworkspace.h"
 #include "workgroup.h"
@@ -8,6 +9,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The demo workspace: what it creates, that it never overwrites a database,
 // and that its demo rows satisfy the program's own checks.
@@ -23,7 +28,40 @@ class TestWorkspaceCreation : public QObject
     void demoRucsAreValid();
     void demoOrderNumberPasses();
     void accountOnAFullDiskKeepsTheWorkgroupFile();
+    void accountLeavesTheUsersHiddenFiles();
+    void accountKeepsAProtectedWorkgroupFile_data();
+    void accountKeepsAProtectedWorkgroupFile();
+    void twoAccountsAtOnceBothSucceed();
 };
+
+namespace {
+
+// The user a root test runs zel-admin as, so that file modes bind.
+constexpr uid_t Nobody = 65534;
+
+// Starts zel-admin account for `user` on `file`, its password on standard
+// input.
+void startAccount(QProcess &p, const QString &file, const QString &user)
+{
+    p.start(QStringLiteral(QV_ZELADMIN), {"account", file, user});
+    p.write(user.toUtf8() + "2001\n");
+    p.closeWriteChannel();
+}
+
+// Whether `file` holds `user`'s account as startAccount() sets it.
+bool holds(const QString &file, const QString &user)
+{
+    return !Workgroup::verify(file, user, user + "2001").isError();
+}
+
+// Everything a folder holds, hidden files too.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
 
 void TestWorkspaceCreation::createsEverything()
 {
@@ -150,6 +188,127 @@ void TestWorkspaceCreation::accountOnAFullDiskKeepsTheWorkgroupFile()
     QCOMPARE(room.exitCode(), 0);
     QVERIFY(!Workgroup::verify(file, "otro", "Otra2001").isError());
     QVERIFY(!Workgroup::verify(file, "zeladmin", "Qv2001zl").isError());
+}
+
+// Hidden files of the user's beside the workgroup file that look like the
+// copies a write makes (a copy of every account) stay byte for byte.
+// Before, any ".QV000.MDW." and six letters or digits was removed.
+void TestWorkspaceCreation::accountLeavesTheUsersHiddenFiles()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("QV000.MDW");
+    QVERIFY(Workgroup::setAccount(file, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
+    const QStringList copies = {dir.filePath(".QV000.MDW.backup"),
+                                dir.filePath(".QV000.MDW.a1B2c3")};
+    QStringList before;
+    for (const QString &copy : copies) {
+        QVERIFY(QFile::copy(file, copy));
+        before << fileState(copy);
+    }
+    QProcess p;
+    startAccount(p, file, "otro");
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(holds(file, "otro"));
+    for (qsizetype i = 0; i < copies.size(); ++i)
+        QCOMPARE(fileState(copies[i]), before[i]);
+}
+
+// A workgroup file the user may not write (mode 0400, or another user's),
+// in a folder the user may write, is never replaced: zel-admin account
+// exits 1 naming the file and the reason, and the file keeps its bytes,
+// inode, owner and mode. Before, it was replaced by a file of the user's.
+// Root runs zel-admin as nobody, so that the modes bind.
+void TestWorkspaceCreation::accountKeepsAProtectedWorkgroupFile_data()
+{
+    QTest::addColumn<bool>("others"); // another user's (root's), else the user's own
+    QTest::addColumn<int>("mode");
+    QTest::addRow("0400") << false << 0400;
+    QTest::addRow("read-only for everyone") << false << 0444;
+    QTest::addRow("another user's") << true << 0644;
+}
+
+void TestWorkspaceCreation::accountKeepsAProtectedWorkgroupFile()
+{
+    QFETCH(bool, others);
+    QFETCH(int, mode);
+    const bool root = ::geteuid() == 0;
+    if (others && !root)
+        QSKIP("another user's file needs root to make");
+    QTemporaryDir dir;
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    const QString folder = dir.filePath("zel");
+    QVERIFY(QDir().mkdir(folder));
+    const QString file = folder + "/QV000.MDW";
+    QVERIFY(Workgroup::setAccount(file, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
+    for (const QString &path : {folder, file}) {
+        if (root)
+            QVERIFY(::chown(QFile::encodeName(path).constData(), Nobody, Nobody) == 0);
+    }
+    if (others)
+        QVERIFY(::chown(QFile::encodeName(file).constData(), 0, 0) == 0);
+    QVERIFY(setFileMode(file, mode));
+    const QString before = fileState(file);
+
+    QProcess p;
+    if (root) {
+        p.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+                ::_exit(99);
+        });
+    }
+    startAccount(p, file, "otro");
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             "zel-admin: " + file + ": Permiso denegado\n");
+    QCOMPARE(fileState(file), before);
+    QCOMPARE(entries(folder), QStringList{"QV000.MDW"});
+}
+
+// Two accounts set at once on one workgroup file, the first held at the
+// rename that puts its file in place while the second writes its own: both
+// succeed, and the first's file is the one that stays. Before, the second
+// took the first's hidden file, whose lock its close had dropped, for one
+// a killed writer left and removed it, and the first failed with "No
+// existe el archivo o la carpeta".
+void TestWorkspaceCreation::twoAccountsAtOnceBothSucceed()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("QV000.MDW");
+    QVERIFY(Workgroup::setAccount(file, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
+    QProcess first;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LD_PRELOAD", QStringLiteral(QV_SYSTEM_FAULTS));
+    env.insert("QV_FAIL_RENAME_TO", "/QV000.MDW");
+    env.insert("QV_STOP_AT_RENAME", "1");
+    first.setProcessEnvironment(env);
+    startAccount(first, file, "primero");
+    QVERIFY(first.waitForStarted());
+    // Stopped at its rename: "T" in its state.
+    const auto stopped = [pid = first.processId()] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = stat.readAll();
+        return line.mid(line.lastIndexOf(')') + 2, 1) == "T";
+    };
+    QVERIFY(QTest::qWaitFor(stopped, 60000));
+
+    QProcess second;
+    startAccount(second, file, "segundo");
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(holds(file, "segundo"));
+
+    QCOMPARE(::kill(pid_t(first.processId()), SIGCONT), 0);
+    QVERIFY(first.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(first.readAllStandardError()), QString());
+    QCOMPARE(first.exitCode(), 0);
+    QVERIFY(holds(file, "primero"));
+    QVERIFY(!Workgroup::verify(file, "zeladmin", "Qv2001zl").isError());
+    QCOMPARE(entries(dir.path()), QStringList{"QV000.MDW"});
 }
 
 QTEST_GUILESS_MAIN(TestWorkspaceCreation)

@@ -37,8 +37,12 @@ class tst_ReportPrinter : public QObject
     void unwritablePdfIsNamed_data();
     void unwritablePdfIsNamed();
     void fifoSwappedInNeverHangsAPrint();
-    void printKilledMidwayIsClearedByTheNext();
+    void printKilledIsClearedByTheNext_data();
+    void printKilledIsClearedByTheNext();
 };
+
+// The library of the system's faults linked into this test answers.
+extern "C" int qvSystemFaults();
 
 namespace {
 
@@ -341,7 +345,7 @@ void tst_ReportPrinter::unwritablePdfIsNamed()
     if (onDisk && !disk.isMounted())
         QSKIP("needs a tmpfs mount (run as root)");
     const QString folder = onDisk ? disk.path() : dir.path();
-    // 255 bytes: the longest name a PDF can have, too long for ".NAME.XXXXXX".
+    // 255 bytes: the longest name a PDF can have, too long for its hidden name.
     const QString name = cause == u"long" ? QString(251, u'R') + QStringLiteral(".pdf")
                                           : QStringLiteral("00000012.pdf");
     const QString pdf = QDir(folder).filePath(name);
@@ -413,42 +417,79 @@ void tst_ReportPrinter::fifoSwappedInNeverHangsAPrint()
     QVERIFY(entries(dir.path()).isEmpty() || entries(dir.path()) == QStringList{name});
 }
 
-// A print killed before its PDF took its name leaves nothing where the
-// file system makes files without a name, else the file it was painting
-// into, hidden beside the name; the next print of that name removes such
-// files, and leaves every other file alone.
-void tst_ReportPrinter::printKilledMidwayIsClearedByTheNext()
+// A print killed while it paints leaves nothing where the file system
+// makes files without a name, else the file it was painting into, hidden
+// beside the PDF's name under the programs' mark; one killed at its rename
+// leaves its whole file so everywhere. A PDF's name carries its spool
+// number and is never printed again: the next print into the folder, of
+// whatever name, removes what killed prints left, and leaves every other
+// file alone. Before, only a print of the same name did, so the taxpayer's
+// data stayed for good, and it also removed the user's look-alike files.
+// The faults come from the library linked into this test (the killed
+// children ask for them).
+void tst_ReportPrinter::printKilledIsClearedByTheNext_data()
 {
+    QTest::addColumn<bool>("atRename"); // killed at its rename, else while it paints
+    QTest::addColumn<bool>("unnamed");  // files without a name can be made
+    QTest::addRow("killed while painting") << false << true;
+    QTest::addRow("killed while painting, no files without a name") << false << false;
+    QTest::addRow("killed at its rename") << true << true;
+    QTest::addRow("killed at its rename, no files without a name") << true << false;
+}
+
+void tst_ReportPrinter::printKilledIsClearedByTheNext()
+{
+    QFETCH(bool, atRename);
+    QFETCH(bool, unnamed);
+    QCOMPARE(qvSystemFaults(), 1);
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("00000012.pdf"));
-    QVERIFY(makeFile(dir.filePath(QStringLiteral("00000013.pdf")), 0600, "%PDF otro"));
-    QVERIFY(makeFile(dir.filePath(QStringLiteral(".00000013.pdf.AbC123")), 0600, "%PDF parcial"));
-    const QRegularExpression hiddenCopy(QStringLiteral("^\\.00000012\\.pdf\\.[A-Za-z0-9]{6}$"));
-    for (int killed = 0; killed < 3; ++killed) {
+    const QStringList users = {"00000099.pdf", ".00000012.pdf.AbC123", ".00000012.pdf.backup"};
+    for (const QString &file : users)
+        QVERIFY(makeFile(dir.filePath(file), 0600, "%PDF del usuario"));
+    const QRegularExpression left(
+        QStringLiteral("^\\.000000\\d\\d\\.pdf\\.~qv935aside~[A-Za-z0-9]{6}$"));
+    for (int killed = 12; killed < 15; ++killed) {
+        const QString name = QStringLiteral("%1.pdf").arg(killed, 8, 10, QChar(u'0'));
         const pid_t pid = ::fork();
         QVERIFY(pid >= 0);
         if (pid == 0) {
+            if (!unnamed)
+                qputenv("QV_REFUSE_UNNAMED", "1");
+            if (atRename) {
+                qputenv("QV_FAIL_RENAME_TO", QFile::encodeName(u'/' + name));
+                qputenv("QV_KILL_AT_RENAME", "1");
+            }
             ReportPrinter printer(ReportPrinter::Output::PdfFile, dir.path());
-            printer.setPdfName(QStringLiteral("00000012.pdf"));
+            printer.setPdfName(name);
             printer.print(QStringLiteral("KESTA"));
             printer.newPage();
+            if (atRename)
+                printer.endDoc();
             ::raise(SIGKILL);
         }
         int status = 0;
         QCOMPARE(::waitpid(pid, &status, 0), pid);
         QVERIFY(WIFSIGNALED(status));
-        // Each print cleared what the one before it left.
-        QVERIFY(entries(dir.path()).filter(hiddenCopy).size() <= 1);
+        // Each print cleared what the one before it left, and left its own.
+        const QStringList hidden = entries(dir.path()).filter(left);
+        if (atRename || !unnamed) {
+            QCOMPARE(hidden.size(), 1);
+            QVERIFY(hidden[0].startsWith('.' + name + '.'));
+        } else {
+            QVERIFY(hidden.size() <= 1);
+        }
     }
-    // What a print killed on a file system without nameless files left.
-    QVERIFY(makeFile(dir.filePath(QStringLiteral(".00000012.pdf.xYz789")), 0600, "%PDF parcial"));
 
     ReportPrinter printer(ReportPrinter::Output::PdfFile, dir.path());
-    printer.setPdfName(QStringLiteral("00000012.pdf"));
+    printer.setPdfName(QStringLiteral("00000015.pdf"));
     QVERIFY(printOnePage(printer));
-    QCOMPARE(pdfPages(pdf), 1);
-    QCOMPARE(entries(dir.path()),
-             QStringList({".00000013.pdf.AbC123", "00000012.pdf", "00000013.pdf"}));
+    QCOMPARE(pdfPages(dir.filePath(QStringLiteral("00000015.pdf"))), 1);
+    QStringList expected = users;
+    expected << "00000015.pdf";
+    expected.sort();
+    QCOMPARE(entries(dir.path()), expected);
+    for (const QString &file : users)
+        QCOMPARE(read(dir.filePath(file)), QByteArray("%PDF del usuario"));
 }
 
 QTEST_MAIN(tst_ReportPrinter)
