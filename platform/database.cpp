@@ -1,5 +1,6 @@
 #include "database.h"
 
+#include "systemerror.h"
 #include "workgroup.h"
 
 #include <QAtomicInt>
@@ -7,9 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUrl>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
@@ -25,9 +28,16 @@ bool isIdentifier(const QString &name)
 // The engine's own words for the failures a user can meet are English; the
 // program tells them in its own. The number stays the engine's. Other
 // failures (a statement the program got wrong) keep the engine's text.
-QString engineText(int code)
+// The engine names an input/output failure after the step that failed (a
+// shared-memory file it could not grow is 4874), never after the reason:
+// the failed call's own number tells a full disk from a faulty one.
+QString engineText(const DbError &e)
 {
-    switch (code & 0xff) {
+    if (e.isDiskFull())
+        return QStringLiteral(
+            "El disco de la base de datos está lleno; libere espacio e inténtelo nuevamente.");
+    const int primary = e.number & 0xff;
+    switch (primary) {
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
         return QStringLiteral(
@@ -39,9 +49,6 @@ QString engineText(int code)
         return QStringLiteral("No se pudo leer o escribir la base de datos en el disco.");
     case 11: // SQLITE_CORRUPT
         return QStringLiteral("El archivo de la base de datos está dañado.");
-    case 13: // SQLITE_FULL
-        return QStringLiteral(
-            "El disco de la base de datos está lleno; libere espacio e inténtelo nuevamente.");
     case 14: // SQLITE_CANTOPEN
         return QStringLiteral("No se puede abrir el archivo de la base de datos.");
     case 26: // SQLITE_NOTADB
@@ -126,20 +133,39 @@ Database::~Database()
     close();
 }
 
-DbError Database::errorOf(const QSqlError &error)
+DbError Database::errorOf(const QSqlError &error, int systemErrno)
 {
     if (error.type() == QSqlError::NoError)
         return {};
     bool ok = false;
-    int code = error.nativeErrorCode().toInt(&ok);
-    if (!ok || code == 0)
-        code = 1; // SQLITE_ERROR
-    QString text = engineText(code);
-    if (text.isEmpty())
-        text = error.databaseText();
-    if (text.isEmpty())
-        text = error.driverText();
-    return {code, text};
+    DbError e;
+    e.number = error.nativeErrorCode().toInt(&ok);
+    if (!ok || e.number == 0)
+        e.number = SQLITE_ERROR;
+    // The engine records the number when it reports an input/output
+    // failure (but one of memory) or a file it could not open, and keeps it
+    // until its next such failure: beside any other failure it is an old
+    // one's.
+    const int primary = e.number & 0xff;
+    if ((primary == SQLITE_IOERR && e.number != SQLITE_IOERR_NOMEM) || primary == SQLITE_CANTOPEN)
+        e.systemErrno = systemErrno;
+    e.description = engineText(e);
+    if (e.description.isEmpty())
+        e.description = error.databaseText();
+    if (e.description.isEmpty())
+        e.description = error.driverText();
+    return e;
+}
+
+DbError Database::errorOf(const QSqlError &error, const QSqlDriver *driver)
+{
+    int systemErrno = 0;
+    const QVariant handle = driver ? driver->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        if (sqlite3 *engine = *static_cast<sqlite3 *const *>(handle.constData()))
+            systemErrno = sqlite3_system_errno(engine);
+    }
+    return errorOf(error, systemErrno);
 }
 
 QSqlDatabase Database::connection() const
@@ -244,7 +270,7 @@ DbError Database::openUnchecked(const QString &file, bool create)
         db.setConnectOptions(
             QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
         if (!db.open())
-            opened = errorOf(db.lastError());
+            opened = errorOf(db.lastError(), db.driver());
     }
     if (opened.isError()) {
         close();
@@ -306,11 +332,11 @@ DbError Database::prepareAndExec(QSqlQuery &query, const QString &sql, const QVa
     if (!isOpen())
         return {1, QStringLiteral("La base de datos no está abierta.")};
     if (!query.prepare(sql))
-        return errorOf(query.lastError());
+        return errorOf(query);
     for (const QVariant &p : params)
         query.addBindValue(p);
     if (!query.exec())
-        return errorOf(query.lastError());
+        return errorOf(query);
     return {};
 }
 
@@ -335,14 +361,14 @@ DbError Database::execScript(const QString &script)
         if (t.endsWith(u';')) {
             QSqlQuery query(connection());
             if (!query.exec(statement))
-                return errorOf(query.lastError());
+                return errorOf(query);
             statement.clear();
         }
     }
     if (!statement.trimmed().isEmpty()) {
         QSqlQuery query(connection());
         if (!query.exec(statement))
-            return errorOf(query.lastError());
+            return errorOf(query);
     }
     return {};
 }

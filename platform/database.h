@@ -4,6 +4,7 @@
 #include "tablerow.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariantList>
 
@@ -80,8 +81,21 @@ class Database
     // The engine's failure as the program tells it: SQLite's result code,
     // and for the failures a user can meet (database busy or locked,
     // read-only, corrupt, disk full, input/output, cannot open) a Spanish
-    // description of our own instead of the engine's English one.
-    static DbError errorOf(const QSqlError &error);
+    // description of our own instead of the engine's English one. An
+    // input/output failure or a file the engine could not open comes from a
+    // failed system call: `systemErrno`, that call's own number, is kept
+    // beside it, and a full disk or quota reads as a full disk whatever step
+    // the engine names (the number stays the engine's).
+    static DbError errorOf(const QSqlError &error, int systemErrno);
+    // The same for the failure `driver`'s connection has just reported (a
+    // query's, a model's): the failed system call's number is read from the
+    // engine. Call it before anything else runs on the connection, since the
+    // engine keeps that number only until its next failure.
+    static DbError errorOf(const QSqlError &error, const QSqlDriver *driver);
+    static DbError errorOf(const QSqlQuery &query)
+    {
+        return errorOf(query.lastError(), query.driver());
+    }
 
   private:
     DbError checkSchema();

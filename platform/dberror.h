@@ -1,5 +1,7 @@
 #pragma once
 
+#include "systemerror.h"
+
 #include <QString>
 
 // A failure of the database stand-in. Numbers the program's rules depend on
@@ -21,8 +23,17 @@ struct DbError
 
     int number = None;
     QString description;
+    // The number (errno) of the failed system call behind an input/output
+    // failure or a file the engine could not open; 0 for any other failure.
+    int systemErrno = 0;
 
     bool isError() const { return number != None; }
+    // The disk or the user's quota on it holds no more: SQLite's FULL, or a
+    // failed system call that said so, whatever step the engine names.
+    bool isDiskFull() const
+    {
+        return (number & 0xff) == DiskFull || SystemError::isDiskFull(systemErrno);
+    }
     // Another program holds the database: SQLite's BUSY or LOCKED (with
     // their extended codes), or the locked database of a logon.
     bool isLock() const { return isLockCode(number) || number == Locked; }

@@ -13,7 +13,7 @@ fi
 
 qv_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev libgl-dev
   libx11-dev libssl-dev fonts-liberation xvfb x11-utils xauth qt6-translations-l10n
   poppler-utils
   # A window manager for the tests of windows as the user sees them: framed,

@@ -17,7 +17,7 @@ DbError loadGridQuery(Database &db, QSqlQueryModel &model, const QString &sql,
     model.setQuery(std::move(query));
     while (model.canFetchMore())
         model.fetchMore();
-    const DbError e = Database::errorOf(model.lastError());
+    const DbError e = Database::errorOf(model.lastError(), db.connection().driver());
     if (e.isError())
         releaseGridQuery(model);
     return e;

@@ -170,7 +170,7 @@ RunError SummaryComposer::headerQuery(QList<QSqlRecord> *rows)
         return RunError::fromDb(e);
     while (q.next())
         rows->append(q.record());
-    return RunError::fromDb(Database::errorOf(q.lastError()));
+    return RunError::fromDb(Database::errorOf(q));
 }
 
 void SummaryComposer::CabeceraResumen()
@@ -227,7 +227,7 @@ void SummaryComposer::readBoxes()
                      return RunError();
                  });
         }
-        return RunError::fromDb(Database::errorOf(q.lastError()));
+        return RunError::fromDb(Database::errorOf(q));
     });
 }
 

@@ -67,7 +67,7 @@ DbError BoxRowWriter::prepare()
             .arg(Table, names.join(u','), marks.join(u','));
     m_query = QSqlQuery(m_db.connection());
     if (!m_query.prepare(sql))
-        m_prepareError = Database::errorOf(m_query.lastError());
+        m_prepareError = Database::errorOf(m_query);
     return m_prepareError;
 }
 
@@ -102,6 +102,6 @@ DbError BoxRowWriter::write(const QString &ruc, const QString &periodo, const QS
         m_query.bindValue(i, value);
     }
     if (!m_query.exec())
-        return Database::errorOf(m_query.lastError());
+        return Database::errorOf(m_query);
     return {};
 }

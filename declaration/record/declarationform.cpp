@@ -168,7 +168,7 @@ QString DeclarationForm::unreadDeclaration(const DbError &e, bool newDeclaration
                               "pudieron leer todos sus datos. Cierre los otros programas que "
                               "usan la base de datos y ") +
                again;
-    if ((e.number & 0xff) == DbError::DiskFull)
+    if (e.isDiskFull())
         return unread +
                QStringLiteral("el disco de la base de datos está lleno y no se pudieron leer "
                               "todos sus datos. Libere espacio en el disco y ") +

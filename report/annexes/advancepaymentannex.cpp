@@ -95,7 +95,7 @@ AdvancePaymentAnnex::Month AdvancePaymentAnnex::readMonth(int n)
     Month month;
     if (!row.next()) {
         if (row.lastError().isValid())
-            throw ReportError::fromDb(Database::errorOf(row.lastError()));
+            throw ReportError::fromDb(Database::errorOf(row));
         // A month without a row prints blank amounts and 0.
         return month;
     }

@@ -80,7 +80,7 @@ ConceptAnnexes::Column ConceptAnnexes::readColumn(int firstBox, int lastBox)
         column.total += AmountFormat::amount(stored);
     }
     if (rows.lastError().isValid())
-        throw ReportError::fromDb(Database::errorOf(rows.lastError()));
+        throw ReportError::fromDb(Database::errorOf(rows));
     return column;
 }
 

@@ -90,7 +90,7 @@ bool nextRow(QSqlQuery &rows)
     if (rows.next())
         return true;
     if (rows.lastError().isValid())
-        throw ReportError::fromDb(Database::errorOf(rows.lastError()));
+        throw ReportError::fromDb(Database::errorOf(rows));
     return false;
 }
 

@@ -512,7 +512,7 @@ qint16 ReportForm::cuentaNoDomiciliados()
     while (rows.next())
         count = ReportValue::add(count, 1);
     if (rows.lastError().isValid())
-        throw ReportError::fromDb(Database::errorOf(rows.lastError()));
+        throw ReportError::fromDb(Database::errorOf(rows));
     return count;
 }
 

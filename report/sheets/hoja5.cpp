@@ -282,7 +282,7 @@ void tiposDeSocio(SheetWriter &w)
         w.avanza();
     }
     if (tipos.lastError().isValid())
-        throw ReportError::fromDb(Database::errorOf(tipos.lastError()));
+        throw ReportError::fromDb(Database::errorOf(tipos));
     w.avanza(100);
 }
 
@@ -329,7 +329,7 @@ void perdidas(SheetWriter &w)
                 dx + 1350, dx + 3800);
     }
     if (filas.lastError().isValid())
-        throw ReportError::fromDb(Database::errorOf(filas.lastError()));
+        throw ReportError::fromDb(Database::errorOf(filas));
     w.setLinea(inicio + 2170);
 }
 
@@ -391,7 +391,7 @@ void tablaGastos(SheetWriter &w)
             sumas[i] += AmountFormat::amount(campo(filas, tabla, montos[i]).toString());
     }
     if (filas.lastError().isValid())
-        throw ReportError::fromDb(Database::errorOf(filas.lastError()));
+        throw ReportError::fromDb(Database::errorOf(filas));
 
     // Totals only when every expense was printed.
     if (contador > MaxGastos)

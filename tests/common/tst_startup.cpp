@@ -446,7 +446,9 @@ void TestStartup::systemDbWrittenBeforeLogon()
 
 // The start writes the workgroup file's name into the settings and ignores
 // how that went. With the whole workspace on a full disk the logon fails,
-// but the settings file stays byte for byte: once there is room again the
+// saying that the disk is full (the engine could not grow its shared-memory
+// file, which it calls an input/output failure; its number is kept), but
+// the settings file stays byte for byte: once there is room again the
 // program starts as before.
 void TestStartup::startOnAFullDiskKeepsTheSettings()
 {
@@ -482,8 +484,10 @@ void TestStartup::startOnAFullDiskKeepsTheSettings()
     QVERIFY(disk.fill());
 
     QStringList said;
-    start(&said); // fails or not: the settings are what this test is about
+    QVERIFY(!start(&said));
     QCOMPARE(bytes(), before);
+    QCOMPARE(said, QStringList{"El disco de la base de datos está lleno; libere espacio e "
+                               "inténtelo nuevamente.\n 4874"});
 
     QVERIFY(disk.free());
     said.clear();

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -430,51 +431,69 @@ const QString NotOurs = QStringLiteral(
 } // namespace
 
 // The failures a user can meet read in the program's Spanish, with the
-// engine's number; others keep the engine's own text.
+// engine's number; others keep the engine's own text. An input/output
+// failure or a file that could not be opened reads as a full disk when the
+// failed system call said so, whatever step the engine names; a number the
+// engine keeps from an earlier failure says nothing of any other.
 void TestDatabase::engineErrorsReadInSpanish_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("engineText");
-    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("systemErrno"); // as the engine keeps it
     QTest::addColumn<QString>("description");
+    const QString ioError = "disk I/O error";
     QTest::addRow("busy") << "5"
-                          << "database is locked" << 5 << Busy;
+                          << "database is locked" << 0 << Busy;
     QTest::addRow("busy while recovering") << "261"
-                                           << "database is locked" << 261 << Busy;
+                                           << "database is locked" << 0 << Busy;
     QTest::addRow("table locked") << "6"
-                                  << "database table is locked" << 6 << Busy;
+                                  << "database table is locked" << 0 << Busy;
     QTest::addRow("read-only") << "8"
-                               << "attempt to write a readonly database" << 8 << ReadOnly;
-    QTest::addRow("input/output") << "10"
-                                  << "disk I/O error" << 10 << InputOutput;
-    QTest::addRow("short read") << "522"
-                                << "disk I/O error" << 522 << InputOutput;
+                               << "attempt to write a readonly database" << 0 << ReadOnly;
+    QTest::addRow("input/output") << "10" << ioError << 0 << InputOutput;
+    QTest::addRow("short read") << "522" << ioError << 0 << InputOutput;
+    QTest::addRow("write failed for a faulty disk") << "778" << ioError << EIO << InputOutput;
+    QTest::addRow("shared memory not grown for a faulty disk")
+        << "4874" << ioError << EIO << InputOutput;
+    QTest::addRow("shared memory not grown for a full disk") << "4874" << ioError << ENOSPC << Full;
+    QTest::addRow("write failed for a full quota") << "778" << ioError << EDQUOT << Full;
+    QTest::addRow("sync failed for a full disk") << "1034" << ioError << ENOSPC << Full;
     QTest::addRow("corrupt") << "11"
-                             << "database disk image is malformed" << 11 << Corrupt;
+                             << "database disk image is malformed" << 0 << Corrupt;
     QTest::addRow("disk full") << "13"
-                               << "database or disk is full" << 13 << Full;
+                               << "database or disk is full" << 0 << Full;
     QTest::addRow("cannot open") << "14"
-                                 << "unable to open database file" << 14 << CannotOpen;
+                                 << "unable to open database file" << 0 << CannotOpen;
+    QTest::addRow("cannot open without permission")
+        << "14"
+        << "unable to open database file" << EACCES << CannotOpen;
+    QTest::addRow("cannot open for a full disk")
+        << "14"
+        << "unable to open database file" << ENOSPC << Full;
     QTest::addRow("not a database") << "26"
-                                    << "file is not a database" << 26 << NotOurs;
+                                    << "file is not a database" << 0 << NotOurs;
+    QTest::addRow("busy beside an earlier full disk") << "5"
+                                                      << "database is locked" << ENOSPC << Busy;
     QTest::addRow("statement of the program keeps the engine's text")
         << "1"
-        << "no such table: X" << 1 << "no such table: X";
-    QTest::addRow("constraint keeps the engine's text")
+        << "no such table: X" << 0 << "no such table: X";
+    QTest::addRow("constraint keeps the engine's text beside an earlier full disk")
         << "19"
-        << "UNIQUE constraint failed: T.a" << 19 << "UNIQUE constraint failed: T.a";
+        << "UNIQUE constraint failed: T.a" << ENOSPC << "UNIQUE constraint failed: T.a";
 }
 
 void TestDatabase::engineErrorsReadInSpanish()
 {
     QFETCH(QString, code);
     QFETCH(QString, engineText);
-    QFETCH(int, number);
+    QFETCH(int, systemErrno);
     QFETCH(QString, description);
     const DbError e = Database::errorOf(
-        QSqlError("Unable to execute statement", engineText, QSqlError::StatementError, code));
-    QCOMPARE(e.number, number);
+        QSqlError("Unable to execute statement", engineText, QSqlError::StatementError, code),
+        systemErrno);
+    QCOMPARE(e.number, code.toInt());
     QCOMPARE(e.description, description);
+    QCOMPARE(e.isDiskFull(), description == Full);
 }
 
 // The same failures, provoked on real files: another program's write
@@ -530,7 +549,7 @@ void TestDatabase::statementErrorsReadInSpanish()
             while (!e.isError() && q.next()) {
             }
             if (!e.isError())
-                e = Database::errorOf(q.lastError());
+                e = Database::errorOf(q);
         }
     } else {
         QVERIFY(!db.openUnchecked(m_db, false).isError());

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <cerrno>
 #include <grp.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -406,8 +407,9 @@ void TestSummaryProcess::existingFilesKeepTheirMode()
 
 // A start that cannot go on says why and nothing else: a settings file or
 // workgroup file that is no regular file (a FIFO would keep the program
-// waiting for ever) is never opened, and a logon refused by another
-// program's lock leaves no warning of a connection still in use.
+// waiting for ever) is never opened, a logon refused by another program's
+// lock leaves no warning of a connection still in use, and a database on a
+// full disk says that the disk is full with the engine's number.
 void TestSummaryProcess::failedStartSaysOnlyItsMessage_data()
 {
     QTest::addColumn<QString>("cause");
@@ -423,6 +425,11 @@ void TestSummaryProcess::failedStartSaysOnlyItsMessage_data()
         << "locked"
         << "Error de Conección:  3051- Base esta bloqueda\n"
         << 1;
+    QTest::addRow("database on a full disk")
+        << "full"
+        << "Error de Conección: El disco de la base de datos está lleno; libere espacio e "
+           "inténtelo nuevamente.\n 4874\n"
+        << 2;
 }
 
 void TestSummaryProcess::failedStartSaysOnlyItsMessage()
@@ -432,10 +439,19 @@ void TestSummaryProcess::failedStartSaysOnlyItsMessage()
     QFETCH(int, lines);
     Program p;
     Database holder;
+    std::unique_ptr<SmallDisk> disk;
     if (cause == u"locked") {
         QVERIFY_DB(holder.openUnchecked(p.f.ws.paths().databaseFile, false));
         QVERIFY_DB(holder.exec("PRAGMA locking_mode=EXCLUSIVE"));
         QVERIFY_DB(holder.exec("BEGIN EXCLUSIVE"));
+    } else if (cause == u"full") {
+        disk = std::make_unique<SmallDisk>(1);
+        if (!disk->isMounted())
+            QSKIP("a full disk needs a tmpfs mount (run as root)");
+        const QString database = QFileInfo(p.f.ws.paths().databaseFile).fileName();
+        QVERIFY(QFile::copy(p.f.ws.paths().databaseFile, disk->path() + u'/' + database));
+        IniFile(p.f.ws.paths().settingsFile).setValue("Options", "DBPath", disk->path() + u'/');
+        QVERIFY(disk->fill());
     } else {
         const QString path =
             cause == u"settings" ? p.f.ws.paths().settingsFile : p.f.program() + "QV000.MDW";

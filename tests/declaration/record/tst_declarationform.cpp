@@ -2,7 +2,9 @@
 #include "formfixture.h"
 #include "itemtext.h"
 
+#include <QSqlError>
 #include <QTest>
+#include <cerrno>
 
 class TestDeclarationForm : public QObject
 {
@@ -37,6 +39,8 @@ class TestDeclarationForm : public QObject
     void locationCodeFollowsTheField();
     void activationFocusStaysOnThePageInFront_data();
     void activationFocusStaysOnThePageInFront();
+    void unreadDeclarationSaysWhy_data();
+    void unreadDeclarationSaysWhy();
 };
 
 void TestDeclarationForm::newDeclarationSetUp()
@@ -586,6 +590,36 @@ void TestDeclarationForm::activationFocusStaysOnThePageInFront()
     QVERIFY(f.view.events.filter(QStringLiteral("tab ")).isEmpty());
     QCOMPARE(f.form.state().currentTab(TabControl::SSTab1), mainTab);
     QCOMPARE(f.form.state().currentTab(TabControl::SSTab2), identificationTab);
+}
+
+// A declaration that could not be read for a full disk says so, whatever
+// step the engine names; an input/output failure gives the engine's
+// number and words.
+void TestDeclarationForm::unreadDeclarationSaysWhy_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("systemErrno");
+    QTest::addColumn<QString>("why");
+    const QString full = "el disco de la base de datos está lleno y no se pudieron leer todos "
+                         "sus datos. Libere espacio en el disco y abra nuevamente la declaración.";
+    QTest::addRow("disk full") << "13" << 0 << full;
+    QTest::addRow("shared memory not grown on a full disk") << "4874" << ENOSPC << full;
+    QTest::addRow("shared memory not grown on a faulty disk")
+        << "4874" << EIO
+        << "no se pudieron leer todos sus datos.\nError Número : 4874\nNo se pudo leer o "
+           "escribir la base de datos en el disco.";
+}
+
+void TestDeclarationForm::unreadDeclarationSaysWhy()
+{
+    QFETCH(QString, code);
+    QFETCH(int, systemErrno);
+    QFETCH(QString, why);
+    const DbError e = Database::errorOf(
+        QSqlError("Unable to fetch row", "disk I/O error", QSqlError::StatementError, code),
+        systemErrno);
+    QCOMPARE(DeclarationForm::unreadDeclaration(e, false),
+             QStringLiteral("No se puede abrir la declaración: ") + why);
 }
 
 QTEST_GUILESS_MAIN(TestDeclarationForm)
