@@ -87,7 +87,14 @@ void TestQv935Process::anotherUsersLocksNeverStopTheStart()
             ::close(fd);
     });
 
+    // The host stand-in runs as root, with a runtime folder of its own, so
+    // that Qt makes none in the machine's temporary folder.
+    const QString hostRuntime = computer.filePath("host runtime");
+    QVERIFY(QDir().mkdir(hostRuntime) && setFileMode(hostRuntime, 0700));
+    QProcessEnvironment hostEnv = QProcessEnvironment::systemEnvironment();
+    hostEnv.insert("XDG_RUNTIME_DIR", hostRuntime);
     Started host;
+    host.setProcessEnvironment(hostEnv);
     host.setStandardOutputFile(QProcess::nullDevice());
     host.setStandardErrorFile(QProcess::nullDevice());
     host.start(QStringLiteral(QV_ZEL_HOST), {});
