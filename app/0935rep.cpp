@@ -27,6 +27,22 @@ bool showsMessageBoxes()
            qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 }
 
+QtMessageHandler qtHandler = nullptr;
+
+// A graphical Qt application says on standard error, in English, what it
+// makes of the user's runtime folder as it starts (none named, one of
+// another user's). The program keeps its lock in a folder of the user's own
+// (SingleInstance) and has no use for that folder: a caller reading
+// standard error sees the program's own messages only.
+void withoutRuntimeFolderNotes(QtMsgType type, const QMessageLogContext &context,
+                               const QString &text)
+{
+    if (type == QtWarningMsg && text.startsWith(u"QStandardPaths: "))
+        return;
+    if (qtHandler)
+        qtHandler(type, context, text);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -38,7 +54,9 @@ int main(int argc, char *argv[])
     QTranslator qtSpanish;
     Session session;
     if (boxes) {
+        qtHandler = qInstallMessageHandler(withoutRuntimeFolderNotes);
         app = std::make_unique<QApplication>(argc, argv);
+        qInstallMessageHandler(qtHandler);
         // The OK button reads "Aceptar".
         if (qtSpanish.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

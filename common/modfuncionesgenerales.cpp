@@ -21,7 +21,10 @@ QString signedNumber(int n)
 bool LeerConfiguracion(Session &s, SettingsReader reader)
 {
     s.gsRutaSistema = s.settings.value(Section, QStringLiteral("SysPath"));
-    const bool folderOk = !s.gsRutaSistema.isEmpty() && QDir::setCurrent(s.gsRutaSistema);
+    // A settings file that is there but cannot be read holds no program
+    // folder: the start stops, and says so (showSettingsError).
+    const bool folderOk = s.settings.readError().isEmpty() && !s.gsRutaSistema.isEmpty() &&
+                          QDir::setCurrent(s.gsRutaSistema);
     s.gsBaseDatos = s.settings.value(Section, QStringLiteral("DBPath"));
     s.gsBaseDatos += s.settings.value(Section, QStringLiteral("DBName"));
     if (reader == SettingsReader::Declaration) {
@@ -35,14 +38,23 @@ bool LeerConfiguracion(Session &s, SettingsReader reader)
     return folderOk;
 }
 
-void showProgramFolderError(Session &s)
+void showSettingsError(Session &s)
 {
     if (!s.messages)
         return;
-    s.messages->show(QStringLiteral("No se puede usar la carpeta del programa \"%1\" "
-                                    "(clave SysPath de QV000.INI).")
-                         .arg(s.gsRutaSistema),
-                     QStringLiteral("Error al ejecutar el módulo"), MessageSink::Icon::Critical);
+    const QString reason = s.settings.readError();
+    const QString text =
+        reason.isEmpty()
+            ? QStringLiteral("No se puede usar la carpeta del programa \"%1\" "
+                             "(clave SysPath de QV000.INI).")
+                  .arg(s.gsRutaSistema)
+            : QStringLiteral("No se puede leer el archivo de configuración \"%1\": %2. "
+                             "Compruebe que el usuario pueda leerlo y vuelva a ejecutar el "
+                             "programa.")
+                  .arg(QDir::toNativeSeparators(QFileInfo(s.settings.path()).absoluteFilePath()),
+                       reason);
+    s.messages->show(text, QStringLiteral("Error al ejecutar el módulo"),
+                     MessageSink::Icon::Critical);
 }
 
 QString logonMessage(const DbError &e)

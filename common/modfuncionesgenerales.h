@@ -19,12 +19,15 @@ enum class SettingsReader
 
 // Reads section Options of QV000.INI into the session's folder, database and
 // user names; makes the program folder the current folder. False when that
-// folder cannot be made current (the program cannot go on).
+// folder cannot be made current, or the settings file is there but cannot
+// be read (the program cannot go on).
 bool LeerConfiguracion(Session &s, SettingsReader reader = SettingsReader::Declaration);
 
-// Shows that the program folder (SysPath) cannot be made the current
-// folder, titled "Error al ejecutar el módulo"; the program cannot go on.
-void showProgramFolderError(Session &s);
+// Shows why LeerConfiguracion failed, titled "Error al ejecutar el módulo":
+// the settings file, by its absolute path, cannot be read (with the
+// system's reason), or else the program folder (SysPath) cannot be made the
+// current folder. The program cannot go on.
+void showSettingsError(Session &s);
 
 // Logs on to the declaration database through the workgroup file. The main
 // program first records the workgroup file in the settings (SystemDB). On

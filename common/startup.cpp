@@ -40,7 +40,7 @@ bool CargaPrincipal(Session &s, const MainWindowLoad &window)
         window.placeAndShow();
     BusyScope busy(s.busy);
     if (!LeerConfiguracion(s)) {
-        showProgramFolderError(s);
+        showSettingsError(s);
         return false;
     }
     if (!AbrirBase(s))

@@ -1,6 +1,7 @@
 #include "inifile.h"
 
 #include "privatefile.h"
+#include "systemerror.h"
 #include "windows1252.h"
 
 #include <QDir>
@@ -129,6 +130,7 @@ struct IniFile::Content
 struct IniFile::State
 {
     std::shared_ptr<const Content> content;
+    QString readError;
 };
 
 IniFile::IniFile(QString path) : m_path(std::move(path)), m_state(std::make_shared<State>()) {}
@@ -136,6 +138,7 @@ IniFile::IniFile(QString path) : m_path(std::move(path)), m_state(std::make_shar
 void IniFile::reload()
 {
     m_state->content.reset();
+    m_state->readError.clear();
 }
 
 QString IniFile::windowsFolder()
@@ -173,23 +176,38 @@ QString linkTarget(const QString &path)
     return info.isSymLink() ? path : info.filePath();
 }
 
-QByteArray readBytes(const QString &path)
+// The file's bytes; none when it is missing or cannot be read, and then
+// *error (when asked for) says why a file that is there could not be read.
+QByteArray readBytes(const QString &path, QString *error = nullptr)
 {
     if (!mayBeOpened(path))
         return {};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    // A missing file (a link to nothing too) reads as empty, as the
+    // profile functions read it.
+    if (file.error() != QFileDevice::NoError && QFileInfo::exists(path) && error)
+        *error = SystemError::fromQt(file.errorString());
+    return bytes;
 }
 
 } // namespace
 
 const IniFile::Content &IniFile::content() const
 {
-    if (!m_state->content)
-        m_state->content = std::make_shared<const Content>(readBytes(m_path));
+    if (!m_state->content) {
+        m_state->readError.clear();
+        m_state->content = std::make_shared<const Content>(readBytes(m_path, &m_state->readError));
+    }
     return *m_state->content;
+}
+
+QString IniFile::readError() const
+{
+    content();
+    return m_state->readError;
 }
 
 QString IniFile::rawValue(const QString &section, const QString &key) const

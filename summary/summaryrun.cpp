@@ -149,7 +149,7 @@ SummaryRun::Exit SummaryRun::Main(const QString &commandLine)
     }
 
     if (!LeerConfiguracion(m_s, SettingsReader::Summary)) {
-        showProgramFolderError(m_s);
+        showSettingsError(m_s);
         return NotStarted;
     }
     if (!AbrirBase(m_s, SettingsReader::Summary))

@@ -4,6 +4,7 @@
 #include "inifile.h"
 #include "modfuncionesgenerales.h"
 #include "nonregularfile.h"
+#include "ordinaryuser.h"
 #include "singleinstance.h"
 #include "smalldisk.h"
 #include "startup.h"
@@ -18,7 +19,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <csignal>
 #include <cstring>
 #include <grp.h>
@@ -32,7 +32,7 @@ namespace {
 
 class FakeHost : public HostWindows
 {
-public:
+  public:
     explicit FakeHost(bool running) : m_running(running) {}
     bool CorreApp(const QString &sApp) override
     {
@@ -41,7 +41,7 @@ public:
     }
     QStringList asked;
 
-private:
+  private:
     bool m_running;
 };
 
@@ -130,7 +130,7 @@ class TestStartup : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void hostCheckComesFirst();
     void secondInstanceIsRefused();
@@ -152,6 +152,8 @@ private slots:
     void mainWindowLoadOrder();
     void settingsFileThatIsNoFileIsRefused_data();
     void settingsFileThatIsNoFileIsRefused();
+    void settingsFileThatCannotBeReadIsNamed_data();
+    void settingsFileThatCannotBeReadIsNamed();
     void ejecutaSqlTellsALockedDatabaseInSpanish();
     void logonAndLogoffLeaveNoConnectionWarning_data();
     void logonAndLogoffLeaveNoConnectionWarning();
@@ -180,7 +182,8 @@ void TestStartup::hostCheckComesFirst()
     QCOMPARE(Main(s, host, mine), StartupCheck::NoHost);
     QCOMPARE(host.asked, QStringList{"Programa Zel"});
     QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].text, QString("Debe ejecutar este módulo desde el Velantor del ZEL"));
+    QCOMPARE(messages.shown[0].text,
+             QString("Debe ejecutar este módulo desde el Velantor del ZEL"));
     QCOMPARE(messages.shown[0].title, QString("Error al ejecutar el módulo"));
     QCOMPARE(messages.shown[0].icon, MessageSink::Icon::Critical);
     QVERIFY(s.gsTasaReinv.isEmpty());
@@ -501,10 +504,18 @@ void TestStartup::logonMessages_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("ending");
-    QTest::addRow("missing database file") << "DBName" << "missing.db" << "\n 3024";
-    QTest::addRow("DBPath without its separator") << "DBPath" << "NOSEP" << "\n 3024";
-    QTest::addRow("wrong password") << "WorkgroupPassword" << "wrong123" << "\n 3029";
-    QTest::addRow("missing workgroup file") << "SysPath" << "" << "\n 3028";
+    QTest::addRow("missing database file") << "DBName"
+                                           << "missing.db"
+                                           << "\n 3024";
+    QTest::addRow("DBPath without its separator") << "DBPath"
+                                                  << "NOSEP"
+                                                  << "\n 3024";
+    QTest::addRow("wrong password") << "WorkgroupPassword"
+                                    << "wrong123"
+                                    << "\n 3029";
+    QTest::addRow("missing workgroup file") << "SysPath"
+                                            << ""
+                                            << "\n 3028";
 }
 
 void TestStartup::logonMessages()
@@ -588,7 +599,9 @@ void TestStartup::mainWindowLoadOrder()
     window.placeAndShow = [&] {
         steps << "show " + s.gsPeriodo + " " + s.gsFormulario + (busy.busy ? " busy" : "");
     };
-    window.setHelpFile = [&] { steps << QString("help ") + (s.gdbBase.isOpen() ? "open" : "closed"); };
+    window.setHelpFile = [&] {
+        steps << QString("help ") + (s.gdbBase.isOpen() ? "open" : "closed");
+    };
     window.fillStatusBar = [&] { steps << "status " + s.gsUsuario + (busy.busy ? " busy" : ""); };
     QVERIFY(CargaPrincipal(s, window));
     QCOMPARE(steps, QStringList({"show 2001 0935", "help open", "status ADMIN busy"}));
@@ -643,6 +656,59 @@ void TestStartup::settingsFileThatIsNoFileIsRefused()
     }));
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(!QFileInfo(path).isFile());
+}
+
+// A settings file that is there but that the user cannot read is named by
+// its whole path with the system's reason; before, the start said that the
+// program folder "" could not be used. A missing file and an empty SysPath
+// keep the program-folder message. The start runs as the ordinary user,
+// whom the file's mode binds.
+void TestStartup::settingsFileThatCannotBeReadIsNamed_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message"); // %1 the settings file
+    const QString unreadable = "No se puede leer el archivo de configuración \"%1\": Permiso "
+                               "denegado. Compruebe que el usuario pueda leerlo y vuelva a "
+                               "ejecutar el programa.";
+    const QString noFolder =
+        "No se puede usar la carpeta del programa \"\" (clave SysPath de QV000.INI).";
+    QTest::addRow("the user's own without permission (mode 000)") << "mode 000" << unreadable;
+    QTest::addRow("another user's owner-only file") << "another's" << unreadable;
+    QTest::addRow("missing") << "missing" << noFolder;
+    QTest::addRow("empty SysPath") << "empty" << noFolder;
+}
+
+void TestStartup::settingsFileThatCannotBeReadIsNamed()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    TestWorkspace ws;
+    QVERIFY(ws.isValid());
+    const QString path = ws.paths().settingsFile;
+    if (file == u"empty")
+        QVERIFY(IniFile(path).setValue("Options", "SysPath", ""));
+    QVERIFY(::chmod(QFile::encodeName(ws.options().root).constData(), 0755) == 0);
+    QVERIFY(giveToOrdinaryUser(ws.options().root));
+    const QByteArray name = QFile::encodeName(path);
+    if (file == u"mode 000")
+        QVERIFY(::chmod(name.constData(), 0) == 0);
+    else if (file == u"another's")
+        QVERIFY(::geteuid() != 0 || ::chown(name.constData(), 0, 0) == 0);
+    else if (file == u"missing")
+        QVERIFY(QFile::remove(path));
+
+    const QString said = answerOfChild([&] {
+        if (!becomeOrdinaryUser())
+            return QStringLiteral("could not become the ordinary user");
+        RecordingMessageSink messages;
+        Session s{IniFile(path)};
+        s.messages = &messages;
+        QString shown = CargaPrincipal(s, {}) ? QStringLiteral("started") : QString();
+        for (const auto &m : messages.shown)
+            shown += m.title + u'|' + m.text;
+        return shown;
+    });
+    QCOMPARE(said, "Error al ejecutar el módulo|" + message.replace("%1", path));
 }
 
 // Another program's write transaction makes a statement fail with the

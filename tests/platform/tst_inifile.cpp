@@ -1,6 +1,8 @@
 #include "childcheck.h"
+#include "filemode.h"
 #include "inifile.h"
 #include "nonregularfile.h"
+#include "ordinaryuser.h"
 #include "smalldisk.h"
 
 #include <QDir>
@@ -17,6 +19,8 @@ class TestIniFile : public QObject
     void readsValues_data();
     void readsValues();
     void missingFileReadsEmpty();
+    void fileThatCannotBeReadSaysWhy_data();
+    void fileThatCannotBeReadSaysWhy();
     void longValueIsCut();
     void writeKeepsOtherLines();
     void writeAddsSectionAndKey();
@@ -78,6 +82,50 @@ void TestIniFile::missingFileReadsEmpty()
 {
     QTemporaryDir dir;
     QCOMPARE(IniFile(dir.filePath("none.ini")).value("Options", "SysPath"), QString());
+}
+
+// A file that is there but cannot be read reads as empty, as a missing one
+// does, but says why, so that a start can name it instead of telling an
+// empty program folder. Read as the ordinary user, whom file modes bind.
+void TestIniFile::fileThatCannotBeReadSaysWhy_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("expected"); // read error, "|", SysPath
+    QTest::addRow("readable") << "readable"
+                              << "|/zel/prog/";
+    QTest::addRow("the user's own without permission (mode 000)") << "mode 000"
+                                                                  << "Permiso denegado|";
+    QTest::addRow("another user's owner-only file") << "another's"
+                                                    << "Permiso denegado|";
+    QTest::addRow("missing") << "missing"
+                             << "|";
+    QTest::addRow("a link to nothing") << "dangling"
+                                       << "|";
+}
+
+void TestIniFile::fileThatCannotBeReadSaysWhy()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, expected);
+    if (::geteuid() != 0 && file == u"another's")
+        QSKIP("another user's file needs root to be made");
+    QTemporaryDir dir;
+    QVERIFY(setFileMode(dir.path(), 0755));
+    const QString path = dir.filePath("QV000.INI");
+    if (file == u"dangling") {
+        QVERIFY(QFile::link(dir.filePath("none"), path));
+    } else if (file != u"missing") {
+        QVERIFY(makeFile(path, file == u"mode 000" ? 0 : 0600, "[Options]\nSysPath=/zel/prog/\n"));
+        if (file != u"another's")
+            QVERIFY(giveToOrdinaryUser(path));
+    }
+    QCOMPARE(answerOfChild([&] {
+                 if (!becomeOrdinaryUser())
+                     return QStringLiteral("could not become the ordinary user");
+                 IniFile ini(path);
+                 return ini.readError() + u'|' + ini.value("Options", "SysPath");
+             }),
+             expected);
 }
 
 void TestIniFile::longValueIsCut()

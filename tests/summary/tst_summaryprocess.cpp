@@ -1,5 +1,6 @@
 #include "filemode.h"
 #include "nonregularfile.h"
+#include "ordinaryuser.h"
 #include "singleinstance.h"
 #include "smalldisk.h"
 #include "summaryfixture.h"
@@ -10,9 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <fcntl.h>
 #include <grp.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // 0935REP as a program: started with its command line on a workspace, a
@@ -31,6 +35,11 @@ class TestSummaryProcess : public QObject
     void lockNameThatHoldsNoFileStopsTheRun_data();
     void lockNameThatHoldsNoFileStopsTheRun();
     void unwritableLockFolderStopsTheRun();
+    void anotherUsersLocksNeverStopTheRun();
+    void noRuntimeFolderLeavesStandardErrorEmpty_data();
+    void noRuntimeFolderLeavesStandardErrorEmpty();
+    void unreadableSettingsFileIsNamed_data();
+    void unreadableSettingsFileIsNamed();
     void bothProgramsRegisterAtOnce();
     void valuesThatLookLikeMarkupStayText();
     void filesAreForTheOwnerOnly();
@@ -58,6 +67,8 @@ struct Program
     SummaryFixture f;
     QTemporaryDir runtime;     // the lock folder of this test's runs
     QProcessEnvironment added; // more variables for the runs
+    QStringList removed;       // variables the runs go without
+    bool ordinaryUser = false; // root runs the program as nobody
 
     QProcessEnvironment environment() const
     {
@@ -66,11 +77,19 @@ struct Program
         env.insert("XDG_RUNTIME_DIR", runtime.path());
         env.insert("QV_MESSAGES", "stderr");
         env.insert(added);
+        for (const QString &name : removed)
+            env.remove(name);
         return env;
     }
     void start(QProcess &p, const QStringList &args) const
     {
         p.setProcessEnvironment(environment());
+        if (ordinaryUser) {
+            p.setChildProcessModifier([] {
+                if (!becomeOrdinaryUser())
+                    ::_exit(99);
+            });
+        }
         p.start(QStringLiteral(QV_0935REP), args);
     }
     // Runs 0935REP to its end; its exit status, -1 when it did not end
@@ -91,6 +110,53 @@ struct Program
         if (db.openUnchecked(f.ws.paths().databaseFile, false).isError())
             return {};
         return db.scalar(sql);
+    }
+};
+
+// A shared computer, where the runs are an ordinary user's without a desktop
+// session: no runtime folder named, a home of its own, and a temporary
+// folder that every user writes in (as /tmp), where another user made the
+// folder Qt would take as the user's runtime folder.
+struct SharedComputer
+{
+    QTemporaryDir dir;
+    QString home = dir.filePath("home");
+    QString tmp = dir.filePath("tmp");
+    QList<int> held; // the other user's locks
+
+    ~SharedComputer()
+    {
+        for (int fd : held)
+            ::close(fd);
+    }
+    bool make(Program &p)
+    {
+        if (!dir.isValid() || !setFileMode(dir.path(), 0755) || !QDir().mkdir(home) ||
+            !giveToOrdinaryUser(home) || !QDir().mkdir(tmp) || !setFileMode(tmp, 01777) ||
+            !QDir().mkdir(tmp + "/runtime-nobody") || !setFileMode(tmp + "/runtime-nobody", 0700))
+            return false;
+        // The workspace is the user's.
+        p.ordinaryUser = true;
+        p.removed << "XDG_RUNTIME_DIR";
+        p.added.insert("HOME", home);
+        p.added.insert("TMPDIR", tmp);
+        return setFileMode(p.f.ws.options().root, 0755) &&
+               giveToOrdinaryUser(p.f.ws.options().root);
+    }
+    // Another user holds both programs' lock files in the temporary folder,
+    // open to everyone.
+    bool othersHoldLocks()
+    {
+        for (const QString name : {"Qv935.lock", "0935REP.lock"}) {
+            const int fd = ::open(QFile::encodeName(tmp + u'/' + name).constData(),
+                                  O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            if (fd < 0)
+                return false;
+            held << fd;
+            if (::fchmod(fd, 0666) != 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+                return false;
+        }
+        return true;
     }
 };
 
@@ -247,44 +313,143 @@ void TestSummaryProcess::lockNameThatHoldsNoFileStopsTheRun()
         QCOMPARE(SummaryFixture::read(target), QByteArray("keep\n"));
 }
 
-// A run whose lock folder the user cannot write (no runtime folder of its
-// own, and a temporary folder of another user) says so, with its own exit
-// status; before, it said that another 0935REP was running. Root runs the
-// program as nobody, so that the folder's mode binds.
+// A run whose lock folder cannot be made (no runtime folder of its own,
+// and a home the user cannot write in) says so, with its own exit status;
+// before, a start that found no folder of its own said that another 0935REP
+// was running. Root runs the program as nobody, so that the folder's mode
+// binds.
 void TestSummaryProcess::unwritableLockFolderStopsTheRun()
 {
     Program p;
-    QTemporaryDir outer;
-    QVERIFY(::chmod(QFile::encodeName(outer.path()).constData(), 0755) == 0);
-    const QString folder = outer.filePath("tmp");
-    QVERIFY(QDir().mkdir(folder));
-    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+    SharedComputer computer;
+    QVERIFY(computer.make(p));
+    const QString home = computer.dir.filePath("home of another");
+    QVERIFY(QDir().mkdir(home));
+    QVERIFY(setFileMode(home, 0555));
+    p.added.insert("HOME", home);
 
-    QProcess run;
-    QProcessEnvironment env = p.environment();
-    env.remove("XDG_RUNTIME_DIR");
-    env.insert("TMPDIR", folder);
-    run.setProcessEnvironment(env);
-    if (::geteuid() == 0) {
-        run.setChildProcessModifier([] {
-            constexpr uid_t Nobody = 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
-                ::_exit(99);
-        });
-    }
-    run.start(QStringLiteral(QV_0935REP), {Demo});
-    QVERIFY(run.waitForFinished(30000));
-    const QString said = QString::fromLocal8Bit(run.readAllStandardError());
-    QCOMPARE(run.exitCode(), 6);
-    const QString message =
-        QString("Presentación Zel: No se puede crear el archivo de bloqueo \"%1/0935REP.lock\": "
-                "Permiso denegado. Compruebe que la carpeta \"%1\" exista y que el usuario pueda "
-                "escribir en ella, y vuelva a ejecutar el programa.\n")
-            .arg(folder);
-    // (Qt may first warn that it found no runtime folder.)
-    QVERIFY2(said.endsWith(message), qPrintable(said));
+    QByteArray err;
+    QCOMPARE(p.run({Demo}, &err, 30000), 6);
+    QCOMPARE(QString::fromLocal8Bit(err),
+             QString("Presentación Zel: No se puede crear el archivo de bloqueo "
+                     "\"%1/.cache/zel/0935REP.lock\": Permiso denegado. Compruebe que la carpeta "
+                     "\"%1/.cache/zel\" exista y que el usuario pueda escribir en ella, y vuelva "
+                     "a ejecutar el programa.\n")
+                 .arg(home));
     QCOMPARE(SummaryFixture::entries(p.f.rpt()), QStringList());
-    QCOMPARE(SummaryFixture::entries(folder), QStringList());
+    QCOMPARE(SummaryFixture::entries(home), QStringList());
+}
+
+// What another user puts in the shared temporary folder never stops a run:
+// the lock lives in the user's home. Before, the lock went to the temporary
+// folder, where another user's lock file made every run "already running"
+// (exit 4). A second run of the user's own is still refused.
+void TestSummaryProcess::anotherUsersLocksNeverStopTheRun()
+{
+    Program p;
+    SharedComputer computer;
+    QVERIFY(computer.make(p));
+    QVERIFY(computer.othersHoldLocks());
+    QByteArray err;
+    QCOMPARE(p.run({Demo}, &err), 0);
+    QCOMPARE(err, QByteArray());
+    QCOMPARE(SummaryFixture::entries(p.f.tmp()), QStringList{Base + ".TXT"});
+    QCOMPARE(SummaryFixture::entries(computer.tmp),
+             (QStringList{"0935REP.lock", "Qv935.lock", "runtime-nobody"}));
+
+    // A run of the user's own holds the lock (a child that takes it as the
+    // program does, and keeps it until told).
+    int taken[2], release[2];
+    QVERIFY(::pipe(taken) == 0 && ::pipe(release) == 0);
+    const pid_t holder = ::fork();
+    QVERIFY(holder >= 0);
+    if (holder == 0) {
+        ::alarm(60);
+        ::close(taken[0]);
+        ::close(release[1]);
+        qputenv("HOME", QFile::encodeName(computer.home));
+        qputenv("TMPDIR", QFile::encodeName(computer.tmp));
+        qunsetenv("XDG_RUNTIME_DIR");
+        const bool became = becomeOrdinaryUser();
+        SingleInstance own(QStringLiteral("0935REP"));
+        const char said = became && own.tryLock() ? 'L' : 'U';
+        [[maybe_unused]] const auto written = ::write(taken[1], &said, 1);
+        char byte = 0;
+        [[maybe_unused]] const auto released = ::read(release[0], &byte, 1);
+        ::_exit(0);
+    }
+    ::close(taken[1]);
+    ::close(release[0]);
+    char said = 0;
+    QCOMPARE(::read(taken[0], &said, 1), ssize_t(1));
+    const int refused = p.run({Demo}, &err);
+    ::close(release[1]);
+    ::close(taken[0]);
+    QCOMPARE(::waitpid(holder, nullptr, 0), holder);
+    QCOMPARE(said, 'L');
+    QCOMPARE(refused, 4);
+    QCOMPARE(QString::fromLocal8Bit(err),
+             QString("Presentación Zel: La aplicación ya se encuentra en Ejecución\n"));
+}
+
+// Without a runtime folder, Qt's English line about it never reaches the
+// caller, whether the messages go to standard error or to message boxes:
+// before, every such run began its standard error with it.
+void TestSummaryProcess::noRuntimeFolderLeavesStandardErrorEmpty_data()
+{
+    QTest::addColumn<bool>("boxes");
+    QTest::addRow("messages on standard error") << false;
+    QTest::addRow("message boxes") << true;
+}
+
+void TestSummaryProcess::noRuntimeFolderLeavesStandardErrorEmpty()
+{
+    QFETCH(bool, boxes);
+    Program p;
+    QTemporaryDir home;
+    p.removed << "XDG_RUNTIME_DIR";
+    if (boxes) {
+        // A run that goes well shows no box.
+        p.removed << "QV_MESSAGES";
+        p.added.insert("QT_QPA_PLATFORM", "offscreen");
+    }
+    p.added.insert("HOME", home.path());
+    p.added.insert("TMPDIR", home.path());
+    QByteArray err;
+    QCOMPARE(p.run({Demo}, &err), 0);
+    QCOMPARE(err, QByteArray());
+}
+
+// A settings file that the user cannot read is named by its whole path with
+// the system's reason; before, the run said that the program folder ""
+// could not be used.
+void TestSummaryProcess::unreadableSettingsFileIsNamed_data()
+{
+    QTest::addColumn<bool>("own"); // the user's own file, without permission
+    QTest::addRow("the user's own without permission (mode 000)") << true;
+    QTest::addRow("another user's owner-only file") << false;
+}
+
+void TestSummaryProcess::unreadableSettingsFileIsNamed()
+{
+    QFETCH(bool, own);
+    Program p;
+    SharedComputer computer;
+    QVERIFY(computer.make(p));
+    const QString settings = p.f.ws.paths().settingsFile;
+    if (own)
+        QVERIFY(setFileMode(settings, 0));
+    else
+        QVERIFY(::chown(QFile::encodeName(settings).constData(), 0, 0) == 0);
+
+    QByteArray err;
+    QCOMPARE(p.run({Demo}, &err), 3);
+    QCOMPARE(QString::fromLocal8Bit(err),
+             QString("Error al ejecutar el módulo: No se puede leer el archivo de configuración "
+                     "\"%1\": Permiso denegado. Compruebe que el usuario pueda leerlo y vuelva a "
+                     "ejecutar el programa.\n")
+                 .arg(settings));
+    QCOMPARE(SummaryFixture::entries(p.f.rpt()), QStringList());
 }
 
 void TestSummaryProcess::bothProgramsRegisterAtOnce()
