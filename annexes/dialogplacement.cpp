@@ -7,5 +7,4 @@
 void placeOnMainWindow(QWidget *dialog)
 {
     CentraFormulario(dialog);
-    keepWholeOnScreen(dialog);
 }

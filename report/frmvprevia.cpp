@@ -5,6 +5,7 @@
 #include "previewrules.h"
 #include "session.h"
 #include "windowhelpers.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -174,7 +175,11 @@ void frmVPrevia::place()
     const QRect area = where->availableGeometry();
     // What the window manager adds around the client area: nothing known
     // before it has framed the window.
-    const QSize decoration = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(),
+                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QSize decoration = (outer.size() - inner.size()).expandedTo(QSize(0, 0));
     const PreviewRules::Corner corner =
         PreviewRules::openingCorner(twips(area.left()), twips(area.top()));
     const PreviewRules::Size room =
@@ -182,9 +187,14 @@ void frmVPrevia::place()
                                   twips(decoration.width()), twips(decoration.height()));
     const PreviewRules::Size size = PreviewRules::openingSize(
         room.width, room.height, FrameWidth, FrameHeight, ToolbarHeight, HsbHeight, VsbWidth);
-    const QPoint at(px(corner.left), px(corner.top));
+    // Sized to the room right of and below its place, the window stands
+    // there; at its least size on a smaller screen, the rule every placed
+    // window follows keeps its frame within the free area.
+    const QSize client(px(size.width), px(size.height));
+    const QPoint at = WindowPlacement::frameCorner(QPoint(px(corner.left), px(corner.top)), client,
+                                                   margins, area);
     move(at);
-    resize(px(size.width), px(size.height));
+    resize(client);
     if (!decoration.isNull())
         return;
     // Not framed yet, Qt would give the window manager that point as the

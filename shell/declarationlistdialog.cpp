@@ -4,6 +4,7 @@
 #include "declarationlist.h"
 #include "session.h"
 #include "windowhelpers.h"
+#include "windowonscreen.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -192,7 +193,6 @@ void DeclarationListDialog::load()
     setFixedSize(Twips::toPixels(size.width()), Twips::toPixels(size.height()));
     refreshView();
     CentraFormulario(this, parentWidget() ? parentWidget()->window() : nullptr);
-    keepWholeOnScreen(this);
 }
 
 void DeclarationListDialog::refreshView()
@@ -207,7 +207,7 @@ void DeclarationListDialog::refreshView()
     const QSize before = size();
     growToFitGrid(this, m_grid, DeclarationList::Nombre, false, columnMinimum());
     if (isVisible() && size() != before)
-        keepWholeOnScreen(this);
+        keepFrameOnScreen(this);
     m_grid->setEnabled(m_rules.gridEnabled());
     setEnabled(m_rules.windowEnabled());
     const int row = m_rules.currentRow();

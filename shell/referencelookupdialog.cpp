@@ -115,7 +115,6 @@ void ReferenceLookupDialog::load()
     // twelve months without scrolling.
     growToFitGrid(this, m_grid, 1, which == ReferenceLookup::Kind::PriceIndex);
     CentraFormulario(this, parentWidget() ? parentWidget()->window() : nullptr);
-    keepWholeOnScreen(this);
     m_grid->setEnabled(m_model.rowCount() > 0);
     if (m_model.rowCount() > 0)
         m_grid->setCurrentIndex(display->index(0, 0));

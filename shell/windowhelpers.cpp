@@ -1,5 +1,7 @@
 #include "windowhelpers.h"
 
+#include "windowonscreen.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -47,8 +49,8 @@ void centreOn(const QWidget *main, QWidget *form, int raiseTwips)
         std::floor((Twips::fromPixels(outer.width()) - Twips::fromPixels(inner.width())) / 2.0));
     const double top =
         (Twips::fromPixels(outer.height()) - Twips::fromPixels(inner.height())) / 2.0 - raiseTwips;
-    form->move(outer.x() + Twips::toPixels(left),
-               outer.y() + int(std::lround(top / Twips::PerPixel)));
+    placeFrameOnScreen(form, QPoint(outer.x() + Twips::toPixels(left),
+                                    outer.y() + int(std::lround(top / Twips::PerPixel))));
 }
 
 } // namespace
@@ -389,21 +391,6 @@ void processEventsWhileOpening(const QWidget *dialog)
     const QWindow *window = dialog->windowHandle();
     QCoreApplication::processEvents(
         window && window->isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-}
-
-void keepWholeOnScreen(QWidget *window)
-{
-    const QScreen *screen =
-        window->parentWidget() ? window->parentWidget()->screen() : window->screen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    QRect frame = window->frameGeometry();
-    frame.moveRight(qMin(frame.right(), room.right()));
-    frame.moveBottom(qMin(frame.bottom(), room.bottom()));
-    frame.moveLeft(qMax(frame.left(), room.left()));
-    frame.moveTop(qMax(frame.top(), room.top()));
-    window->move(window->pos() + (frame.topLeft() - window->frameGeometry().topLeft()));
 }
 
 void MuestraMarcos(const QList<QWidget *> &frame1, bool bMarco0, bool bMarco1, bool bMarco2,

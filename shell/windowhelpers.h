@@ -103,16 +103,14 @@ void UbicaVentana(QWidget *frmForma, int iLeft, int iTop, int iHeight, int iWidt
 
 // Centres a dialog on the main window: left is the whole part of half the
 // difference of the widths, top half the difference of the heights, and
-// 240 twips higher for the declaration form (object name "Frm935"). The
-// main window is `mainWindow`, or else the top-level window named "MDIFrm";
-// without one the form stays where it is.
+// 240 twips higher for the declaration form (object name "Frm935"), as far
+// as the dialog's frame, title bar included, stays within the screen's free
+// area (placeFrameOnScreen). The main window is `mainWindow`, or else the
+// top-level window named "MDIFrm"; without one the form stays where it is.
 void CentraFormulario(QWidget *frmForma, const QWidget *mainWindow = nullptr);
 // The same against the given main window, without the declaration form's
 // adjustment (the about box).
 void CentraEnMDI(const QWidget *mdiForma, QWidget *frmForma);
-// Moves a window back inside its screen's free area where it reaches past
-// an edge (a list wider than the main window it is centred on).
-void keepWholeOnScreen(QWidget *window);
 // Lets pending events run for a modal dialog that loads before it stands on
 // screen (the declaration form, the preview): until then it is not modal,
 // so the user's keys and clicks wait, and the dialog, modal by then, keeps

@@ -292,7 +292,6 @@ void Frm935::load()
     // Measured on the screen of the main window it was centred on.
     if (fitToScreen())
         CentraFormulario(this);
-    keepOnScreen();
     fijaAnchos();
     const DbError banks = m_payment->cargaBancos(m_session);
     if (banks.isError())
@@ -333,26 +332,6 @@ bool Frm935::fitToScreen()
         return false;
     resize(fitted);
     return true;
-}
-
-void Frm935::keepOnScreen()
-{
-    // Centred on a main window smaller than the form, it would stand partly
-    // off the screen: it is moved back inside, whole.
-    const QScreen *where = screen();
-    if (!where)
-        return;
-    const QRect available = where->availableGeometry();
-    QRect frame = frameGeometry();
-    // Not shown yet, the window has no frame: room is kept for the one the
-    // window system will give it.
-    if (!isVisible())
-        frame.setSize(frame.size().expandedTo(size() + WindowFrameRoom));
-    frame.moveLeft(qBound(available.left(), frame.left(),
-                          qMax(available.left(), available.right() - frame.width() + 1)));
-    frame.moveTop(qBound(available.top(), frame.top(),
-                         qMax(available.top(), available.bottom() - frame.height() + 1)));
-    move(frame.topLeft());
 }
 
 void Frm935::setVisible(bool visible)

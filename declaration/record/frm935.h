@@ -123,7 +123,6 @@ class Frm935 : public QDialog, private FormView, private MessageSink
     // form takes that area (its pages scroll); true when it was made
     // smaller.
     bool fitToScreen();
-    void keepOnScreen();
     // Scrolls the page that holds `widget` so that it stands wholly in
     // view, as far as the page's view can hold it.
     void showWhole(QWidget *widget);

@@ -4,6 +4,7 @@
 #include "findingsprinter.h"
 #include "session.h"
 #include "windowhelpers.h"
+#include "windowonscreen.h"
 
 #include <QDir>
 #include <QLabel>
@@ -32,10 +33,11 @@ FrmConsist::FrmConsist(Session &s, QWidget *parent)
     setObjectName(QStringLiteral("FrmConsist"));
     setWindowTitle(QStringLiteral("Inconsistencias detectadas"));
     setFixedSize(Twips::toPixels(8250), Twips::toPixels(4125));
-    // Placed at 390, 1950 twips over the window it is shown from.
+    // Placed at 390, 1950 twips over the window it is shown from, as far as
+    // its frame stays within the screen's free area.
     if (parent)
-        move(parent->window()->geometry().topLeft() +
-             QPoint(Twips::toPixels(390), Twips::toPixels(1950)));
+        placeFrameOnScreen(this, parent->window()->geometry().topLeft() +
+                                     QPoint(Twips::toPixels(390), Twips::toPixels(1950)));
 
     m_label->setObjectName(QStringLiteral("Label1"));
     m_label->move(Twips::toPixels(285), Twips::toPixels(120));
