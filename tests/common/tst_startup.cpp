@@ -76,15 +76,8 @@ bool makeAtLockName(const QString &kind, const QString &path, const QString &tar
 // came to and showed, as "<check>|<title>|<text>" of each message.
 QString startAsOtherUser(const QString &folder)
 {
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return QStringLiteral("no pipe");
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(channel[0]);
-        ::alarm(60);
-        if (geteuid() == 0 &&
-            (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0))
+    return answerOfChild([&] {
+        if (!becomeOrdinaryUser())
             _exit(1);
         RecordingMessageSink messages;
         Session s;
@@ -94,18 +87,8 @@ QString startAsOtherUser(const QString &folder)
         QString said = QString::number(int(Main(s, host, mine)));
         for (const auto &m : messages.shown)
             said += u'|' + m.title + u'|' + m.text;
-        const QByteArray bytes = said.toUtf8();
-        _exit(::write(channel[1], bytes.constData(), size_t(bytes.size())) == bytes.size() ? 0 : 1);
-    }
-    ::close(channel[1]);
-    QByteArray said;
-    char buffer[4096];
-    for (ssize_t n; pid > 0 && (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, n);
-    ::close(channel[0]);
-    if (pid > 0)
-        ::waitpid(pid, nullptr, 0);
-    return QString::fromUtf8(said);
+        return said;
+    });
 }
 
 // Gives everything under `folder`, the folder too, to `user`.
