@@ -13,32 +13,20 @@
 
 namespace {
 
-// What the window manager's frame adds around the client area; nothing
-// before the manager has framed the window.
-QMargins decorationOf(const QWidget *window)
-{
-    if (!window->isVisible())
-        return {};
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
-}
-
 // The frame the window has or, not framed yet, the one it will get.
 QMargins expectedDecoration(const QWidget *window)
 {
-    const QMargins own = decorationOf(window);
+    const QMargins own = frameMargins(window);
     if (!own.isNull())
         return own;
     if (const QWidget *parent = window->parentWidget()) {
-        const QMargins parents = decorationOf(parent->window());
+        const QMargins parents = frameMargins(parent->window());
         if (!parents.isNull())
             return parents;
     }
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (const QWidget *other : windows) {
-        const QMargins others = other == window ? QMargins() : decorationOf(other);
+        const QMargins others = other == window ? QMargins() : frameMargins(other);
         if (!others.isNull())
             return others;
     }
@@ -61,12 +49,72 @@ void place(QWidget *window, const QPoint &wanted, const QMargins &decoration)
 {
     const QRect frame(wanted, window->size().grownBy(decoration));
     const QRect area = freeArea(window, frame);
-    const QPoint corner =
-        area.isEmpty() ? wanted
-                       : WindowPlacement::frameCorner(wanted, window->size(), decoration, area);
+    moveFrameTo(window, area.isEmpty() ? wanted
+                                       : WindowPlacement::frameCorner(wanted, window->size(),
+                                                                      decoration, area));
+}
+
+// Runs what waits for the window manager to frame a window, once it has.
+class FrameWatch : public QObject
+{
+    Q_OBJECT
+
+  public:
+    explicit FrameWatch(QWidget *window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    static FrameWatch *of(QWidget *window)
+    {
+        auto *found = window->findChild<FrameWatch *>(QString(), Qt::FindDirectChildrenOnly);
+        return found ? found : new FrameWatch(window);
+    }
+
+    void await(std::function<void()> then) { m_then = std::move(then); }
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The manager reports the window's first place and size once it
+        // has framed it; Qt takes them in after the filters have run.
+        if (m_then && watched == m_window && event->spontaneous() &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            QTimer::singleShot(0, this, &FrameWatch::runIfFramed);
+        return false;
+    }
+
+  private:
+    void runIfFramed()
+    {
+        if (!m_then || !m_window || frameMargins(m_window).isNull())
+            return;
+        const std::function<void()> then = std::move(m_then);
+        m_then = nullptr;
+        then();
+    }
+
+    QPointer<QWidget> m_window;
+    std::function<void()> m_then;
+};
+
+} // namespace
+
+QMargins frameMargins(const QWidget *window)
+{
+    if (!window->isVisible())
+        return {};
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+void moveFrameTo(QWidget *window, const QPoint &corner)
+{
     if (corner != window->frameGeometry().topLeft() || !window->testAttribute(Qt::WA_Moved))
         window->move(corner);
-    if (!decorationOf(window).isNull())
+    if (!frameMargins(window).isNull())
         return;
     // A window whose native window exists takes a point given to it as
     // its client area's, and the manager would put the title bar above
@@ -75,71 +123,21 @@ void place(QWidget *window, const QPoint &wanted, const QMargins &decoration)
         handle->setFramePosition(corner);
 }
 
-// Places the window again once the manager has framed it, its own frame
-// counted then.
-class FramedPlacement : public QObject
+void whenFramed(QWidget *window, std::function<void()> then)
 {
-    Q_OBJECT
-
-  public:
-    explicit FramedPlacement(QWidget *window) : QObject(window), m_window(window)
-    {
-        window->installEventFilter(this);
-    }
-
-    static FramedPlacement *of(QWidget *window)
-    {
-        auto *found = window->findChild<FramedPlacement *>(QString(), Qt::FindDirectChildrenOnly);
-        return found ? found : new FramedPlacement(window);
-    }
-
-    void awaitFrame(const QPoint &wanted)
-    {
-        m_wanted = wanted;
-        m_pending = true;
-    }
-    void framed() { m_pending = false; }
-
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // The manager reports the window's first place and size once it
-        // has framed it; Qt takes them in after the filters have run.
-        if (m_pending && watched == m_window && event->spontaneous() &&
-            (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-            QTimer::singleShot(0, this, &FramedPlacement::placeIfFramed);
-        return false;
-    }
-
-  private:
-    void placeIfFramed()
-    {
-        if (!m_pending || !m_window)
-            return;
-        const QMargins decoration = decorationOf(m_window);
-        if (decoration.isNull())
-            return;
-        m_pending = false;
-        place(m_window, m_wanted, decoration);
-    }
-
-    QPointer<QWidget> m_window;
-    QPoint m_wanted;
-    bool m_pending = false;
-};
-
-} // namespace
+    FrameWatch::of(window)->await(std::move(then));
+}
 
 void placeFrameOnScreen(QWidget *window, const QPoint &wanted)
 {
     if (!window)
         return;
-    const QMargins own = decorationOf(window);
-    FramedPlacement *later = FramedPlacement::of(window);
-    if (own.isNull())
-        later->awaitFrame(wanted);
-    else
-        later->framed();
+    const QMargins own = frameMargins(window);
+    // Once framed, placed again from `wanted`, its own frame counted.
+    whenFramed(window, own.isNull() ? std::function<void()>([window, wanted] {
+                   place(window, wanted, frameMargins(window));
+               })
+                                    : std::function<void()>());
     place(window, wanted, own.isNull() ? expectedDecoration(window) : own);
 }
 

@@ -5,6 +5,7 @@
 #include "previewrules.h"
 #include "session.h"
 #include "windowhelpers.h"
+#include "windowonscreen.h"
 #include "windowplacement.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QWheelEvent>
-#include <QWindow>
 
 namespace {
 
@@ -135,20 +135,6 @@ QToolButton *frmVPrevia::toolbarButton(int index) const
     return index >= 2 && index <= 5 ? m_buttons.at(index - 2) : nullptr;
 }
 
-bool frmVPrevia::event(QEvent *event)
-{
-    const bool handled = QDialog::event(event);
-    // The window manager reports the window's first place and size once it
-    // has framed it: the window is placed again, its frame now counted.
-    if (m_framePending && event->spontaneous() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-        !(frameGeometry().size() - size()).isNull()) {
-        m_framePending = false;
-        place();
-    }
-    return handled;
-}
-
 void frmVPrevia::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -175,11 +161,8 @@ void frmVPrevia::place()
     const QRect area = where->availableGeometry();
     // What the window manager adds around the client area: nothing known
     // before it has framed the window.
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(),
-                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    const QSize decoration = (outer.size() - inner.size()).expandedTo(QSize(0, 0));
+    const QMargins margins = frameMargins(this);
+    const QSize decoration(margins.left() + margins.right(), margins.top() + margins.bottom());
     const PreviewRules::Corner corner =
         PreviewRules::openingCorner(twips(area.left()), twips(area.top()));
     const PreviewRules::Size room =
@@ -193,17 +176,12 @@ void frmVPrevia::place()
     const QSize client(px(size.width), px(size.height));
     const QPoint at = WindowPlacement::frameCorner(QPoint(px(corner.left), px(corner.top)), client,
                                                    margins, area);
-    move(at);
     resize(client);
-    if (!decoration.isNull())
-        return;
-    // Not framed yet, Qt would give the window manager that point as the
-    // client area's, and the manager would put the title bar above it, off
-    // the screen, where the window can be neither moved nor closed. Given as
-    // the frame's, the manager puts the frame's corner there.
-    m_framePending = true;
-    if (QWindow *window = windowHandle())
-        window->setFramePosition(at);
+    moveFrameTo(this, at);
+    // Not framed yet, the window is placed again, its frame now counted,
+    // once the window manager has framed it.
+    if (decoration.isNull())
+        whenFramed(this, [this] { place(); });
 }
 
 void frmVPrevia::showTxtPag()

@@ -80,7 +80,6 @@ class frmVPrevia : public QDialog
     QLabel *page() const { return m_page; }
 
   protected:
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -95,9 +94,6 @@ class frmVPrevia : public QDialog
 
     ReportForm m_form;
     bool m_loaded = false;
-    // Placed before the window manager had framed the window: placed again,
-    // its frame counted, once the manager has.
-    bool m_framePending = false;
     QWidget *m_picFondo;
     QLabel *m_page;
     QScrollBar *m_vsbPic;
