@@ -10,6 +10,8 @@
 #include <QList>
 #include <QStringDecoder>
 #include <QStringList>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -176,19 +178,38 @@ QString linkTarget(const QString &path)
     return info.isSymLink() ? path : info.filePath();
 }
 
+// Whether `path` is missing for the profile functions: nothing there (a
+// link to nothing too), or a file where a folder should be on the way.
+// Anything else that keeps the file from being looked at (a folder on the
+// way that the user cannot enter) leaves it there but unreadable.
+bool isMissing(int errnum)
+{
+    return errnum == ENOENT || errnum == ENOTDIR;
+}
+
 // The file's bytes; none when it is missing or cannot be read, and then
 // *error (when asked for) says why a file that is there could not be read.
 QByteArray readBytes(const QString &path, QString *error = nullptr)
 {
-    if (!mayBeOpened(path))
+    // stat(2) and not QFileInfo, which takes a file it may not look at for
+    // a missing one: its reason is what the user must be told.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0) {
+        if (!isMissing(errno) && error)
+            *error = SystemError::text(errno);
+        return {};
+    }
+    if (!S_ISREG(st.st_mode))
         return {};
     QFile file(path);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
-    // A missing file (a link to nothing too) reads as empty, as the
+    // A file removed since it was looked at reads as missing, as the
     // profile functions read it.
-    if (file.error() != QFileDevice::NoError && QFileInfo::exists(path) && error)
+    if (file.error() != QFileDevice::NoError && error &&
+        (::stat(name.constData(), &st) == 0 || !isMissing(errno)))
         *error = SystemError::fromQt(file.errorString());
     return bytes;
 }

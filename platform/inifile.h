@@ -7,7 +7,8 @@
 // Section and key names match without case; a value is trimmed and cut to
 // 254 characters, as the profile functions of the original platform did.
 // A missing file or key reads as the empty text; so does a file that is
-// there but cannot be read (no permission), and readError() says why.
+// there but cannot be read (no permission, or a folder on the way that the
+// user cannot enter), and readError() says why.
 //
 // The file is shared with the family's Windows programs: it is read as
 // UTF-8 when it starts with the UTF-8 byte-order mark or is valid UTF-8
@@ -33,8 +34,9 @@ class IniFile
     // The value as stored, without trimming (only the 254-character cut).
     QString rawValue(const QString &section, const QString &key) const;
     // Why the file, which is there, could not be read (the system's reason
-    // in Spanish, "Permiso denegado"); empty when it was read or is
-    // missing. Reads the file when nothing was read yet.
+    // in Spanish, "Permiso denegado"), also when a folder on the way keeps
+    // it from being looked at; empty when it was read or is missing. Reads the file when nothing
+    // was read yet.
     QString readError() const;
     // Replaces the value of the key's line (what follows its "="), or adds
     // the key at the end of its section, or the section at the end of the

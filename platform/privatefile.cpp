@@ -4,6 +4,9 @@
 
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <acl/libacl.h>
+#include <attr/error_context.h>
+#include <attr/libattr.h>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -11,6 +14,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/acl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -252,6 +256,86 @@ bool keepOwner(int fd, const struct stat &old)
         group = old.st_gid;
     }
     return (owner == uid_t(-1) && group == gid_t(-1)) || ::fchown(fd, owner, group) == 0;
+}
+
+// The attributes a replaced file carries over: the user's own (user.*).
+// Security labels are the system's to give the new file, and the ACL goes
+// through its own library.
+int isUserAttribute(const char *name, struct error_context *)
+{
+    return std::strncmp(name, "user.", 5) == 0;
+}
+
+// What attr_copy_fd() reports: the number of its first failing call.
+struct CopyFailure : error_context
+{
+    int number = 0;
+};
+
+void noteCopyFailure(struct error_context *context, const char *, ...)
+{
+    auto *failure = static_cast<CopyFailure *>(context);
+    if (failure->number == 0)
+        failure->number = errno != 0 ? errno : EIO;
+}
+
+bool unsupported(int number)
+{
+    return number == EOPNOTSUPP || number == ENOTSUP || number == ENOSYS;
+}
+
+// Gives the new file `to` the access rules of the file `from` it replaces:
+// its ACL (a colleague let in, or kept out, stays so) and its user
+// attributes. A file system that keeps neither has none to carry. False
+// with errno when one that `from` carries cannot be set on `to`.
+bool carryAccessRules(int from, int to)
+{
+    if (acl_t acl = acl_get_fd(from)) {
+        // An ACL that says no more than the mode is set too, so that the
+        // new file drops what the folder's default ACL gave it; only one
+        // that says more is a rule that must not be lost.
+        const bool extended = acl_equiv_mode(acl, nullptr) != 0;
+        const int set = acl_set_fd(to, acl);
+        const int number = errno;
+        acl_free(acl);
+        if (set != 0 && extended) {
+            errno = number;
+            return false;
+        }
+    } else if (!unsupported(errno)) {
+        return false;
+    }
+    CopyFailure failure;
+    failure.error = noteCopyFailure;
+    failure.quote = nullptr;
+    failure.quote_free = nullptr;
+    errno = 0;
+    if (attr_copy_fd("", from, "", to, isUserAttribute, &failure) != 0) {
+        errno = failure.number != 0 ? failure.number : EIO;
+        return false;
+    }
+    return true;
+}
+
+// Carries the access rules of the regular file `old`, which stands at
+// `name`, to the new file `to`; false with errno when the file at the name
+// is no longer the one looked at, or a rule cannot be carried.
+bool keepAccessRules(const QByteArray &name, const struct stat &old, int to)
+{
+    const int from = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (from < 0)
+        return false;
+    struct stat held;
+    bool kept = ::fstat(from, &held) == 0;
+    if (kept && (held.st_dev != old.st_dev || held.st_ino != old.st_ino)) {
+        errno = EAGAIN; // replaced meanwhile: what stands there now was not looked at
+        kept = false;
+    }
+    kept = kept && carryAccessRules(from, to);
+    const int number = errno;
+    ::close(from);
+    errno = number;
+    return kept;
 }
 
 } // namespace
@@ -510,6 +594,8 @@ bool AsideFile::commit(QString *error, int *errnum)
     if (S_ISREG(old.st_mode) && !keepOwner(m_fd, old))
         return giveUp(errno);
     if (keptMode != (S_IRUSR | S_IWUSR) && ::fchmod(m_fd, keptMode) != 0)
+        return giveUp(errno);
+    if (S_ISREG(old.st_mode) && !keepAccessRules(QFile::encodeName(target), old, m_fd))
         return giveUp(errno);
     if (::fsync(m_fd) != 0)
         return giveUp(errno);

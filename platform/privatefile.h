@@ -72,8 +72,11 @@ class PrivateFile
     // system's reason ("Permiso denegado") and keeps its bytes, inode,
     // owner and mode. The new file keeps the owner of the file it replaces
     // (only root can give a file to another user, as only root could write
-    // such a file) and its group where the mode lets the group in; where
-    // the system refuses that, nothing is replaced.
+    // such a file) and its group where the mode lets the group in, and the
+    // old file's access rules: its ACL and its user attributes (user.*);
+    // security labels are the system's to give. Where the system refuses
+    // any of that, nothing is replaced; a file system that keeps no ACL or
+    // attributes has none to carry.
     static bool replaceWritable(const QString &path, const QByteArray &bytes,
                                 QString *error = nullptr, int *errnum = nullptr);
 
@@ -88,8 +91,9 @@ class PrivateFile
 };
 
 // A file that takes a name only once it is whole: written into a new,
-// owner-only file beside it, synced, given a hidden name
-// (".NAME.~qv935aside~XXXXXX") and renamed over the name in one step. Until
+// owner-only file beside it, given a hidden name
+// (".NAME.~qv935aside~XXXXXX") and the mode it is to keep, synced and
+// renamed over the name in one step. Until
 // then, and for good when the writing fails or is dropped, whatever stood
 // at the name stays byte for byte.
 //
@@ -124,10 +128,11 @@ class AsideFile : public QIODevice
     // makes this writer's own. False with *error (its reason in Spanish)
     // and *errnum.
     bool open(QString *error = nullptr, int *errnum = nullptr);
-    // Syncs the hidden file, gives it the mode of the regular file it
-    // replaces (else owner-only) and renames it over the name. False, with
-    // the hidden file removed, when a write failed before or a step fails
-    // now: the name keeps what it had.
+    // Gives the file its hidden name and the mode of the regular file it
+    // replaces (else owner-only; where that file's protection is honoured,
+    // its owner and access rules too), syncs it and renames it over the
+    // name. False, with the hidden file removed, when a write failed before
+    // or a step fails now: the name keeps what it had.
     bool commit(QString *error = nullptr, int *errnum = nullptr);
     // Removes the hidden file; the name keeps what it had.
     void discard();

@@ -1,12 +1,18 @@
 #include "workgroup.h"
 
 #include "privatefile.h"
+#include "systemerror.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <cerrno>
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,16 +33,9 @@ bool saneAccount(const Account &a)
            a.hash.size() == Workgroup::HashLength;
 }
 
-bool readAccounts(const QString &path, QList<Account> *accounts)
+bool parseAccounts(const QByteArray &bytes, QList<Account> *accounts)
 {
-    // Only a regular file is opened: a FIFO would keep the logon waiting
-    // for ever, a device could feed it without end.
-    if (!QFileInfo(path).isFile())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > Workgroup::MaxFileSize)
-        return false;
-    const QList<QByteArray> lines = file.read(Workgroup::MaxFileSize + 1).split('\n');
+    const QList<QByteArray> lines = bytes.split('\n');
     if (lines.isEmpty() || lines.first().trimmed() != Magic)
         return false;
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -56,6 +55,84 @@ bool readAccounts(const QString &path, QList<Account> *accounts)
             return false;
         accounts->append(a);
     }
+    return true;
+}
+
+// The accounts of an open file, read from its start.
+bool readAccounts(QFile &file, QList<Account> *accounts)
+{
+    if (file.size() > Workgroup::MaxFileSize)
+        return false;
+    const QByteArray bytes = file.read(Workgroup::MaxFileSize + 1);
+    return file.error() == QFileDevice::NoError && parseAccounts(bytes, accounts);
+}
+
+bool readAccounts(const QString &path, QList<Account> *accounts)
+{
+    // Only a regular file is opened: a FIFO would keep the logon waiting
+    // for ever, a device could feed it without end.
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && readAccounts(file, accounts);
+}
+
+// A descriptor that is closed, and so lets its lock go, when it goes.
+struct Held
+{
+    int fd = -1;
+    explicit Held(int d) : fd(d) {}
+    Held(const Held &) = delete;
+    Held &operator=(const Held &) = delete;
+    ~Held()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Waits its turn for an exclusive lock; false with errno when the file
+// system keeps none. A run killed while it holds one lets it go.
+bool lockWaiting(int fd)
+{
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool fail(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+// Writes `accounts` with `account` in place of any of its name.
+bool writeAccounts(const QString &path, QList<Account> accounts, const Account &account,
+                   QString *error)
+{
+    accounts.removeIf(
+        [&](const Account &a) { return a.user.compare(account.user, Qt::CaseInsensitive) == 0; });
+    accounts.append(account);
+    QByteArray bytes = Magic + '\n';
+    for (const Account &a : std::as_const(accounts)) {
+        bytes += a.user.toUtf8() + ':' + QByteArray::number(a.iterations) + ':' + a.salt.toHex() +
+                 ':' + a.hash.toHex() + '\n';
+    }
+    // The whole file replaces the old one only once written and synced: a
+    // full disk leaves every account as it was. A new file is its owner's
+    // alone; an existing one keeps the owner, permissions and access rules
+    // its administrator gave it, and one the user may not write is refused.
+    QString reason;
+    if (!PrivateFile::replaceWritable(path, bytes, &reason))
+        return fail(error, path + QStringLiteral(": ") + reason);
     return true;
 }
 
@@ -113,24 +190,15 @@ DbError Workgroup::verify(const QString &path, const QString &user, const QStrin
 bool Workgroup::setAccount(const QString &path, const QString &user, const QString &password,
                            int iterations, QString *error)
 {
-    QList<Account> accounts;
-    if (QFileInfo::exists(path) && !readAccounts(path, &accounts)) {
-        if (error)
-            *error = QStringLiteral("%1 is not a workgroup file").arg(path);
-        return false;
-    }
-    if (user.isEmpty() || user.contains(u':') || user.contains(u'\n')) {
-        if (error)
-            *error = QStringLiteral("invalid user name");
-        return false;
-    }
+    if (user.isEmpty() || user.contains(u':') || user.contains(u'\n'))
+        return fail(error, QStringLiteral("invalid user name"));
     if (iterations < MinIterations || iterations > MaxIterations) {
-        if (error)
-            *error = QStringLiteral("iterations must lie between %1 and %2")
-                         .arg(MinIterations)
-                         .arg(MaxIterations);
-        return false;
+        return fail(error, QStringLiteral("iterations must lie between %1 and %2")
+                               .arg(MinIterations)
+                               .arg(MaxIterations));
     }
+    // The hash takes its time before the file is locked: runs queued
+    // behind one another wait only for each other's reading and writing.
     Account account;
     account.user = user;
     account.iterations = iterations;
@@ -138,30 +206,63 @@ bool Workgroup::setAccount(const QString &path, const QString &user, const QStri
     for (auto &c : account.salt)
         c = char(QRandomGenerator::system()->bounded(256));
     account.hash = pbkdf2Sha256(password.toUtf8(), account.salt, iterations, HashLength);
-    if (account.hash.size() != HashLength) {
-        if (error)
-            *error = QStringLiteral("the password could not be hashed");
-        return false;
-    }
-    accounts.removeIf(
-        [&](const Account &a) { return a.user.compare(user, Qt::CaseInsensitive) == 0; });
-    accounts.append(account);
+    if (account.hash.size() != HashLength)
+        return fail(error, QStringLiteral("the password could not be hashed"));
 
-    QByteArray bytes = Magic + '\n';
-    for (const Account &a : std::as_const(accounts)) {
-        bytes += a.user.toUtf8() + ':' + QByteArray::number(a.iterations) + ':' + a.salt.toHex() +
-                 ':' + a.hash.toHex() + '\n';
-    }
-    // The whole file replaces the old one only once written and synced: a
-    // full disk leaves every account as it was. A new file is its owner's
-    // alone; an existing one keeps the owner and permissions its
-    // administrator gave it, and one the user may not write is refused.
+    const QString notWorkgroup = QStringLiteral("%1 is not a workgroup file").arg(path);
+    const auto failed = [&](int number) {
+        return fail(error, path + QStringLiteral(": ") + SystemError::text(number));
+    };
+    const auto notLocked = [&](int number) {
+        return fail(error,
+                    QStringLiteral("%1 cannot be locked: %2").arg(path, SystemError::text(number)));
+    };
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QString reason;
-    if (!PrivateFile::replaceWritable(path, bytes, &reason)) {
-        if (error)
-            *error = path + QStringLiteral(": ") + reason;
-        return false;
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    // Runs at once (a script that adds users in the background) take turns
+    // from the reading of the accounts to the replacement of the file, so
+    // that each one's file holds what the one before it wrote. The lock is
+    // on the file read; the replacement puts another file at the name, so a
+    // run that got its lock on a file replaced meanwhile reads again what
+    // now stands there. While there is no file yet, the folder is what the
+    // runs that make it lock.
+    for (;;) {
+        QList<Account> accounts;
+        struct stat named;
+        if (::stat(name.constData(), &named) == 0) {
+            // Only a regular file is opened: a FIFO would keep the run
+            // waiting, a device could feed it without end.
+            if (!S_ISREG(named.st_mode))
+                return fail(error, notWorkgroup);
+            const Held file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+            struct stat locked;
+            if (file.fd < 0) {
+                if (errno == ENOENT)
+                    continue; // replaced or removed meanwhile
+                return failed(errno);
+            }
+            if (::fstat(file.fd, &locked) != 0)
+                return failed(errno);
+            if (!S_ISREG(locked.st_mode))
+                return fail(error, notWorkgroup);
+            if (!lockWaiting(file.fd))
+                return notLocked(errno);
+            if (::stat(name.constData(), &named) != 0 || !sameFile(named, locked))
+                continue; // another run replaced it while this one waited
+            QFile bytes;
+            if (!bytes.open(file.fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) ||
+                !readAccounts(bytes, &accounts))
+                return fail(error, notWorkgroup);
+            return writeAccounts(path, accounts, account, error);
+        }
+        if (errno != ENOENT)
+            return failed(errno);
+        const Held made(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (made.fd < 0 || !lockWaiting(made.fd))
+            return notLocked(errno);
+        if (::stat(name.constData(), &named) == 0 || errno != ENOENT)
+            continue; // another run made it while this one waited
+        return writeAccounts(path, accounts, account, error);
     }
-    return true;
 }

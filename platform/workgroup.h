@@ -30,7 +30,10 @@ class Workgroup
 
     // Adds the account, or replaces its password, writing the file anew.
     // An iteration count outside the bounds is refused. A new file is
-    // created readable and writable by its owner only.
+    // created readable and writable by its owner only. Runs at once take
+    // turns, each waiting for an exclusive lock from its reading of the
+    // accounts to its replacement of the file, so none loses another's
+    // account; a run that cannot get the lock fails and says so.
     static bool setAccount(const QString &path, const QString &user, const QString &password,
                            int iterations = DefaultIterations, QString *error = nullptr);
 

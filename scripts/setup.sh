@@ -15,6 +15,8 @@ qv_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev libgl-dev
   libx11-dev libssl-dev fonts-liberation xvfb x11-utils xauth qt6-translations-l10n
+  # A replaced settings or workgroup file keeps its ACL and user attributes.
+  libacl1-dev libattr1-dev
   poppler-utils
   # A window manager for the tests of windows as the user sees them: framed,
   # with a taskbar that takes its part of the screen.

@@ -1,3 +1,4 @@
+#include "accessrules.h"
 #include "childcheck.h"
 #include "filemode.h"
 #include "hostwindows.h"
@@ -143,6 +144,8 @@ class TestStartup : public QObject
     void startLeavesTheUsersHiddenFiles();
     void startKeepsAProtectedFile_data();
     void startKeepsAProtectedFile();
+    void startKeepsTheSettingsFilesAccessRules_data();
+    void startKeepsTheSettingsFilesAccessRules();
 };
 
 // A connection removed while a handle to it lives stays open behind Qt's
@@ -644,8 +647,9 @@ void TestStartup::settingsFileThatIsNoFileIsRefused()
 // A settings file that is there but that the user cannot read is named by
 // its whole path with the system's reason; before, the start said that the
 // program folder "" could not be used. A missing file and an empty SysPath
-// keep the program-folder message. The start runs as the ordinary user,
-// whom the file's mode binds.
+// keep the program-folder message. So is one in a folder the user cannot
+// enter, which the start took for a missing file. The start runs as the
+// ordinary user, whom the modes bind.
 void TestStartup::settingsFileThatCannotBeReadIsNamed_data()
 {
     QTest::addColumn<QString>("file");
@@ -657,6 +661,7 @@ void TestStartup::settingsFileThatCannotBeReadIsNamed_data()
         "No se puede usar la carpeta del programa \"\" (clave SysPath de QV000.INI).";
     QTest::addRow("the user's own without permission (mode 000)") << "mode 000" << unreadable;
     QTest::addRow("another user's owner-only file") << "another's" << unreadable;
+    QTest::addRow("in a folder the user cannot enter (0600)") << "closed folder" << unreadable;
     QTest::addRow("missing") << "missing" << noFolder;
     QTest::addRow("empty SysPath") << "empty" << noFolder;
 }
@@ -679,6 +684,8 @@ void TestStartup::settingsFileThatCannotBeReadIsNamed()
         QVERIFY(::geteuid() != 0 || ::chown(name.constData(), 0, 0) == 0);
     else if (file == u"missing")
         QVERIFY(QFile::remove(path));
+    else if (file == u"closed folder")
+        QVERIFY(setFileMode(QFileInfo(path).absolutePath(), 0600));
 
     const QString said = answerOfChild([&] {
         if (!becomeOrdinaryUser())
@@ -858,6 +865,58 @@ void TestStartup::startKeepsAProtectedFile()
         return started;
     }));
     QCOMPARE(fileState(path), before);
+}
+
+// A start, by the settings file's owner or by root, writes SystemDB into a
+// settings file that carries an ACL and a user attribute and keeps both: a
+// colleague the ACL lets read still can, one it keeps out (the mode lets
+// others read) still cannot read the workgroup password. Before, the new
+// file took the old owner, group and mode only.
+void TestStartup::startKeepsTheSettingsFilesAccessRules_data()
+{
+    QTest::addColumn<bool>("asOwner");
+    QTest::addRow("the owner's start") << true;
+    QTest::addRow("root's start") << false;
+}
+
+void TestStartup::startKeepsTheSettingsFilesAccessRules()
+{
+    QFETCH(bool, asOwner);
+    if (::geteuid() != 0)
+        QSKIP("the colleagues of the ACL need root");
+    constexpr uid_t LetIn = 4243;
+    constexpr uid_t KeptOut = 4242;
+    QTemporaryDir dir;
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    WorkspaceOptions options;
+    options.root = dir.filePath("zel");
+    options.iterations = Workgroup::MinIterations;
+    Workspace w;
+    QString why;
+    QVERIFY2(createWorkspace(options, &w, &why), qPrintable(why));
+    QVERIFY(giveTo(options.root, Nobody));
+    QVERIFY(IniFile(w.settingsFile).setValue("Options", "SystemDB", "antes"));
+    QVERIFY(::chmod(QFile::encodeName(w.settingsFile).constData(), 0644) == 0);
+    QVERIFY(setAccessRules(w.settingsFile, "u::rw-,u:4242:---,u:4243:r--,g::r--,o::r--",
+                           "user.origen", "contabilidad"));
+    const QString before = accessRules(w.settingsFile);
+
+    QVERIFY(passesInChild([&] {
+        if (asOwner && !becomeOrdinaryUser())
+            return false;
+        RecordingMessageSink messages;
+        IniFile ini(w.settingsFile);
+        Session s(ini);
+        s.messages = &messages;
+        const bool started = CargaPrincipal(s, {}) && messages.shown.isEmpty();
+        s.gdbBase.close();
+        return started;
+    }));
+    QCOMPARE(IniFile(w.settingsFile).value("Options", "SystemDB"), w.programFolder + "QV000.MDW");
+    QCOMPARE(accessRules(w.settingsFile), before);
+    QCOMPARE(QFileInfo(w.settingsFile).ownerId(), Nobody);
+    QVERIFY(readableBy(w.settingsFile, LetIn));
+    QVERIFY(!readableBy(w.settingsFile, KeptOut));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

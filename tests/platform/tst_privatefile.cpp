@@ -1,3 +1,4 @@
+#include "accessrules.h"
 #include "childcheck.h"
 #include "filemode.h"
 #include "nonregularfile.h"
@@ -8,10 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // Files with a taxpayer's data: created for their owner only, existing
@@ -38,7 +41,15 @@ class TestPrivateFile : public QObject
     void hiddenNameTooLongSaysSo();
     void replaceWritableKeepsTheOwner_data();
     void replaceWritableKeepsTheOwner();
+    void replaceWritableKeepsTheAccessRules_data();
+    void replaceWritableKeepsTheAccessRules();
+    void replaceWritableThatCannotCarryARule_data();
+    void replaceWritableThatCannotCarryARule();
+    void writerHeldAtItsRenameKeepsItsFile();
 };
+
+// The faults that systemfaults.cpp makes on demand, linked in.
+extern "C" int qvSystemFaults();
 
 namespace {
 
@@ -46,6 +57,34 @@ QByteArray read(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+constexpr uid_t Nobody = 65534;
+
+// Two colleagues of a file's owner: one whom its ACL lets read, one whom it
+// keeps out though the mode lets others read.
+constexpr uid_t LetIn = 4243;
+constexpr uid_t KeptOut = 4242;
+constexpr char Rules[] = "u::rw-,u:4242:---,u:4243:r--,g::r--,o::r--";
+
+// A folder of nobody's that everyone may enter, in `dir`, with the
+// settings file `QV000.INI` of nobody's holding "antes", mode 0644.
+QString nobodysFile(const QTemporaryDir &dir)
+{
+    const QString folder = dir.filePath("zel");
+    const QString path = folder + "/QV000.INI";
+    if (!setFileMode(dir.path(), 0755) || !QDir().mkdir(folder) ||
+        ::chown(QFile::encodeName(folder).constData(), Nobody, Nobody) != 0 ||
+        !makeFile(path, 0644, "antes\r\n") ||
+        ::chown(QFile::encodeName(path).constData(), Nobody, Nobody) != 0)
+        return {};
+    return path;
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 } // namespace
@@ -369,7 +408,6 @@ void TestPrivateFile::replaceWritableKeepsTheOwner()
     QFETCH(int, mode);
     if (::geteuid() != 0)
         QSKIP("another user's file needs root to make");
-    constexpr uid_t Nobody = 65534;
     QTemporaryDir dir;
     QVERIFY(setFileMode(dir.path(), 0755));
     const QString folder = dir.filePath("zel");
@@ -400,6 +438,120 @@ void TestPrivateFile::replaceWritableKeepsTheOwner()
     }
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"QV000.INI"});
+}
+
+// A file whose protection is honoured keeps its access rules when it is
+// replaced, by its owner or by root: its ACL, with a colleague let in and
+// one kept out, and its user attribute. Before, the new file took the old
+// owner, group and mode only, so the colleague let in lost the file and the
+// one kept out could read it.
+void TestPrivateFile::replaceWritableKeepsTheAccessRules_data()
+{
+    QTest::addColumn<bool>("asNobody");
+    QTest::addRow("replaced by its owner") << true;
+    QTest::addRow("replaced by root") << false;
+}
+
+void TestPrivateFile::replaceWritableKeepsTheAccessRules()
+{
+    QFETCH(bool, asNobody);
+    if (::geteuid() != 0)
+        QSKIP("a file of another user's and its colleagues need root");
+    QTemporaryDir dir;
+    const QString path = nobodysFile(dir);
+    QVERIFY(!path.isEmpty());
+    QVERIFY(setAccessRules(path, Rules, "user.origen", "contabilidad"));
+    const QString before = accessRules(path);
+    QVERIFY2(before.contains("user:4242:---") && before.contains("user.origen=contabilidad"),
+             qPrintable(before));
+
+    QVERIFY(passesInChild([&] {
+        if (asNobody &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            return false;
+        return PrivateFile::replaceWritable(path, "después\r\n");
+    }));
+    QCOMPARE(read(path), QByteArray("después\r\n"));
+    QCOMPARE(accessRules(path), before);
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_uid, Nobody);
+    QVERIFY(readableBy(path, LetIn));
+    QVERIFY(!readableBy(path, KeptOut));
+    QCOMPARE(entries(QFileInfo(path).absolutePath()), QStringList{"QV000.INI"});
+}
+
+// Where a rule the old file carries cannot be set on the new one, nothing
+// is replaced: the file keeps its bytes, inode, owner, mode and rules, and
+// the failure says why. A file that carries none is replaced where no
+// attribute can be set, as on a file system that keeps none.
+void TestPrivateFile::replaceWritableThatCannotCarryARule_data()
+{
+    QTest::addColumn<QString>("refused"); // what fsetxattr refuses
+    QTest::addColumn<bool>("carries");    // the file carries an ACL and an attribute
+    QTest::addRow("an ACL") << "system.posix_acl_access" << true;
+    QTest::addRow("a user attribute") << "user." << true;
+    QTest::addRow("none to carry, nothing can be set") << "system." << false;
+}
+
+void TestPrivateFile::replaceWritableThatCannotCarryARule()
+{
+    QFETCH(QString, refused);
+    QFETCH(bool, carries);
+    if (::geteuid() != 0)
+        QSKIP("the colleagues of the ACL need root");
+    QTemporaryDir dir;
+    const QString path = nobodysFile(dir);
+    QVERIFY(!path.isEmpty());
+    if (carries)
+        QVERIFY(setAccessRules(path, Rules, "user.origen", "contabilidad"));
+    const QString before = fileState(path) + u'\n' + accessRules(path);
+
+    QString error;
+    QCOMPARE(qvSystemFaults(), 1);
+    qputenv("QV_REFUSE_XATTR", refused.toUtf8());
+    const bool replaced = PrivateFile::replaceWritable(path, "después\r\n", &error);
+    qunsetenv("QV_REFUSE_XATTR");
+    QCOMPARE(replaced, !carries);
+    if (carries) {
+        QCOMPARE(error, QStringLiteral("Operación no soportada"));
+        QCOMPARE(fileState(path) + u'\n' + accessRules(path), before);
+    } else {
+        QCOMPARE(read(path), QByteArray("después\r\n"));
+    }
+    QCOMPARE(entries(QFileInfo(path).absolutePath()), QStringList{"QV000.INI"});
+}
+
+// A writer held at its rename while another writes in the same folder keeps
+// its file: the other's cleanup never takes it for one a killed writer
+// left, as it stays locked until its rename is done, and its file is the
+// one that stays.
+void TestPrivateFile::writerHeldAtItsRenameKeepsItsFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("QV000.MDW");
+    QVERIFY(makeFile(path, 0600, "antes"));
+    const pid_t first = ::fork();
+    QVERIFY(first >= 0);
+    if (first == 0) {
+        ::alarm(60);
+        ::setenv("QV_FAIL_RENAME_TO", "/QV000.MDW", 1);
+        ::setenv("QV_STOP_AT_RENAME", "1", 1);
+        ::_exit(PrivateFile::replace(path, "primero") ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(first, &status, WUNTRACED), first);
+    QVERIFY(WIFSTOPPED(status));
+
+    QString error;
+    QVERIFY2(PrivateFile::replace(path, "segundo", &error), qPrintable(error));
+    QCOMPARE(read(path), QByteArray("segundo"));
+    QCOMPARE(::kill(first, SIGCONT), 0);
+    QCOMPARE(::waitpid(first, &status, 0), first);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(read(path), QByteArray("primero"));
+    QCOMPARE(entries(dir.path()), QStringList{"QV000.MDW"});
 }
 
 QTEST_GUILESS_MAIN(TestPrivateFile)

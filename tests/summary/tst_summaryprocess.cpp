@@ -425,22 +425,25 @@ void TestSummaryProcess::noRuntimeFolderLeavesStandardErrorEmpty()
 // could not be used.
 void TestSummaryProcess::unreadableSettingsFileIsNamed_data()
 {
-    QTest::addColumn<bool>("own"); // the user's own file, without permission
-    QTest::addRow("the user's own without permission (mode 000)") << true;
-    QTest::addRow("another user's owner-only file") << false;
+    QTest::addColumn<QString>("cause");
+    QTest::addRow("the user's own without permission (mode 000)") << "mode 000";
+    QTest::addRow("another user's owner-only file") << "another's";
+    QTest::addRow("in a folder the user cannot enter (0600)") << "closed folder";
 }
 
 void TestSummaryProcess::unreadableSettingsFileIsNamed()
 {
-    QFETCH(bool, own);
+    QFETCH(QString, cause);
     Program p;
     SharedComputer computer;
     QVERIFY(computer.make(p));
     const QString settings = p.f.ws.paths().settingsFile;
-    if (own)
+    if (cause == u"mode 000")
         QVERIFY(setFileMode(settings, 0));
-    else
+    else if (cause == u"another's")
         QVERIFY(::chown(QFile::encodeName(settings).constData(), 0, 0) == 0);
+    else
+        QVERIFY(setFileMode(QFileInfo(settings).absolutePath(), 0600));
 
     QByteArray err;
     QCOMPARE(p.run({Demo}, &err), 3);

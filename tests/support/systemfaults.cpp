@@ -19,8 +19,16 @@
 // descriptor (AT_EMPTY_PATH, which older systems allow the privileged
 // only); both say ENOENT, as they then do.
 //
-// No <cstdio>: its declarations of rename() would clash with these. Nor
-// the headers' inline checking versions of open(): open() and open64() are
+// QV_REFUSE_XATTR: an extended attribute whose name starts so cannot be
+// set on a file (fsetxattr, through which an ACL is set too), as on a file
+// system that keeps none (EOPNOTSUPP).
+//
+// QV_REFUSE_LOCKS: no file can be locked (flock), as on a file system that
+// keeps no locks (ENOLCK).
+//
+// No <cstdio>: its declarations of rename() would clash with these, as
+// <sys/xattr.h> and <sys/file.h> would with theirs. Nor the headers' inline
+// checking versions of open(): open() and open64() are
 // defined here.
 #undef _FORTIFY_SOURCE
 #include <cerrno>
@@ -142,3 +150,26 @@ extern "C" int linkat(int fromFolder, const char *from, int toFolder, const char
 QV_OPEN(open)
 QV_OPEN(open64)
 #undef QV_OPEN
+
+extern "C" int fsetxattr(int fd, const char *name, const void *value, std::size_t size, int flags)
+{
+    const char *refused = std::getenv("QV_REFUSE_XATTR");
+    if (refused && *refused && std::strncmp(name, refused, std::strlen(refused)) == 0) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    using SetXattr = int (*)(int, const char *, const void *, std::size_t, int);
+    static const SetXattr real = next<SetXattr>("fsetxattr");
+    return real(fd, name, value, size, flags);
+}
+
+extern "C" int flock(int fd, int operation)
+{
+    if (asked("QV_REFUSE_LOCKS")) {
+        errno = ENOLCK;
+        return -1;
+    }
+    using Flock = int (*)(int, int);
+    static const Flock real = next<Flock>("flock");
+    return real(fd, operation);
+}

@@ -1,3 +1,4 @@
+#include "accessrules.h"
 #include "claseutil.h"
 #include "filemode.h"
 #include "smalldisk.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -31,7 +33,14 @@ class TestWorkspaceCreation : public QObject
     void accountLeavesTheUsersHiddenFiles();
     void accountKeepsAProtectedWorkgroupFile_data();
     void accountKeepsAProtectedWorkgroupFile();
-    void twoAccountsAtOnceBothSucceed();
+    void secondAccountWaitsForTheFirst_data();
+    void secondAccountWaitsForTheFirst();
+    void manyAccountsAtOnceAreAllKept_data();
+    void manyAccountsAtOnceAreAllKept();
+    void accountThatCannotBeLockedSaysSo_data();
+    void accountThatCannotBeLockedSaysSo();
+    void accountKeepsTheAccessRules_data();
+    void accountKeepsTheAccessRules();
 };
 
 namespace {
@@ -268,13 +277,21 @@ void TestWorkspaceCreation::accountKeepsAProtectedWorkgroupFile()
 }
 
 // Two accounts set at once on one workgroup file, the first held at the
-// rename that puts its file in place while the second writes its own: both
-// succeed, and the first's file is the one that stays. Before, the second
-// took the first's hidden file, whose lock its close had dropped, for one
-// a killed writer left and removed it, and the first failed with "No
-// existe el archivo o la carpeta".
-void TestWorkspaceCreation::twoAccountsAtOnceBothSucceed()
+// rename that puts its file in place: the second waits its turn, then reads
+// what the first wrote, and both accounts stay. Before, the second wrote
+// its own account into what it had read and the first's rename dropped it,
+// or its cleanup removed the first's hidden file; both said they succeeded.
+// A first run killed there lets the second go on, with what stood before.
+void TestWorkspaceCreation::secondAccountWaitsForTheFirst_data()
 {
+    QTest::addColumn<bool>("killed");
+    QTest::addRow("the first goes on") << false;
+    QTest::addRow("the first is killed") << true;
+}
+
+void TestWorkspaceCreation::secondAccountWaitsForTheFirst()
+{
+    QFETCH(bool, killed);
     QTemporaryDir dir;
     const QString file = dir.filePath("QV000.MDW");
     QVERIFY(Workgroup::setAccount(file, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
@@ -295,20 +312,173 @@ void TestWorkspaceCreation::twoAccountsAtOnceBothSucceed()
         return line.mid(line.lastIndexOf(')') + 2, 1) == "T";
     };
     QVERIFY(QTest::qWaitFor(stopped, 60000));
-
     QProcess second;
+    const auto endBoth = qScopeGuard([&] {
+        for (QProcess *p : {&first, &second}) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished();
+            }
+        }
+    });
     startAccount(second, file, "segundo");
+    // It takes a few tenths of a second once its turn comes.
+    QVERIFY(!second.waitForFinished(3000));
+    QVERIFY(!holds(file, "segundo"));
+
+    if (killed)
+        first.kill();
+    else
+        QCOMPARE(::kill(pid_t(first.processId()), SIGCONT), 0);
+    QVERIFY(first.waitForFinished(60000));
     QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(second.readAllStandardError()), QString());
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(holds(file, "segundo"));
-
-    QCOMPARE(::kill(pid_t(first.processId()), SIGCONT), 0);
-    QVERIFY(first.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(first.readAllStandardError()), QString());
-    QCOMPARE(first.exitCode(), 0);
-    QVERIFY(holds(file, "primero"));
+    if (!killed) {
+        QCOMPARE(QString::fromUtf8(first.readAllStandardError()), QString());
+        QCOMPARE(first.exitCode(), 0);
+    }
+    QCOMPARE(holds(file, "primero"), !killed);
     QVERIFY(!Workgroup::verify(file, "zeladmin", "Qv2001zl").isError());
     QCOMPARE(entries(dir.path()), QStringList{"QV000.MDW"});
+}
+
+// Pairs of zel-admin account started together on one workgroup file, as a
+// script that adds users in the background starts them, and pairs that
+// make the file together: every run succeeds and every account stays.
+// Before, one account of nearly every pair was lost, and both runs said
+// they had succeeded.
+void TestWorkspaceCreation::manyAccountsAtOnceAreAllKept_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addRow("on one workgroup file") << true;
+    QTest::addRow("making the workgroup file") << false;
+}
+
+void TestWorkspaceCreation::manyAccountsAtOnceAreAllKept()
+{
+    QFETCH(bool, existing);
+    constexpr int Pairs = 12;
+    QTemporaryDir dir;
+    QString file = dir.filePath("QV000.MDW");
+    if (existing)
+        QVERIFY(Workgroup::setAccount(file, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
+    QStringList lost;
+    for (int pair = 0; pair < Pairs; ++pair) {
+        if (!existing)
+            file = dir.filePath(QStringLiteral("%1/QV000.MDW").arg(pair));
+        QProcess runs[2];
+        const QStringList users = {QStringLiteral("uno%1").arg(pair),
+                                   QStringLiteral("dos%1").arg(pair)};
+        // Both wait for their password on standard input, then get it at
+        // once: each starts its work as the other does.
+        for (int i = 0; i < 2; ++i) {
+            runs[i].start(QStringLiteral(QV_ZELADMIN), {"account", file, users[i]});
+            QVERIFY(runs[i].waitForStarted());
+        }
+        for (int i = 0; i < 2; ++i) {
+            runs[i].write(users[i].toUtf8() + "2001\n");
+            runs[i].closeWriteChannel();
+        }
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(runs[i].waitForBytesWritten() || runs[i].bytesToWrite() == 0);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(runs[i].waitForFinished(60000));
+            QCOMPARE(QString::fromUtf8(runs[i].readAllStandardError()), QString());
+            QCOMPARE(runs[i].exitCode(), 0);
+        }
+        for (const QString &user : users) {
+            if (!holds(file, user))
+                lost << user;
+        }
+        QCOMPARE(entries(QFileInfo(file).absolutePath()), QStringList{"QV000.MDW"});
+    }
+    QCOMPARE(lost, QStringList());
+    if (existing)
+        QVERIFY(!Workgroup::verify(file, "zeladmin", "Qv2001zl").isError());
+}
+
+// A run that cannot lock the workgroup file, or the folder where there is
+// none yet, says so and fails; the file stays as it was, or none is made.
+void TestWorkspaceCreation::accountThatCannotBeLockedSaysSo_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addRow("a workgroup file") << true;
+    QTest::addRow("no workgroup file yet") << false;
+}
+
+void TestWorkspaceCreation::accountThatCannotBeLockedSaysSo()
+{
+    QFETCH(bool, existing);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("QV000.MDW");
+    if (existing)
+        QVERIFY(Workgroup::setAccount(file, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
+    const QString before = fileState(file);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LD_PRELOAD", QStringLiteral(QV_SYSTEM_FAULTS));
+    env.insert("QV_REFUSE_LOCKS", "1");
+    p.setProcessEnvironment(env);
+    startAccount(p, file, "otro");
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             "zel-admin: " + file + " cannot be locked: No quedan bloqueos disponibles\n");
+    QCOMPARE(fileState(file), before);
+    QCOMPARE(entries(dir.path()), existing ? QStringList{"QV000.MDW"} : QStringList());
+}
+
+// zel-admin account, by the workgroup file's owner or by root, keeps the
+// file's ACL and user attribute as they were, and a colleague the ACL keeps
+// out still cannot read the accounts' hashes. Before, the new file took the
+// old owner, group and mode only.
+void TestWorkspaceCreation::accountKeepsTheAccessRules_data()
+{
+    QTest::addColumn<bool>("asOwner");
+    QTest::addRow("the owner's run") << true;
+    QTest::addRow("root's run") << false;
+}
+
+void TestWorkspaceCreation::accountKeepsTheAccessRules()
+{
+    QFETCH(bool, asOwner);
+    if (::geteuid() != 0)
+        QSKIP("the colleagues of the ACL need root");
+    constexpr uid_t LetIn = 4243;
+    constexpr uid_t KeptOut = 4242;
+    QTemporaryDir dir;
+    QVERIFY(setFileMode(dir.path(), 0755));
+    const QString folder = dir.filePath("zel");
+    QVERIFY(QDir().mkdir(folder));
+    const QString file = folder + "/QV000.MDW";
+    QVERIFY(Workgroup::setAccount(file, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
+    for (const QString &path : {folder, file})
+        QVERIFY(::chown(QFile::encodeName(path).constData(), Nobody, Nobody) == 0);
+    QVERIFY(setFileMode(file, 0644));
+    QVERIFY(setAccessRules(file, "u::rw-,u:4242:---,u:4243:r--,g::r--,o::r--", "user.origen",
+                           "contabilidad"));
+    const QString before = accessRules(file);
+
+    QProcess p;
+    if (asOwner) {
+        p.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+                ::_exit(99);
+        });
+    }
+    startAccount(p, file, "otro");
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(holds(file, "otro"));
+    QCOMPARE(accessRules(file), before);
+    QCOMPARE(QFileInfo(file).ownerId(), Nobody);
+    QVERIFY(readableBy(file, LetIn));
+    QVERIFY(!readableBy(file, KeptOut));
+    QCOMPARE(entries(folder), QStringList{"QV000.MDW"});
 }
 
 QTEST_GUILESS_MAIN(TestWorkspaceCreation)
