@@ -107,6 +107,22 @@ bool giveTo(const QString &folder, uid_t user)
     return true;
 }
 
+// A workspace in `dir` that everyone may enter, given to nobody when
+// `toNobody` (root's tests only).
+bool makeWorkspace(const QTemporaryDir &dir, bool toNobody, Workspace *w)
+{
+    WorkspaceOptions options;
+    options.root = dir.filePath("zel");
+    options.iterations = Workgroup::MinIterations;
+    QString why;
+    if (::chmod(QFile::encodeName(dir.path()).constData(), 0755) != 0 ||
+        !createWorkspace(options, w, &why)) {
+        qWarning("%s", qPrintable(why));
+        return false;
+    }
+    return !toNobody || giveTo(options.root, Nobody);
+}
+
 } // namespace
 
 // The program's entry checks, settings and logon messages.
@@ -838,15 +854,8 @@ void TestStartup::startKeepsAProtectedFile()
     if (others && !root)
         QSKIP("another user's file needs root to make");
     QTemporaryDir dir;
-    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
-    WorkspaceOptions options;
-    options.root = dir.filePath("zel");
-    options.iterations = Workgroup::MinIterations;
     Workspace w;
-    QString why;
-    QVERIFY2(createWorkspace(options, &w, &why), qPrintable(why));
-    if (root)
-        QVERIFY(giveTo(options.root, Nobody));
+    QVERIFY(makeWorkspace(dir, root, &w));
     const QString path = file == u"QV000.INI" ? w.settingsFile : w.programFolder + file;
     if (others)
         QVERIFY(::chown(QFile::encodeName(path).constData(), 0, 0) == 0);
@@ -884,21 +893,12 @@ void TestStartup::startKeepsTheSettingsFilesAccessRules()
     QFETCH(bool, asOwner);
     if (::geteuid() != 0)
         QSKIP("the colleagues of the ACL need root");
-    constexpr uid_t LetIn = 4243;
-    constexpr uid_t KeptOut = 4242;
     QTemporaryDir dir;
-    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
-    WorkspaceOptions options;
-    options.root = dir.filePath("zel");
-    options.iterations = Workgroup::MinIterations;
     Workspace w;
-    QString why;
-    QVERIFY2(createWorkspace(options, &w, &why), qPrintable(why));
-    QVERIFY(giveTo(options.root, Nobody));
+    QVERIFY(makeWorkspace(dir, true, &w));
     QVERIFY(IniFile(w.settingsFile).setValue("Options", "SystemDB", "antes"));
     QVERIFY(::chmod(QFile::encodeName(w.settingsFile).constData(), 0644) == 0);
-    QVERIFY(setAccessRules(w.settingsFile, "u::rw-,u:4242:---,u:4243:r--,g::r--,o::r--",
-                           "user.origen", "contabilidad"));
+    QVERIFY(setAccessRules(w.settingsFile, ColleaguesAcl, "user.origen", "contabilidad"));
     const QString before = accessRules(w.settingsFile);
 
     QVERIFY(passesInChild([&] {

@@ -61,12 +61,6 @@ QByteArray read(const QString &path)
 
 constexpr uid_t Nobody = 65534;
 
-// Two colleagues of a file's owner: one whom its ACL lets read, one whom it
-// keeps out though the mode lets others read.
-constexpr uid_t LetIn = 4243;
-constexpr uid_t KeptOut = 4242;
-constexpr char Rules[] = "u::rw-,u:4242:---,u:4243:r--,g::r--,o::r--";
-
 // A folder of nobody's that everyone may enter, in `dir`, with the
 // settings file `QV000.INI` of nobody's holding "antes", mode 0644.
 QString nobodysFile(const QTemporaryDir &dir)
@@ -460,7 +454,7 @@ void TestPrivateFile::replaceWritableKeepsTheAccessRules()
     QTemporaryDir dir;
     const QString path = nobodysFile(dir);
     QVERIFY(!path.isEmpty());
-    QVERIFY(setAccessRules(path, Rules, "user.origen", "contabilidad"));
+    QVERIFY(setAccessRules(path, ColleaguesAcl, "user.origen", "contabilidad"));
     const QString before = accessRules(path);
     QVERIFY2(before.contains("user:4242:---") && before.contains("user.origen=contabilidad"),
              qPrintable(before));
@@ -504,7 +498,7 @@ void TestPrivateFile::replaceWritableThatCannotCarryARule()
     const QString path = nobodysFile(dir);
     QVERIFY(!path.isEmpty());
     if (carries)
-        QVERIFY(setAccessRules(path, Rules, "user.origen", "contabilidad"));
+        QVERIFY(setAccessRules(path, ColleaguesAcl, "user.origen", "contabilidad"));
     const QString before = fileState(path) + u'\n' + accessRules(path);
 
     QString error;

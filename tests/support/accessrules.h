@@ -13,6 +13,12 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+// Two colleagues of a file's owner, and an ACL that lets the one read and
+// keeps the other out though the mode lets others read.
+constexpr uid_t LetIn = 4243;
+constexpr uid_t KeptOut = 4242;
+constexpr char ColleaguesAcl[] = "u::rw-,u:4242:---,u:4243:r--,g::r--,o::r--";
+
 // A file's access rules in words a comparison shows: its ACL as getfacl
 // prints it, then each of its user attributes as "name=value", by name;
 // "(none)" when the file cannot be looked at.

@@ -57,6 +57,15 @@ void startAccount(QProcess &p, const QString &file, const QString &user)
     p.closeWriteChannel();
 }
 
+// Makes `p` start its program as nobody.
+void runAsNobody(QProcess &p)
+{
+    p.setChildProcessModifier([] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+            ::_exit(99);
+    });
+}
+
 // Whether `file` holds `user`'s account as startAccount() sets it.
 bool holds(const QString &file, const QString &user)
 {
@@ -261,10 +270,7 @@ void TestWorkspaceCreation::accountKeepsAProtectedWorkgroupFile()
 
     QProcess p;
     if (root) {
-        p.setChildProcessModifier([] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
-                ::_exit(99);
-        });
+        runAsNobody(p);
     }
     startAccount(p, file, "otro");
     QVERIFY(p.waitForFinished(60000));
@@ -447,8 +453,6 @@ void TestWorkspaceCreation::accountKeepsTheAccessRules()
     QFETCH(bool, asOwner);
     if (::geteuid() != 0)
         QSKIP("the colleagues of the ACL need root");
-    constexpr uid_t LetIn = 4243;
-    constexpr uid_t KeptOut = 4242;
     QTemporaryDir dir;
     QVERIFY(setFileMode(dir.path(), 0755));
     const QString folder = dir.filePath("zel");
@@ -458,16 +462,12 @@ void TestWorkspaceCreation::accountKeepsTheAccessRules()
     for (const QString &path : {folder, file})
         QVERIFY(::chown(QFile::encodeName(path).constData(), Nobody, Nobody) == 0);
     QVERIFY(setFileMode(file, 0644));
-    QVERIFY(setAccessRules(file, "u::rw-,u:4242:---,u:4243:r--,g::r--,o::r--", "user.origen",
-                           "contabilidad"));
+    QVERIFY(setAccessRules(file, ColleaguesAcl, "user.origen", "contabilidad"));
     const QString before = accessRules(file);
 
     QProcess p;
     if (asOwner) {
-        p.setChildProcessModifier([] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
-                ::_exit(99);
-        });
+        runAsNobody(p);
     }
     startAccount(p, file, "otro");
     QVERIFY(p.waitForFinished(60000));
