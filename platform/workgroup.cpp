@@ -217,9 +217,10 @@ bool Workgroup::setAccount(const QString &path, const QString &user, const QStri
         return fail(error,
                     QStringLiteral("%1 cannot be locked: %2").arg(path, SystemError::text(number)));
     };
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString folderPath = QFileInfo(path).absolutePath();
+    QDir().mkpath(folderPath);
     const QByteArray name = QFile::encodeName(path);
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray folder = QFile::encodeName(folderPath);
     // Runs at once (a script that adds users in the background) take turns
     // from the reading of the accounts to the replacement of the file, so
     // that each one's file holds what the one before it wrote. The lock is

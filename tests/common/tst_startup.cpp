@@ -123,6 +123,24 @@ bool makeWorkspace(const QTemporaryDir &dir, bool toNobody, Workspace *w)
     return !toNobody || giveTo(options.root, Nobody);
 }
 
+// Whether a start with the settings file `settings`, run in a child process
+// (as the ordinary user when `asOrdinaryUser`, whom the modes bind), logs
+// on without a message.
+bool startsWithoutAWord(const QString &settings, bool asOrdinaryUser)
+{
+    return passesInChild([&] {
+        if (asOrdinaryUser && !becomeOrdinaryUser())
+            return false;
+        RecordingMessageSink messages;
+        IniFile ini(settings);
+        Session s(ini);
+        s.messages = &messages;
+        const bool started = CargaPrincipal(s, {}) && messages.shown.isEmpty();
+        s.gdbBase.close();
+        return started;
+    });
+}
+
 } // namespace
 
 // The program's entry checks, settings and logon messages.
@@ -862,17 +880,7 @@ void TestStartup::startKeepsAProtectedFile()
     QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
     const QString before = fileState(path);
 
-    QVERIFY(passesInChild([&] {
-        if (root && (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0))
-            return false;
-        RecordingMessageSink messages;
-        IniFile ini(w.settingsFile);
-        Session s(ini);
-        s.messages = &messages;
-        const bool started = CargaPrincipal(s, {}) && messages.shown.isEmpty();
-        s.gdbBase.close();
-        return started;
-    }));
+    QVERIFY(startsWithoutAWord(w.settingsFile, root));
     QCOMPARE(fileState(path), before);
 }
 
@@ -901,17 +909,7 @@ void TestStartup::startKeepsTheSettingsFilesAccessRules()
     QVERIFY(setAccessRules(w.settingsFile, ColleaguesAcl, "user.origen", "contabilidad"));
     const QString before = accessRules(w.settingsFile);
 
-    QVERIFY(passesInChild([&] {
-        if (asOwner && !becomeOrdinaryUser())
-            return false;
-        RecordingMessageSink messages;
-        IniFile ini(w.settingsFile);
-        Session s(ini);
-        s.messages = &messages;
-        const bool started = CargaPrincipal(s, {}) && messages.shown.isEmpty();
-        s.gdbBase.close();
-        return started;
-    }));
+    QVERIFY(startsWithoutAWord(w.settingsFile, asOwner));
     QCOMPARE(IniFile(w.settingsFile).value("Options", "SystemDB"), w.programFolder + "QV000.MDW");
     QCOMPARE(accessRules(w.settingsFile), before);
     QCOMPARE(QFileInfo(w.settingsFile).ownerId(), Nobody);

@@ -66,6 +66,17 @@ void runAsNobody(QProcess &p)
     });
 }
 
+// Makes `p` start its program with the faults of systemfaults.cpp that
+// `faults` asks for (variable, value).
+void withSystemFaults(QProcess &p, const QList<std::pair<QString, QString>> &faults)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LD_PRELOAD", QStringLiteral(QV_SYSTEM_FAULTS));
+    for (const auto &[name, value] : faults)
+        env.insert(name, value);
+    p.setProcessEnvironment(env);
+}
+
 // Whether `file` holds `user`'s account as startAccount() sets it.
 bool holds(const QString &file, const QString &user)
 {
@@ -302,11 +313,7 @@ void TestWorkspaceCreation::secondAccountWaitsForTheFirst()
     const QString file = dir.filePath("QV000.MDW");
     QVERIFY(Workgroup::setAccount(file, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
     QProcess first;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LD_PRELOAD", QStringLiteral(QV_SYSTEM_FAULTS));
-    env.insert("QV_FAIL_RENAME_TO", "/QV000.MDW");
-    env.insert("QV_STOP_AT_RENAME", "1");
-    first.setProcessEnvironment(env);
+    withSystemFaults(first, {{"QV_FAIL_RENAME_TO", "/QV000.MDW"}, {"QV_STOP_AT_RENAME", "1"}});
     startAccount(first, file, "primero");
     QVERIFY(first.waitForStarted());
     // Stopped at its rename: "T" in its state.
@@ -423,10 +430,7 @@ void TestWorkspaceCreation::accountThatCannotBeLockedSaysSo()
         QVERIFY(Workgroup::setAccount(file, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
     const QString before = fileState(file);
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LD_PRELOAD", QStringLiteral(QV_SYSTEM_FAULTS));
-    env.insert("QV_REFUSE_LOCKS", "1");
-    p.setProcessEnvironment(env);
+    withSystemFaults(p, {{"QV_REFUSE_LOCKS", "1"}});
     startAccount(p, file, "otro");
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
