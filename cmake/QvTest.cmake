@@ -35,3 +35,15 @@ function(add_qt_test name)
       ENVIRONMENT "${environment};QV_TEST_SCREEN=${size}" TIMEOUT 300)
   endforeach()
 endfunction()
+
+# add_orphaned_run(name function...) runs the named functions of the Qt Test
+# `name` again, as name_orphaned, under orphaned-group
+# (tests/support/orphanedgroup.cpp): the test's process group loses its
+# parent while the test holds a program, as when the tests run in the
+# background of a shell that ends.
+function(add_orphaned_run name)
+  add_test(NAME ${name}_orphaned COMMAND orphaned-group $<TARGET_FILE:${name}> ${ARGN})
+  set_tests_properties(${name}_orphaned PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC;QV_TEST_DATA=${CMAKE_SOURCE_DIR}/data"
+    TIMEOUT 300)
+endfunction()

@@ -11,7 +11,9 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -187,31 +189,72 @@ bool isMissing(int errnum)
     return errnum == ENOENT || errnum == ENOTDIR;
 }
 
-// The file's bytes; none when it is missing or cannot be read, and then
-// *error (when asked for) says why a file that is there could not be read.
-QByteArray readBytes(const QString &path, QString *error = nullptr)
+// What a reading of the whole file came to.
+struct FileRead
 {
+    enum Outcome
+    {
+        Read,    // every byte the file holds
+        Missing, // nothing there, or no regular file: reads as empty
+        Failed,  // there, but not read whole: `number` says why
+    };
+    Outcome outcome = Missing;
+    QByteArray bytes;
+    int number = 0;
+};
+
+// Reads the file at `path` whole. A read that stops midway (an
+// input/output error after the first bytes) fails as one that could not
+// open the file: part of a file is never taken for all of it.
+FileRead readFile(const QString &path)
+{
+    FileRead got;
+    const auto failed = [&](int number) {
+        got.outcome = isMissing(number) ? FileRead::Missing : FileRead::Failed;
+        got.number = got.outcome == FileRead::Failed ? number : 0;
+        got.bytes.clear();
+        return got;
+    };
     // stat(2) and not QFileInfo, which takes a file it may not look at for
     // a missing one: its reason is what the user must be told.
     const QByteArray name = QFile::encodeName(path);
     struct stat st;
-    if (::stat(name.constData(), &st) != 0) {
-        if (!isMissing(errno) && error)
-            *error = SystemError::text(errno);
-        return {};
-    }
+    if (::stat(name.constData(), &st) != 0)
+        return failed(errno);
     if (!S_ISREG(st.st_mode))
-        return {};
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    // A file removed since it was looked at reads as missing, as the
-    // profile functions read it.
-    if (file.error() != QFileDevice::NoError && error &&
-        (::stat(name.constData(), &st) == 0 || !isMissing(errno)))
-        *error = SystemError::fromQt(file.errorString());
-    return bytes;
+        return got;
+    // O_NONBLOCK: something put at the name since the look (a FIFO) never
+    // keeps the read waiting; it is looked at again once open. A file
+    // removed since the look reads as missing, as the profile functions
+    // read it.
+    int fd;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return failed(errno);
+    const auto closed = [fd](FileRead read) {
+        ::close(fd);
+        return read;
+    };
+    if (::fstat(fd, &st) != 0)
+        return closed(failed(errno));
+    if (!S_ISREG(st.st_mode))
+        return closed(got);
+    got.bytes.reserve(qsizetype(st.st_size) + 1);
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return closed(failed(errno == EAGAIN ? EIO : errno));
+        if (n == 0)
+            break;
+        got.bytes.append(buffer, n);
+    }
+    got.outcome = FileRead::Read;
+    return closed(std::move(got));
 }
 
 } // namespace
@@ -219,8 +262,10 @@ QByteArray readBytes(const QString &path, QString *error = nullptr)
 const IniFile::Content &IniFile::content() const
 {
     if (!m_state->content) {
-        m_state->readError.clear();
-        m_state->content = std::make_shared<const Content>(readBytes(m_path, &m_state->readError));
+        const FileRead read = readFile(m_path);
+        m_state->readError =
+            read.outcome == FileRead::Failed ? SystemError::text(read.number) : QString();
+        m_state->content = std::make_shared<const Content>(read.bytes);
     }
     return *m_state->content;
 }
@@ -257,8 +302,14 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
     if (!mayBeOpened(m_path))
         return false;
     // The file as it is now: another program of the family may have written
-    // it since it was read.
-    const Content current(readBytes(m_path));
+    // it since it was read. A file that cannot be read whole as it stands
+    // now (an input/output error, no descriptor left, a permission taken
+    // away) is not written: what the write would put in its place is all
+    // that was read of it, and every other key would be lost.
+    const FileRead now = readFile(m_path);
+    if (now.outcome == FileRead::Failed)
+        return false;
+    const Content current(now.bytes);
     const QByteArray &bytes = current.bytes;
     QByteArray result;
     // The lines the file must read as once written: its own, with the one

@@ -46,7 +46,9 @@ class IniFile
     // (a symbolic link at the path: the file it leads to). False, and the
     // file left byte for byte, when the file is not a regular one, the new
     // one cannot be written whole (a full disk, a folder the user cannot
-    // create files in), or it would not read back as before with the one
+    // create files in), the file as it stands now cannot be read whole (an
+    // input/output error, even after its first bytes; no permission; no
+    // descriptor left), or it would not read back as before with the one
     // change (a character Windows-1252 lacks, a line break in the value, a
     // change of encoding).
     bool setValue(const QString &section, const QString &key, const QString &value);

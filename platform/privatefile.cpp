@@ -160,7 +160,16 @@ void removeLeftAside(const QByteArray &folder)
         if (::fstatat(dfd, e->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(named.st_mode) || named.st_uid != ::geteuid())
             continue;
-        const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        // Open for writing where the user may: a file system that carries
+        // out these locks as whole-file locks of fcntl's kind (NFS) grants
+        // an exclusive one only to a descriptor open for writing. A
+        // leftover the user may only read (the mode of a read-only file it
+        // was to replace) is opened for reading; where its lock is then
+        // refused, it stays, as one a living writer holds.
+        constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+        int fd = ::openat(dfd, e->d_name, O_RDWR | Flags);
+        if (fd < 0 && errno == EACCES)
+            fd = ::openat(dfd, e->d_name, O_RDONLY | Flags);
         if (fd < 0)
             continue;
         struct stat held;
@@ -427,6 +436,15 @@ bool PrivateFile::replace(const QString &path, const QByteArray &bytes, QString 
     return file.commit(error, errnum);
 }
 
+bool PrivateFile::create(const QString &path, const QByteArray &bytes, QString *error, int *errnum)
+{
+    AsideFile file(path, AsideFile::Existing::Kept);
+    if (!file.open(error, errnum))
+        return false;
+    file.write(bytes);
+    return file.commit(error, errnum);
+}
+
 bool PrivateFile::replaceWritable(const QString &path, const QByteArray &bytes, QString *error,
                                   int *errnum)
 {
@@ -451,10 +469,17 @@ AsideFile::~AsideFile()
 bool AsideFile::mayTakeName(const QString &target, mode_t *mode, struct stat *old, QString *error,
                             int *errnum) const
 {
-    if (!PrivateFile::mayReplace(target, mode, error, errnum))
-        return false;
     const QByteArray name = QFile::encodeName(target);
     old->st_mode = 0;
+    if (m_existing == Existing::Kept) {
+        *mode = S_IRUSR | S_IWUSR;
+        struct stat st;
+        if (::lstat(name.constData(), &st) == 0)
+            return failWith(error, errnum, EEXIST);
+        return true;
+    }
+    if (!PrivateFile::mayReplace(target, mode, error, errnum))
+        return false;
     if (m_existing == Existing::Honoured && ::lstat(name.constData(), old) == 0 &&
         S_ISREG(old->st_mode))
         return mayWrite(name, error, errnum);
@@ -552,6 +577,25 @@ bool AsideFile::copyToHiddenFile()
     return true;
 }
 
+bool AsideFile::takeFreeName(const QByteArray &name)
+{
+    // In one step where the file system can, else (NFS keeps no such
+    // rename) by a second link, which is as much one step there: either
+    // fails when anything stands at the name, a link to nothing too.
+    if (::renameat2(AT_FDCWD, m_aside.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE) ==
+        0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOTSUP)
+        return false;
+    if (::link(m_aside.constData(), name.constData()) != 0)
+        return false;
+    // The hidden name goes; the file keeps the name it took. A process
+    // killed in between leaves the hidden name, which the next cleanup
+    // removes as any other leftover.
+    ::unlink(m_aside.constData());
+    return true;
+}
+
 qint64 AsideFile::readData(char *, qint64)
 {
     return -1;
@@ -591,20 +635,33 @@ bool AsideFile::commit(QString *error, int *errnum)
     }
     if (!giveHiddenName())
         return giveUp(errno);
+    // What could not be kept of the file replaced is told as such: the
+    // system's reason alone ("Permiso denegado") would read as if the user
+    // could not write the file.
+    const auto notKept = [&](const QString &what, int number) {
+        discard();
+        return fail(error, what + QStringLiteral(": ") + SystemError::text(number), errnum, number);
+    };
     if (S_ISREG(old.st_mode) && !keepOwner(m_fd, old))
-        return giveUp(errno);
+        return notKept(QStringLiteral("no se pudo conservar el dueño del archivo"), errno);
     if (keptMode != (S_IRUSR | S_IWUSR) && ::fchmod(m_fd, keptMode) != 0)
         return giveUp(errno);
     if (S_ISREG(old.st_mode) && !keepAccessRules(QFile::encodeName(target), old, m_fd))
-        return giveUp(errno);
+        return notKept(QStringLiteral("no se pudieron conservar las reglas de acceso del archivo"),
+                       errno);
     if (::fsync(m_fd) != 0)
         return giveUp(errno);
     // rename(2) replaces the old file in one step, over a symbolic link
     // too (never the file it points at); QFile::rename does not. The
     // hidden file stays locked until it has taken the name: no other
     // writer's cleanup takes it for a leftover meanwhile.
-    if (std::rename(m_aside.constData(), QFile::encodeName(target).constData()) != 0)
+    const QByteArray name = QFile::encodeName(target);
+    if (m_existing == Existing::Kept) {
+        if (!takeFreeName(name))
+            return giveUp(errno);
+    } else if (std::rename(m_aside.constData(), name.constData()) != 0) {
         return giveUp(errno);
+    }
     m_aside.clear();
     // Synced already: the close has nothing left to fail on, and the file
     // holds the name whatever it said.

@@ -66,6 +66,14 @@ class PrivateFile
     static bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr,
                         int *errnum = nullptr);
 
+    // Writes `bytes` as a new owner-only file at `path` through an
+    // AsideFile, only where nothing stands at the name, not even a symbolic
+    // link: the first of several writers at once makes the file, the others
+    // fail with EEXIST ("El archivo ya existe") and make nothing, as does a
+    // name taken before.
+    static bool create(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                       int *errnum = nullptr);
+
     // replace() for a file whose protection its owner chose and the
     // programs honour (the settings file, the workgroup file): a regular
     // file at `path` that the user may not write is refused with the
@@ -75,7 +83,9 @@ class PrivateFile
     // such a file) and its group where the mode lets the group in, and the
     // old file's access rules: its ACL and its user attributes (user.*);
     // security labels are the system's to give. Where the system refuses
-    // any of that, nothing is replaced; a file system that keeps no ACL or
+    // any of that, nothing is replaced, and the reason says what could not
+    // be kept ("no se pudieron conservar las reglas de acceso del archivo:
+    // Operación no soportada"); a file system that keeps no ACL or
     // attributes has none to carry.
     static bool replaceWritable(const QString &path, const QByteArray &bytes,
                                 QString *error = nullptr, int *errnum = nullptr);
@@ -118,6 +128,7 @@ class AsideFile : public QIODevice
     {
         Replaced, // replaced whatever its mode; the new file takes the mode
         Honoured, // as PrivateFile::replaceWritable(): its protection holds
+        Kept,     // as PrivateFile::create(): nothing at the name is replaced
     };
 
     explicit AsideFile(QString path, Existing existing = Existing::Replaced);
@@ -156,6 +167,9 @@ class AsideFile : public QIODevice
     // to a hidden file where it cannot be linked; true when it has one.
     bool giveHiddenName();
     bool copyToHiddenFile();
+    // Gives the hidden file the name `name` where nothing stands there;
+    // false with errno (EEXIST when something does).
+    bool takeFreeName(const QByteArray &name);
 
     QString m_path;
     Existing m_existing;

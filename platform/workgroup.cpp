@@ -4,14 +4,17 @@
 #include "systemerror.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <openssl/evp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -91,15 +94,45 @@ struct Held
     }
 };
 
-// Waits its turn for an exclusive lock; false with errno when the file
-// system keeps none. A run killed while it holds one lets it go.
-bool lockWaiting(int fd)
+// What a run's wait for its turn came to.
+enum class Turn
 {
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR)
-            return false;
+    Taken,   // the run holds the lock
+    Refused, // the file system keeps no such lock: errno says why
+    TimedOut // another program held it all the while
+};
+
+// Takes an exclusive lock on `fd`, waiting while another program holds it,
+// for Workgroup::LockPatienceMs at most; says once through `notice` what it
+// waits for after Workgroup::LockNoticeMs (*noticed: already said). A run
+// killed while it holds the lock lets it go.
+Turn takeTurn(int fd, const QString &path, const Workgroup::Notice &notice, bool *noticed)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return Turn::Taken;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return Turn::Refused;
+        if (waited.elapsed() >= Workgroup::LockPatienceMs)
+            return Turn::TimedOut;
+        if (!*noticed && waited.elapsed() >= Workgroup::LockNoticeMs) {
+            *noticed = true;
+            if (notice) {
+                notice(QStringLiteral("%1 is locked by another program; waiting up to %2 "
+                                      "seconds for it")
+                           .arg(path)
+                           .arg(Workgroup::LockPatienceMs / 1000));
+            }
+        }
+        // A pause of 1 to 20 ms, unlike every other run's: runs started
+        // together do not all look again at the same instant.
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(QRandomGenerator::global()->bounded(1, 21)));
     }
-    return true;
 }
 
 bool sameFile(const struct stat &a, const struct stat &b)
@@ -114,9 +147,8 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
-// Writes `accounts` with `account` in place of any of its name.
-bool writeAccounts(const QString &path, QList<Account> accounts, const Account &account,
-                   QString *error)
+// The file's bytes: `accounts` with `account` in place of any of its name.
+QByteArray fileOf(QList<Account> accounts, const Account &account)
 {
     accounts.removeIf(
         [&](const Account &a) { return a.user.compare(account.user, Qt::CaseInsensitive) == 0; });
@@ -126,14 +158,7 @@ bool writeAccounts(const QString &path, QList<Account> accounts, const Account &
         bytes += a.user.toUtf8() + ':' + QByteArray::number(a.iterations) + ':' + a.salt.toHex() +
                  ':' + a.hash.toHex() + '\n';
     }
-    // The whole file replaces the old one only once written and synced: a
-    // full disk leaves every account as it was. A new file is its owner's
-    // alone; an existing one keeps the owner, permissions and access rules
-    // its administrator gave it, and one the user may not write is refused.
-    QString reason;
-    if (!PrivateFile::replaceWritable(path, bytes, &reason))
-        return fail(error, path + QStringLiteral(": ") + reason);
-    return true;
+    return bytes;
 }
 
 // Compares without leaking where the first difference lies.
@@ -188,7 +213,7 @@ DbError Workgroup::verify(const QString &path, const QString &user, const QStrin
 }
 
 bool Workgroup::setAccount(const QString &path, const QString &user, const QString &password,
-                           int iterations, QString *error)
+                           int iterations, QString *error, const Notice &notice)
 {
     if (user.isEmpty() || user.contains(u':') || user.contains(u'\n'))
         return fail(error, QStringLiteral("invalid user name"));
@@ -213,30 +238,29 @@ bool Workgroup::setAccount(const QString &path, const QString &user, const QStri
     const auto failed = [&](int number) {
         return fail(error, path + QStringLiteral(": ") + SystemError::text(number));
     };
-    const auto notLocked = [&](int number) {
-        return fail(error,
-                    QStringLiteral("%1 cannot be locked: %2").arg(path, SystemError::text(number)));
-    };
-    const QString folderPath = QFileInfo(path).absolutePath();
-    QDir().mkpath(folderPath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray name = QFile::encodeName(path);
-    const QByteArray folder = QFile::encodeName(folderPath);
+    bool noticed = false;
     // Runs at once (a script that adds users in the background) take turns
     // from the reading of the accounts to the replacement of the file, so
     // that each one's file holds what the one before it wrote. The lock is
     // on the file read; the replacement puts another file at the name, so a
     // run that got its lock on a file replaced meanwhile reads again what
-    // now stands there. While there is no file yet, the folder is what the
-    // runs that make it lock.
+    // now stands there. While there is no file yet, the first run to make
+    // one takes the name and the others go back to the file it made.
     for (;;) {
-        QList<Account> accounts;
         struct stat named;
         if (::stat(name.constData(), &named) == 0) {
             // Only a regular file is opened: a FIFO would keep the run
             // waiting, a device could feed it without end.
             if (!S_ISREG(named.st_mode))
                 return fail(error, notWorkgroup);
-            const Held file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+            // Open for writing too: where the file system carries out this
+            // lock as a lock of the whole file of fcntl's kind (NFS), only a
+            // descriptor open for writing may hold it exclusively. The file
+            // is written anyway: one the user may not write is refused here
+            // as at its replacement.
+            const Held file(::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
             struct stat locked;
             if (file.fd < 0) {
                 if (errno == ENOENT)
@@ -247,23 +271,56 @@ bool Workgroup::setAccount(const QString &path, const QString &user, const QStri
                 return failed(errno);
             if (!S_ISREG(locked.st_mode))
                 return fail(error, notWorkgroup);
-            if (!lockWaiting(file.fd))
-                return notLocked(errno);
+            const Turn turn = takeTurn(file.fd, path, notice, &noticed);
+            const int number = errno;
+            switch (turn) {
+            case Turn::Taken:
+                break;
+            case Turn::Refused:
+                return fail(
+                    error,
+                    QStringLiteral("%1 cannot be locked: %2").arg(path, SystemError::text(number)));
+            case Turn::TimedOut:
+                return fail(error, QStringLiteral("%1 cannot be locked: another program has held "
+                                                  "it for %2 seconds; nothing was written")
+                                       .arg(path)
+                                       .arg(LockPatienceMs / 1000));
+            }
             if (::stat(name.constData(), &named) != 0 || !sameFile(named, locked))
                 continue; // another run replaced it while this one waited
+            QList<Account> accounts;
             QFile bytes;
             if (!bytes.open(file.fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) ||
                 !readAccounts(bytes, &accounts))
                 return fail(error, notWorkgroup);
-            return writeAccounts(path, accounts, account, error);
+            // The whole file replaces the old one only once written and
+            // synced: a full disk leaves every account as it was. It keeps
+            // the owner, permissions and access rules its administrator
+            // gave the old one, and one the user may not write is refused.
+            QString reason;
+            if (!PrivateFile::replaceWritable(path, fileOf(accounts, account), &reason))
+                return fail(error, path + QStringLiteral(": ") + reason);
+            return true;
         }
         if (errno != ENOENT)
             return failed(errno);
-        const Held made(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (made.fd < 0 || !lockWaiting(made.fd))
-            return notLocked(errno);
-        if (::stat(name.constData(), &named) == 0 || errno != ENOENT)
-            continue; // another run made it while this one waited
-        return writeAccounts(path, accounts, account, error);
+        // A symbolic link to nothing gives way to the new file, as a link
+        // at the name of any file written aside does; the file it points
+        // at is never made.
+        if (::lstat(name.constData(), &named) == 0) {
+            if (S_ISLNK(named.st_mode) && ::unlink(name.constData()) != 0 && errno != ENOENT)
+                return failed(errno);
+            continue;
+        }
+        // The first file: owner-only, made only where nothing stands yet,
+        // so nothing a reader can hold keeps its making waiting, and of
+        // runs that make it at once one takes the name and the others add
+        // their accounts to its file.
+        QString reason;
+        int number = 0;
+        if (PrivateFile::create(path, fileOf({}, account), &reason, &number))
+            return true;
+        if (number != EEXIST)
+            return fail(error, path + QStringLiteral(": ") + reason);
     }
 }

@@ -3,6 +3,7 @@
 #include "dberror.h"
 
 #include <QString>
+#include <functional>
 
 // The workgroup file (QV000.MDW) holds the accounts that may log on to the
 // declaration database: one line per account with a salted PBKDF2-SHA256
@@ -28,14 +29,27 @@ class Workgroup
     // or BadAccount. User names compare without case.
     static DbError verify(const QString &path, const QString &user, const QString &password);
 
+    // How long a run waits for the lock of the workgroup file while
+    // another program holds it, as the system's own lock of its password
+    // files waits; and after how long it says what it waits for.
+    static constexpr int LockPatienceMs = 15000;
+    static constexpr int LockNoticeMs = 1000;
+
+    // What a run says while it waits (the text names the file).
+    using Notice = std::function<void(const QString &)>;
+
     // Adds the account, or replaces its password, writing the file anew.
     // An iteration count outside the bounds is refused. A new file is
-    // created readable and writable by its owner only. Runs at once take
-    // turns, each waiting for an exclusive lock from its reading of the
-    // accounts to its replacement of the file, so none loses another's
-    // account; a run that cannot get the lock fails and says so.
+    // created readable and writable by its owner only, and only where none
+    // stands yet. Runs at once take turns, each holding an exclusive lock
+    // of the file from its reading of the accounts to its replacement of
+    // the file, so none loses another's account. A run waits for its turn
+    // LockPatienceMs at most, telling `notice` once it has waited
+    // LockNoticeMs; one that cannot get the lock (none kept, or held by
+    // another all that while) fails, says so and writes nothing.
     static bool setAccount(const QString &path, const QString &user, const QString &password,
-                           int iterations = DefaultIterations, QString *error = nullptr);
+                           int iterations = DefaultIterations, QString *error = nullptr,
+                           const Notice &notice = {});
 
     // The one password hash of the workgroup file, for the logon and for
     // the accounts zel-admin writes: PBKDF2-HMAC-SHA256 (RFC 8018) of

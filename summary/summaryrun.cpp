@@ -44,7 +44,8 @@ struct EarlierFile
 
     static EarlierFile of(const QString &folder, const QString &name)
     {
-        EarlierFile earlier{FileNames::resolve(folder, name)};
+        EarlierFile earlier;
+        earlier.path = FileNames::resolve(folder, name);
         const QFileInfo info(earlier.path);
         if (info.isSymLink() || !info.exists()) {
             earlier.state = Missing;

@@ -35,8 +35,13 @@ int main(int argc, char *argv[])
         QTextStream in(stdin);
         const QString password = in.readLine();
         QString why;
-        if (!Workgroup::setAccount(args[1], args[2], password, Workgroup::DefaultIterations,
-                                   &why)) {
+        // A run that must wait for another holding the file says so, so
+        // that whoever started it knows why nothing happens.
+        const auto waiting = [&err](const QString &what) {
+            err << "zel-admin: " << what << Qt::endl;
+        };
+        if (!Workgroup::setAccount(args[1], args[2], password, Workgroup::DefaultIterations, &why,
+                                   waiting)) {
             err << "zel-admin: " << why << Qt::endl;
             return 1;
         }

@@ -8,14 +8,6 @@ namespace {
 
 using Control = FormControls::Control;
 
-bool in(int box, std::initializer_list<int> boxes)
-{
-    for (int b : boxes)
-        if (b == box)
-            return true;
-    return false;
-}
-
 Control grey(int maxLength = 0)
 {
     Control c;

@@ -4,6 +4,7 @@
 #include "testworkspace.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -20,6 +21,8 @@ class TestQv935Process : public QObject
 
   private slots:
     void anotherUsersLocksNeverStopTheStart();
+    void settingsThatCannotBeReadAgainAreKept_data();
+    void settingsThatCannotBeReadAgainAreKept();
 };
 
 namespace {
@@ -51,6 +54,42 @@ bool shows(const QString &title, const QProcess &process)
                [&] { return screen.CorreApp(title) || process.state() == QProcess::NotRunning; },
                60000) &&
            screen.CorreApp(title);
+}
+
+// Starts the host window stand-in as the test's user, with the runtime
+// folder `runtime` (made owner-only) of its own, so that Qt makes none in
+// the machine's temporary folder; whether its window shows.
+bool startHost(Started &host, const QString &runtime)
+{
+    if (!QDir().mkpath(runtime) || !setFileMode(runtime, 0700))
+        return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime);
+    host.setProcessEnvironment(env);
+    host.setStandardOutputFile(QProcess::nullDevice());
+    host.setStandardErrorFile(QProcess::nullDevice());
+    host.start(QStringLiteral(QV_ZEL_HOST), {});
+    return shows(QStringLiteral("Programa Zel"), host);
+}
+
+// Whether the process `pid` holds the file `path` open: Qv935 logged on
+// once it holds the database.
+bool holdsOpen(qint64 pid, const QString &path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QFileInfo &fd :
+         descriptors.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (fd.symLinkTarget() == target)
+            return true;
+    }
+    return false;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
 } // namespace
@@ -89,16 +128,8 @@ void TestQv935Process::anotherUsersLocksNeverStopTheStart()
 
     // The host stand-in runs as root, with a runtime folder of its own, so
     // that Qt makes none in the machine's temporary folder.
-    const QString hostRuntime = computer.filePath("host runtime");
-    QVERIFY(QDir().mkdir(hostRuntime) && setFileMode(hostRuntime, 0700));
-    QProcessEnvironment hostEnv = QProcessEnvironment::systemEnvironment();
-    hostEnv.insert("XDG_RUNTIME_DIR", hostRuntime);
     Started host;
-    host.setProcessEnvironment(hostEnv);
-    host.setStandardOutputFile(QProcess::nullDevice());
-    host.setStandardErrorFile(QProcess::nullDevice());
-    host.start(QStringLiteral(QV_ZEL_HOST), {});
-    QVERIFY(shows(QStringLiteral("Programa Zel"), host));
+    QVERIFY(startHost(host, computer.filePath("host runtime")));
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("WINDIR", ws.paths().windowsFolder);
@@ -126,6 +157,68 @@ void TestQv935Process::anotherUsersLocksNeverStopTheStart()
     QVERIFY(!screen.CorreApp(QStringLiteral("Error de Conección")));
     QCOMPARE(QDir(tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              (QStringList{"0935REP.lock", "Qv935.lock", "runtime-nobody"}));
+}
+
+// A start whose second reading of QV000.INI, made just before it writes
+// the workgroup file's name there, fails (its open, with an input/output
+// error; or its read, after the first bytes) leaves every byte of the file
+// as it was, and goes on as it does whenever that write is not made: it
+// logs on and shows its main window. Before, the file was replaced by the
+// one key alone: the user saw a logon error, and every later start stopped
+// with the program-folder message.
+void TestQv935Process::settingsThatCannotBeReadAgainAreKept_data()
+{
+    QTest::addColumn<QString>("fault"); // the variable of the fault library
+    QTest::addColumn<QString>("at");    // the variable that counts its opens
+    QTest::addRow("its open fails") << "QV_FAIL_OPEN_OF"
+                                    << "QV_FAIL_OPEN_AT";
+    QTest::addRow("its read fails midway") << "QV_FAIL_READ_OF"
+                                           << "QV_FAIL_READ_AT";
+}
+
+void TestQv935Process::settingsThatCannotBeReadAgainAreKept()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, at);
+    TestWorkspace ws;
+    QVERIFY2(ws.isValid(), qPrintable(ws.error()));
+    const QString settings = ws.paths().settingsFile;
+    const QByteArray before = bytesOf(settings);
+    QVERIFY(before.contains("WorkgroupPassword="));
+    QTemporaryDir computer;
+    Started host;
+    QVERIFY(startHost(host, computer.filePath("host runtime")));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("WINDIR", ws.paths().windowsFolder);
+    env.insert("HOME", computer.filePath("home"));
+    env.insert("XDG_RUNTIME_DIR", computer.filePath("host runtime"));
+    env.insert("LD_PRELOAD", QStringLiteral(QV_SYSTEM_FAULTS));
+    env.insert(fault, "/QV000.INI");
+    env.insert(at, "2");
+    Started qv935;
+    qv935.setProcessEnvironment(env);
+    qv935.setStandardOutputFile(QProcess::nullDevice());
+    qv935.setStandardErrorFile(QProcess::nullDevice());
+    qv935.start(QStringLiteral(QV_QV935), {});
+    QVERIFY(shows(MainTitle, qv935));
+    // The main window shows before the settings are read: the start is
+    // through once it holds the database (logged on) or says why not.
+    cWindows screen;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return holdsOpen(qv935.processId(), ws.paths().databaseFile) ||
+                   screen.CorreApp(QStringLiteral("Error al ejecutar el módulo")) ||
+                   screen.CorreApp(QStringLiteral("Error de Conección")) ||
+                   qv935.state() == QProcess::NotRunning;
+        },
+        60000));
+    QVERIFY(!screen.CorreApp(QStringLiteral("Error al ejecutar el módulo")));
+    QVERIFY(!screen.CorreApp(QStringLiteral("Error de Conección")));
+    QCOMPARE(bytesOf(settings), before);
+    QCOMPARE(QDir(ws.paths().windowsFolder)
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"QV000.INI"});
 }
 
 QTEST_GUILESS_MAIN(TestQv935Process)

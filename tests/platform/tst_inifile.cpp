@@ -10,6 +10,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+
+// Linked in: the faults of tests/support/systemfaults.cpp.
+extern "C" int qvSystemFaults();
 
 class TestIniFile : public QObject
 {
@@ -41,6 +45,8 @@ class TestIniFile : public QObject
     void notARegularFileIsNeverOpened_data();
     void notARegularFileIsNeverOpened();
     void writeThatCannotBeMadeLeavesTheFile();
+    void writeThatCannotReadTheFileLeavesIt_data();
+    void writeThatCannotReadTheFileLeavesIt();
 };
 
 static QString writeFile(const QTemporaryDir &dir, const QByteArray &text)
@@ -101,6 +107,9 @@ void TestIniFile::fileThatCannotBeReadSaysWhy_data()
                              << "|";
     QTest::addRow("a link to nothing") << "dangling"
                                        << "|";
+    // Part of a file is not the file: its first line alone would read.
+    QTest::addRow("a read that fails after the first bytes") << "fails midway"
+                                                             << "Error de entrada/salida|";
 }
 
 void TestIniFile::fileThatCannotBeReadSaysWhy()
@@ -122,6 +131,8 @@ void TestIniFile::fileThatCannotBeReadSaysWhy()
     QCOMPARE(answerOfChild([&] {
                  if (!becomeOrdinaryUser())
                      return QStringLiteral("could not become the ordinary user");
+                 if (file == u"fails midway" && qvSystemFaults())
+                     qputenv("QV_FAIL_READ_OF", "/QV000.INI");
                  IniFile ini(path);
                  return ini.readError() + u'|' + ini.value("Options", "SysPath");
              }),
@@ -522,6 +533,59 @@ void TestIniFile::writeThatCannotBeMadeLeavesTheFile()
     QVERIFY(ini.setValue("Options", "SystemDB", "/zel/QV000.MDW"));
     QCOMPARE(IniFile(path).value("Options", "SystemDB"), QStringLiteral("/zel/QV000.MDW"));
     QCOMPARE(IniFile(path).value("Options", "WorkgroupPassword"), QStringLiteral("Qv2001zl"));
+}
+
+// A write reads the file again just before it writes; where that reading
+// fails (the file cannot be opened: an input/output error, no descriptor
+// left in the process or the system, a permission taken away; or a read
+// fails after the first bytes), the write is not made and the file stays
+// byte for byte. Before, what was read of it (nothing, or its first bytes)
+// with the one key took its place: the folders, the database and the
+// workgroup account were gone.
+void TestIniFile::writeThatCannotReadTheFileLeavesIt_data()
+{
+    QTest::addColumn<QByteArray>("fault"); // the variable of the fault library
+    QTest::addColumn<int>("number");
+    QTest::addRow("open: input/output error") << QByteArray("QV_FAIL_OPEN_OF") << EIO;
+    QTest::addRow("open: no descriptor left") << QByteArray("QV_FAIL_OPEN_OF") << EMFILE;
+    QTest::addRow("open: none left in the system") << QByteArray("QV_FAIL_OPEN_OF") << ENFILE;
+    QTest::addRow("open: permission taken away") << QByteArray("QV_FAIL_OPEN_OF") << EACCES;
+    QTest::addRow("read: fails after the first bytes") << QByteArray("QV_FAIL_READ_OF") << EIO;
+}
+
+void TestIniFile::writeThatCannotReadTheFileLeavesIt()
+{
+    QFETCH(QByteArray, fault);
+    QFETCH(int, number);
+    QTemporaryDir dir;
+    const QByteArray before = "[Options]\r\nSysPath=/zel/\r\nDBPath=/zel/\r\nDBName=QV935.db\r\n"
+                              "SysUser=ADMIN\r\nWorkgroupUser=zeladmin\r\n"
+                              "WorkgroupPassword=Qv2001zl\r\n";
+    const QString path = writeFile(dir, before);
+    IniFile ini(path);
+    QCOMPARE(ini.value("Options", "SysUser"), QStringLiteral("ADMIN"));
+
+    // In a child, whose count of opens starts with the write: only the
+    // write's reading fails, not the look at the file's access rules that
+    // a write made would take next.
+    QCOMPARE(qvSystemFaults(), 1);
+    QCOMPARE(answerOfChild([&] {
+                 qputenv(fault.constData(), "/QV000.INI");
+                 qputenv(fault.startsWith("QV_FAIL_OPEN") ? "QV_FAIL_OPEN_AT" : "QV_FAIL_READ_AT",
+                         "1");
+                 qputenv("QV_FAIL_OPEN_ERRNO", QByteArray::number(number));
+                 return ini.setValue("Options", "SystemDB", "/zel/QV000.MDW")
+                            ? QStringLiteral("written")
+                            : QStringLiteral("not written");
+             }),
+             QStringLiteral("not written"));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"QV000.INI"});
+    // What was read at the start still holds, and a later write is made.
+    QCOMPARE(ini.value("Options", "WorkgroupPassword"), QStringLiteral("Qv2001zl"));
+    QVERIFY(ini.setValue("Options", "SystemDB", "/zel/QV000.MDW"));
+    QCOMPARE(readFile(path), before + "SystemDB=/zel/QV000.MDW\r\n");
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

@@ -1,11 +1,13 @@
 #include "accessrules.h"
 #include "childcheck.h"
 #include "filemode.h"
+#include "heldprogram.h"
 #include "nonregularfile.h"
 #include "privatefile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -37,6 +39,7 @@ class TestPrivateFile : public QObject
     void replaceNeverTakesTheModeOfALinksTarget();
     void openInPlaceOfALinkMakesAFileOfItsOwn_data();
     void openInPlaceOfALinkMakesAFileOfItsOwn();
+    void replaceRemovesOnlyWhatKilledWritersLeft_data();
     void replaceRemovesOnlyWhatKilledWritersLeft();
     void hiddenNameTooLongSaysSo();
     void replaceWritableKeepsTheOwner_data();
@@ -46,6 +49,8 @@ class TestPrivateFile : public QObject
     void replaceWritableThatCannotCarryARule_data();
     void replaceWritableThatCannotCarryARule();
     void writerHeldAtItsRenameKeepsItsFile();
+    void createTakesOnlyAFreeName_data();
+    void createTakesOnlyAFreeName();
 };
 
 // The faults that systemfaults.cpp makes on demand, linked in.
@@ -309,9 +314,24 @@ void TestPrivateFile::openInPlaceOfALinkMakesAFileOfItsOwn()
 // removes every such copy that no living writer holds, and nothing else:
 // not a file of the user's that only looks like a copy (before, any
 // ".NAME." and six letters or digits went), not a folder or a link, not
-// another user's file, not one a writer holds locked.
+// another user's file, not one a writer holds locked. Also where locks are
+// carried out as on NFS, which grants an exclusive one only to a descriptor
+// open for writing: before, the cleanup's lock on a copy opened for
+// reading was refused there, and every copy stayed.
+void TestPrivateFile::replaceRemovesOnlyWhatKilledWritersLeft_data()
+{
+    QTest::addColumn<bool>("nfs"); // locks as NFS carries them out
+    QTest::addRow("local locks") << false;
+    QTest::addRow("locks as on NFS") << true;
+}
+
 void TestPrivateFile::replaceRemovesOnlyWhatKilledWritersLeft()
 {
+    QFETCH(bool, nfs);
+    QCOMPARE(qvSystemFaults(), 1);
+    if (nfs)
+        qputenv("QV_FLOCK_AS_NFS", "1");
+    const auto localLocks = qScopeGuard([] { qunsetenv("QV_FLOCK_AS_NFS"); });
     QTemporaryDir dir;
     const QString name = QStringLiteral("0935200100100012345.TXT");
     const QString mark = QStringLiteral(".~qv935aside~");
@@ -335,7 +355,8 @@ void TestPrivateFile::replaceRemovesOnlyWhatKilledWritersLeft()
         QVERIFY(makeFile(at(entry), 0600, "parcial"));
     const QString held = "." + name + mark + "Held00";
     QVERIFY(makeFile(at(held), 0600, "escribiendo"));
-    const int holder = ::open(QFile::encodeName(at(held)).constData(), O_RDONLY | O_CLOEXEC);
+    // A writer's own file is open for writing, as its lock needs on NFS.
+    const int holder = ::open(QFile::encodeName(at(held)).constData(), O_RDWR | O_CLOEXEC);
     QVERIFY(holder >= 0);
     QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
     const QString folder = "." + name + mark + "Dir000";
@@ -418,7 +439,9 @@ void TestPrivateFile::replaceWritableKeepsTheOwner()
             return false;
         QString error;
         const bool replaced = PrivateFile::replaceWritable(path, "después\r\n", &error);
-        return asNobody ? !replaced && error == QStringLiteral("Operación no permitida") : replaced;
+        return asNobody ? !replaced && error == QStringLiteral("no se pudo conservar el dueño del "
+                                                               "archivo: Operación no permitida")
+                        : replaced;
     }));
     if (asNobody) {
         QCOMPARE(fileState(path), before);
@@ -508,7 +531,8 @@ void TestPrivateFile::replaceWritableThatCannotCarryARule()
     qunsetenv("QV_REFUSE_XATTR");
     QCOMPARE(replaced, !carries);
     if (carries) {
-        QCOMPARE(error, QStringLiteral("Operación no soportada"));
+        QCOMPARE(error, QStringLiteral("no se pudieron conservar las reglas de acceso del archivo: "
+                                       "Operación no soportada"));
         QCOMPARE(fileState(path) + u'\n' + accessRules(path), before);
     } else {
         QCOMPARE(read(path), QByteArray("después\r\n"));
@@ -525,27 +549,91 @@ void TestPrivateFile::writerHeldAtItsRenameKeepsItsFile()
     QTemporaryDir dir;
     const QString path = dir.filePath("QV000.MDW");
     QVERIFY(makeFile(path, 0600, "antes"));
+    HeldProgram held;
+    QVERIFY(held.isValid());
     const pid_t first = ::fork();
     QVERIFY(first >= 0);
     if (first == 0) {
         ::alarm(60);
+        held.inChild();
         ::setenv("QV_FAIL_RENAME_TO", "/QV000.MDW", 1);
-        ::setenv("QV_STOP_AT_RENAME", "1", 1);
+        ::setenv("QV_HOLD_AT_RENAME", held.descriptor().constData(), 1);
         ::_exit(PrivateFile::replace(path, "primero") ? 0 : 1);
     }
-    int status = 0;
-    QCOMPARE(::waitpid(first, &status, WUNTRACED), first);
-    QVERIFY(WIFSTOPPED(status));
+    held.started();
+    const auto endFirst = qScopeGuard([&] {
+        if (::waitpid(first, nullptr, WNOHANG) == 0) {
+            ::kill(first, SIGKILL);
+            ::waitpid(first, nullptr, 0);
+        }
+    });
+    QVERIFY(held.waitHeld(60000));
+    QVERIFY(orphanGroupIfAsked());
 
     QString error;
     QVERIFY2(PrivateFile::replace(path, "segundo", &error), qPrintable(error));
     QCOMPARE(read(path), QByteArray("segundo"));
-    QCOMPARE(::kill(first, SIGCONT), 0);
+    QVERIFY(held.release());
+    int status = 0;
     QCOMPARE(::waitpid(first, &status, 0), first);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
     QCOMPARE(read(path), QByteArray("primero"));
     QCOMPARE(entries(dir.path()), QStringList{"QV000.MDW"});
+}
+
+// A file made only where nothing stands (the first workgroup file, which
+// runs at once may make together) takes a free name, owner-only, and takes
+// nothing else: a file or a link at the name, a link to nothing too,
+// stays as it was, and the failure says EEXIST. The same where the file
+// system has no rename that refuses to replace (NFS): the file is linked
+// in under the name, and no hidden name stays.
+void TestPrivateFile::createTakesOnlyAFreeName_data()
+{
+    QTest::addColumn<QString>("there"); // what stands at the name
+    QTest::addColumn<bool>("nfs");      // no rename that refuses to replace
+    for (const bool nfs : {false, true}) {
+        const char *how = nfs ? "without a rename that refuses" : "renamed";
+        QTest::addRow("nothing, %s", how) << "" << nfs;
+        QTest::addRow("a file, %s", how) << "file" << nfs;
+        QTest::addRow("a link to nothing, %s", how) << "link" << nfs;
+    }
+}
+
+void TestPrivateFile::createTakesOnlyAFreeName()
+{
+    QFETCH(QString, there);
+    QFETCH(bool, nfs);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("QV000.MDW");
+    if (there == u"file")
+        QVERIFY(makeFile(path, 0644, "antes"));
+    else if (there == u"link")
+        QVERIFY(QFile::link(dir.filePath("ninguno"), path));
+    const QStringList before = entries(dir.path());
+    const QString state = there == u"file" ? fileState(path) : QString();
+
+    QCOMPARE(qvSystemFaults(), 1);
+    if (nfs)
+        qputenv("QV_REFUSE_NOREPLACE", "1");
+    QString error;
+    int number = 0;
+    const bool made = PrivateFile::create(path, "nuevo", &error, &number);
+    qunsetenv("QV_REFUSE_NOREPLACE");
+    QCOMPARE(made, there.isEmpty());
+    if (made) {
+        QCOMPARE(read(path), QByteArray("nuevo"));
+        QCOMPARE(fileMode(path), 0600);
+        QCOMPARE(entries(dir.path()), QStringList{"QV000.MDW"});
+        return;
+    }
+    QCOMPARE(number, EEXIST);
+    QCOMPARE(error, QStringLiteral("El archivo ya existe"));
+    QCOMPARE(entries(dir.path()), before);
+    if (there == u"file")
+        QCOMPARE(fileState(path), state);
+    else
+        QCOMPARE(QFileInfo(path).symLinkTarget(), dir.filePath("ninguno"));
 }
 
 QTEST_GUILESS_MAIN(TestPrivateFile)

@@ -8,11 +8,32 @@
 // in QV_FAIL_RENAME_ERRNO (EIO when unset), as a disk that errs or fills
 // makes it fail. With QV_KILL_AT_RENAME set the program is killed there
 // instead, as a kill between writing a file aside and renaming it leaves
-// it; with QV_STOP_AT_RENAME set it is stopped there (SIGSTOP) and, once
-// continued, renames as asked.
+// it; with QV_HOLD_AT_RENAME set to a descriptor the program inherited (a
+// pipe or socket of the test's) it is held there: it writes one byte to
+// that descriptor, waits for a byte or its end from the other side, and
+// then renames as asked. A held program is only blocked in a read, never
+// stopped, so nothing the system does to stopped jobs (the hang-up and
+// continue sent to a process group left without its parent) reaches it.
+//
+// QV_FAIL_OPEN_OF: an open of a file whose name ends so fails with the
+// number in QV_FAIL_OPEN_ERRNO (EIO when unset); with QV_FAIL_OPEN_AT=N
+// only the Nth such open of the process does.
+//
+// QV_FAIL_READ_OF: the file opened under a name that ends so gives its
+// first bytes (16 at most) to the first read and fails the next with EIO,
+// as a disk that errs midway through a file; with QV_FAIL_READ_AT=N only
+// the file of the Nth such open of the process does.
+//
+// The counts of QV_FAIL_OPEN_AT and QV_FAIL_READ_AT are the process's own,
+// from its start (a forked child's from its parent's): a test asks for them
+// only in the program or child whose opens it counts.
 //
 // QV_REFUSE_UNNAMED: a file without a name (O_TMPFILE) cannot be made, as
 // on a file system that makes none (EOPNOTSUPP).
+//
+// QV_REFUSE_NOREPLACE: a rename that must not replace what stands at its
+// new name (renameat2's RENAME_NOREPLACE) fails with EINVAL, as on a file
+// system that has no such rename (NFS).
 //
 // QV_REFUSE_LINK_IN: such a file cannot be linked in under a name: not
 // through /proc/self/fd (a confined process has no /proc), nor by its
@@ -26,11 +47,17 @@
 // QV_REFUSE_LOCKS: no file can be locked (flock), as on a file system that
 // keeps no locks (ENOLCK).
 //
+// QV_FLOCK_AS_NFS: flock is carried out as NFS carries it out, as a lock of
+// the whole file of the kind fcntl takes (here of the open file, as flock's
+// own are): an exclusive lock needs a descriptor open for writing, a
+// shared one a descriptor open for reading, else EBADF.
+//
 // No <cstdio>: its declarations of rename() would clash with these, as
-// <sys/xattr.h> and <sys/file.h> would with theirs. Nor the headers' inline
-// checking versions of open(): open() and open64() are
-// defined here.
+// <sys/xattr.h> and <sys/file.h> would with theirs, and <unistd.h> with
+// read(). Nor the headers' inline checking versions of open(): open() and
+// open64() are defined here.
 #undef _FORTIFY_SOURCE
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
@@ -41,42 +68,58 @@
 
 namespace {
 
+// flock(2)'s operations, from <sys/file.h>.
+constexpr int LockShared = 1;
+constexpr int LockExclusive = 2;
+constexpr int LockNonBlocking = 4;
+constexpr int LockUnlock = 8;
+
+// The first read of a file that fails midway gives at most so many bytes.
+constexpr std::size_t BytesBeforeAFailure = 16;
+
+// Descriptors below this number can be made to fail midway.
+constexpr int TrackedFiles = 4096;
+
+// Per descriptor: 0 reads as it is, 1 gives its first bytes to the next
+// read, 2 fails every read.
+std::atomic<unsigned char> failingReads[TrackedFiles];
+
+// The opens of QV_FAIL_OPEN_OF's and QV_FAIL_READ_OF's files so far.
+std::atomic<int> opensToFail{0};
+std::atomic<int> opensToReadBadly{0};
+
 bool asked(const char *name)
 {
     const char *value = std::getenv(name);
     return value && *value;
 }
 
-bool refused(const char *to)
+// Whether `name` ends with what the variable `variable` holds.
+bool endsAsAsked(const char *name, const char *variable)
 {
-    const char *suffix = std::getenv("QV_FAIL_RENAME_TO");
-    if (!suffix || !*suffix || !to)
+    const char *suffix = std::getenv(variable);
+    if (!suffix || !*suffix || !name)
         return false;
-    const std::size_t n = std::strlen(to);
+    const std::size_t n = std::strlen(name);
     const std::size_t m = std::strlen(suffix);
-    return n >= m && std::strcmp(to + n - m, suffix) == 0;
+    return n >= m && std::strcmp(name + n - m, suffix) == 0;
 }
 
-// What a rename to `to` comes to before the library's own: 0 to go on,
-// else the number it fails with.
-int atRename(const char *to)
+// Whether this one of the opens `count` counts is the one the variable
+// `at` names; every one when it names none.
+bool isTheOne(std::atomic<int> &count, const char *at)
 {
-    if (!refused(to))
-        return 0;
-    if (asked("QV_KILL_AT_RENAME"))
-        std::raise(SIGKILL);
-    if (asked("QV_STOP_AT_RENAME")) {
-        std::raise(SIGSTOP);
-        return 0;
-    }
-    const char *number = std::getenv("QV_FAIL_RENAME_ERRNO");
-    const int value = number ? std::atoi(number) : 0;
-    return value > 0 ? value : EIO;
+    const char *which = std::getenv(at);
+    const int number = ++count;
+    return !which || !*which || number == std::atoi(which);
 }
 
-bool unnamedRefused(int flags)
+// The number a variable names, or `otherwise`.
+int numberIn(const char *variable, int otherwise)
 {
-    return (flags & O_TMPFILE) == O_TMPFILE && asked("QV_REFUSE_UNNAMED");
+    const char *value = std::getenv(variable);
+    const int number = value ? std::atoi(value) : 0;
+    return number > 0 ? number : otherwise;
 }
 
 template <typename Function> Function next(const char *name)
@@ -84,10 +127,70 @@ template <typename Function> Function next(const char *name)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
+using Read = ssize_t (*)(int, void *, std::size_t);
+using Write = ssize_t (*)(int, const void *, std::size_t);
+
+ssize_t realRead(int fd, void *buffer, std::size_t size)
+{
+    static const Read real = next<Read>("read");
+    return real(fd, buffer, size);
+}
+
+// Says on `fd` that the program is held, and waits until the other side
+// writes or closes it.
+void holdOn(int fd)
+{
+    static const Write realWrite = next<Write>("write");
+    char byte = 'h';
+    while (realWrite(fd, &byte, 1) < 0 && errno == EINTR) {
+    }
+    while (realRead(fd, &byte, 1) < 0 && errno == EINTR) {
+    }
+}
+
+// What a rename to `to` comes to before the library's own: 0 to go on,
+// else the number it fails with.
+int atRename(const char *to)
+{
+    if (!endsAsAsked(to, "QV_FAIL_RENAME_TO"))
+        return 0;
+    if (asked("QV_KILL_AT_RENAME"))
+        std::raise(SIGKILL);
+    if (asked("QV_HOLD_AT_RENAME")) {
+        holdOn(numberIn("QV_HOLD_AT_RENAME", -1));
+        return 0;
+    }
+    return numberIn("QV_FAIL_RENAME_ERRNO", EIO);
+}
+
+bool unnamedRefused(int flags)
+{
+    return (flags & O_TMPFILE) == O_TMPFILE && asked("QV_REFUSE_UNNAMED");
+}
+
 // The mode argument of open(2), there only when the flags create a file.
 mode_t modeOf(int flags, va_list args)
 {
     return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(args, int)) : 0;
+}
+
+// What an open of `path` comes to before the library's own: 0 to go on,
+// else the number it fails with.
+int atOpen(const char *path, int flags)
+{
+    if (unnamedRefused(flags))
+        return EOPNOTSUPP;
+    if (endsAsAsked(path, "QV_FAIL_OPEN_OF") && isTheOne(opensToFail, "QV_FAIL_OPEN_AT"))
+        return numberIn("QV_FAIL_OPEN_ERRNO", EIO);
+    return 0;
+}
+
+// Marks the file just opened at `fd` to fail midway when asked.
+void opened(const char *path, int fd)
+{
+    if (fd >= 0 && fd < TrackedFiles && endsAsAsked(path, "QV_FAIL_READ_OF") &&
+        isTheOne(opensToReadBadly, "QV_FAIL_READ_AT"))
+        failingReads[fd] = 1;
 }
 
 } // namespace
@@ -120,6 +223,22 @@ extern "C" int renameat(int fromFolder, const char *from, int toFolder, const ch
     return real(fromFolder, from, toFolder, to);
 }
 
+extern "C" int renameat2(int fromFolder, const char *from, int toFolder, const char *to,
+                         unsigned int flags)
+{
+    if (const int number = atRename(to)) {
+        errno = number;
+        return -1;
+    }
+    if (flags != 0 && asked("QV_REFUSE_NOREPLACE")) {
+        errno = EINVAL;
+        return -1;
+    }
+    using RenameAt2 = int (*)(int, const char *, int, const char *, unsigned int);
+    static const RenameAt2 real = next<RenameAt2>("renameat2");
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
 extern "C" int linkat(int fromFolder, const char *from, int toFolder, const char *to, int flags)
 {
     if (asked("QV_REFUSE_LINK_IN") &&
@@ -139,17 +258,45 @@ extern "C" int linkat(int fromFolder, const char *from, int toFolder, const char
         va_start(args, flags);                                                                     \
         const mode_t mode = modeOf(flags, args);                                                   \
         va_end(args);                                                                              \
-        if (unnamedRefused(flags)) {                                                               \
-            errno = EOPNOTSUPP;                                                                    \
+        if (const int number = atOpen(path, flags)) {                                              \
+            errno = number;                                                                        \
             return -1;                                                                             \
         }                                                                                          \
         using Open = int (*)(const char *, int, ...);                                              \
         static const Open real = next<Open>(#name);                                                \
-        return real(path, flags, mode);                                                            \
+        const int fd = real(path, flags, mode);                                                    \
+        opened(path, fd);                                                                          \
+        return fd;                                                                                 \
     }
 QV_OPEN(open)
 QV_OPEN(open64)
 #undef QV_OPEN
+
+extern "C" ssize_t read(int fd, void *buffer, std::size_t size)
+{
+    if (fd >= 0 && fd < TrackedFiles && failingReads[fd] != 0) {
+        unsigned char first = 1;
+        if (failingReads[fd].compare_exchange_strong(first, 2))
+            return realRead(fd, buffer, size < BytesBeforeAFailure ? size : BytesBeforeAFailure);
+        errno = EIO;
+        return -1;
+    }
+    return realRead(fd, buffer, size);
+}
+
+extern "C" ssize_t __read_chk(int fd, void *buffer, std::size_t size, std::size_t)
+{
+    return read(fd, buffer, size);
+}
+
+extern "C" int close(int fd)
+{
+    if (fd >= 0 && fd < TrackedFiles)
+        failingReads[fd] = 0;
+    using Close = int (*)(int);
+    static const Close real = next<Close>("close");
+    return real(fd);
+}
 
 extern "C" int fsetxattr(int fd, const char *name, const void *value, std::size_t size, int flags)
 {
@@ -168,6 +315,25 @@ extern "C" int flock(int fd, int operation)
     if (asked("QV_REFUSE_LOCKS")) {
         errno = ENOLCK;
         return -1;
+    }
+    if (asked("QV_FLOCK_AS_NFS")) {
+        struct flock lock = {};
+        if (operation & LockUnlock) {
+            lock.l_type = F_UNLCK;
+        } else if (operation & LockExclusive) {
+            lock.l_type = F_WRLCK;
+        } else if (operation & LockShared) {
+            lock.l_type = F_RDLCK;
+        } else {
+            errno = EINVAL;
+            return -1;
+        }
+        lock.l_whence = SEEK_SET;
+        const int done =
+            ::fcntl(fd, (operation & LockNonBlocking) ? F_OFD_SETLK : F_OFD_SETLKW, &lock);
+        if (done != 0 && errno == EACCES)
+            errno = EWOULDBLOCK;
+        return done;
     }
     using Flock = int (*)(int, int);
     static const Flock real = next<Flock>("flock");

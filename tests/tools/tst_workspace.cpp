@@ -1,18 +1,22 @@
 #include "accessrules.h"
 #include "claseutil.h"
 #include "filemode.h"
+#include "heldprogram.h"
 #include "smalldisk.h"
 #include "testworkspace.h"
 #include "workgroup.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,8 +43,14 @@ class TestWorkspaceCreation : public QObject
     void manyAccountsAtOnceAreAllKept();
     void accountThatCannotBeLockedSaysSo_data();
     void accountThatCannotBeLockedSaysSo();
+    void accountWithLocksAsOnNfs_data();
+    void accountWithLocksAsOnNfs();
+    void accountWhileAReaderHoldsALock_data();
+    void accountWhileAReaderHoldsALock();
+    void accountOnALinkToNothingMakesTheFile();
     void accountKeepsTheAccessRules_data();
     void accountKeepsTheAccessRules();
+    void accountThatCannotKeepTheAccessRulesSaysSo();
 };
 
 namespace {
@@ -81,6 +91,13 @@ void withSystemFaults(QProcess &p, const QList<std::pair<QString, QString>> &fau
 bool holds(const QString &file, const QString &user)
 {
     return !Workgroup::verify(file, user, user + "2001").isError();
+}
+
+// What zel-admin says on standard error while it waits for `file`.
+QString waitingFor(const QString &file)
+{
+    return "zel-admin: " + file +
+           " is locked by another program; waiting up to 15 seconds for it\n";
 }
 
 // Everything a folder holds, hidden files too.
@@ -294,11 +311,14 @@ void TestWorkspaceCreation::accountKeepsAProtectedWorkgroupFile()
 }
 
 // Two accounts set at once on one workgroup file, the first held at the
-// rename that puts its file in place: the second waits its turn, then reads
-// what the first wrote, and both accounts stay. Before, the second wrote
-// its own account into what it had read and the first's rename dropped it,
-// or its cleanup removed the first's hidden file; both said they succeeded.
-// A first run killed there lets the second go on, with what stood before.
+// rename that puts its file in place: the second waits its turn, saying
+// for what, then reads what the first wrote, and both accounts stay.
+// Before, the second wrote its own account into what it had read and the
+// first's rename dropped it, or its cleanup removed the first's hidden
+// file; both said they succeeded. A first run killed there lets the second
+// go on, with what stood before. The first is held blocked, not stopped:
+// the test also passes where its process group loses its parent meanwhile
+// (the orphaned run of this test).
 void TestWorkspaceCreation::secondAccountWaitsForTheFirst_data()
 {
     QTest::addColumn<bool>("killed");
@@ -312,19 +332,16 @@ void TestWorkspaceCreation::secondAccountWaitsForTheFirst()
     QTemporaryDir dir;
     const QString file = dir.filePath("QV000.MDW");
     QVERIFY(Workgroup::setAccount(file, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
+    HeldProgram held;
+    QVERIFY(held.isValid());
     QProcess first;
-    withSystemFaults(first, {{"QV_FAIL_RENAME_TO", "/QV000.MDW"}, {"QV_STOP_AT_RENAME", "1"}});
+    withSystemFaults(first, {{"QV_FAIL_RENAME_TO", "/QV000.MDW"},
+                             {"QV_HOLD_AT_RENAME", QString::fromLatin1(held.descriptor())}});
     startAccount(first, file, "primero");
     QVERIFY(first.waitForStarted());
-    // Stopped at its rename: "T" in its state.
-    const auto stopped = [pid = first.processId()] {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray line = stat.readAll();
-        return line.mid(line.lastIndexOf(')') + 2, 1) == "T";
-    };
-    QVERIFY(QTest::qWaitFor(stopped, 60000));
+    held.started();
+    // Its password goes out before the test waits outside the event loop.
+    QVERIFY(first.waitForBytesWritten(60000) || first.bytesToWrite() == 0);
     QProcess second;
     const auto endBoth = qScopeGuard([&] {
         for (QProcess *p : {&first, &second}) {
@@ -334,15 +351,18 @@ void TestWorkspaceCreation::secondAccountWaitsForTheFirst()
             }
         }
     });
+    QVERIFY(held.waitHeld(60000));
+    QVERIFY(orphanGroupIfAsked());
     startAccount(second, file, "segundo");
     // It takes a few tenths of a second once its turn comes.
     QVERIFY(!second.waitForFinished(3000));
     QVERIFY(!holds(file, "segundo"));
+    QCOMPARE(QString::fromUtf8(second.readAllStandardError()), waitingFor(file));
 
     if (killed)
         first.kill();
     else
-        QCOMPARE(::kill(pid_t(first.processId()), SIGCONT), 0);
+        QVERIFY(held.release());
     QVERIFY(first.waitForFinished(60000));
     QVERIFY(second.waitForFinished(60000));
     QCOMPARE(QString::fromUtf8(second.readAllStandardError()), QString());
@@ -350,6 +370,7 @@ void TestWorkspaceCreation::secondAccountWaitsForTheFirst()
     QVERIFY(holds(file, "segundo"));
     if (!killed) {
         QCOMPARE(QString::fromUtf8(first.readAllStandardError()), QString());
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
         QCOMPARE(first.exitCode(), 0);
     }
     QCOMPARE(holds(file, "primero"), !killed);
@@ -412,8 +433,9 @@ void TestWorkspaceCreation::manyAccountsAtOnceAreAllKept()
         QVERIFY(!Workgroup::verify(file, "zeladmin", "Qv2001zl").isError());
 }
 
-// A run that cannot lock the workgroup file, or the folder where there is
-// none yet, says so and fails; the file stays as it was, or none is made.
+// A run that cannot lock the workgroup file says so and fails; the file
+// stays as it was. The first file of a folder needs no lock: it is made
+// only where none stands yet, so a file system that keeps no locks gets it.
 void TestWorkspaceCreation::accountThatCannotBeLockedSaysSo_data()
 {
     QTest::addColumn<bool>("existing");
@@ -434,11 +456,153 @@ void TestWorkspaceCreation::accountThatCannotBeLockedSaysSo()
     startAccount(p, file, "otro");
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(entries(dir.path()), QStringList{"QV000.MDW"});
+    if (!existing) {
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(holds(file, "otro"));
+        return;
+    }
     QCOMPARE(p.exitCode(), 1);
     QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
              "zel-admin: " + file + " cannot be locked: No quedan bloqueos disponibles\n");
     QCOMPARE(fileState(file), before);
-    QCOMPARE(entries(dir.path()), existing ? QStringList{"QV000.MDW"} : QStringList());
+}
+
+// Where locks are carried out as NFS carries them out (flock as a lock of
+// the whole file of fcntl's kind, which an exclusive lock may hold only on
+// a descriptor open for writing), zel-admin account adds an account to a
+// file, makes a first file, and of pairs started together on one file
+// every run succeeds and every account stays. Before, every run there
+// said "cannot be locked: Descriptor de archivo no válido" and exited 1.
+void TestWorkspaceCreation::accountWithLocksAsOnNfs_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addRow("on a workgroup file") << true;
+    QTest::addRow("making the workgroup file") << false;
+}
+
+void TestWorkspaceCreation::accountWithLocksAsOnNfs()
+{
+    QFETCH(bool, existing);
+    constexpr int Pairs = 6;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("QV000.MDW");
+    if (existing)
+        QVERIFY(Workgroup::setAccount(file, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
+    QStringList lost;
+    for (int pair = 0; pair < Pairs; ++pair) {
+        QProcess runs[2];
+        const QStringList users = {QStringLiteral("uno%1").arg(pair),
+                                   QStringLiteral("dos%1").arg(pair)};
+        for (int i = 0; i < 2; ++i) {
+            withSystemFaults(runs[i], {{"QV_FLOCK_AS_NFS", "1"}, {"QV_REFUSE_NOREPLACE", "1"}});
+            runs[i].start(QStringLiteral(QV_ZELADMIN), {"account", file, users[i]});
+            QVERIFY(runs[i].waitForStarted());
+        }
+        for (int i = 0; i < 2; ++i) {
+            runs[i].write(users[i].toUtf8() + "2001\n");
+            runs[i].closeWriteChannel();
+        }
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(runs[i].waitForFinished(60000));
+            QCOMPARE(QString::fromUtf8(runs[i].readAllStandardError()), QString());
+            QCOMPARE(runs[i].exitCode(), 0);
+        }
+        for (const QString &user : users) {
+            if (!holds(file, user))
+                lost << user;
+        }
+        QCOMPARE(entries(dir.path()), QStringList{"QV000.MDW"});
+    }
+    QCOMPARE(lost, QStringList());
+    QCOMPARE(fileMode(file), 0600);
+    if (existing)
+        QVERIFY(!Workgroup::verify(file, "zeladmin", "Qv2001zl").isError());
+}
+
+// Another program that holds a shared lock on the workgroup file (anyone
+// whom its mode or ACL lets read it may) keeps zel-admin account waiting
+// only for a while: the run says what it waits for, then gives up within
+// its patience, exit 1, naming the file, and writes nothing. Also where
+// the holder's lock is one of fcntl's kind (a reader's flock on NFS). The
+// folder of a file not yet made is locked by nobody: a reader holding it
+// keeps no run waiting. Before, root's run waited silently until killed.
+void TestWorkspaceCreation::accountWhileAReaderHoldsALock_data()
+{
+    QTest::addColumn<bool>("existing"); // the lock is on the file, else its folder
+    QTest::addColumn<bool>("nfs");      // the reader's lock is of fcntl's kind
+    QTest::addRow("on the workgroup file") << true << false;
+    QTest::addRow("on the workgroup file, as on NFS") << true << true;
+    QTest::addRow("on the folder of a file not yet made") << false << false;
+}
+
+void TestWorkspaceCreation::accountWhileAReaderHoldsALock()
+{
+    QFETCH(bool, existing);
+    QFETCH(bool, nfs);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("QV000.MDW");
+    if (existing)
+        QVERIFY(Workgroup::setAccount(file, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
+    const QString before = fileState(file);
+    const QString held = existing ? file : dir.path();
+    const int reader = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(reader >= 0);
+    const auto letGo = qScopeGuard([reader] { ::close(reader); });
+    if (nfs) {
+        struct flock shared = {};
+        shared.l_type = F_RDLCK;
+        shared.l_whence = SEEK_SET;
+        QCOMPARE(::fcntl(reader, F_OFD_SETLK, &shared), 0);
+    } else {
+        QCOMPARE(::flock(reader, LOCK_SH | LOCK_NB), 0);
+    }
+
+    QProcess p;
+    if (nfs)
+        withSystemFaults(p, {{"QV_FLOCK_AS_NFS", "1"}});
+    QElapsedTimer took;
+    took.start();
+    startAccount(p, file, "otro");
+    if (!existing) {
+        QVERIFY(p.waitForFinished(Workgroup::LockNoticeMs + 10000));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(holds(file, "otro"));
+        return;
+    }
+    QVERIFY(!p.waitForFinished(Workgroup::LockNoticeMs + 1000));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), waitingFor(file));
+    QVERIFY(p.waitForFinished(Workgroup::LockPatienceMs + 10000));
+    QVERIFY(took.elapsed() >= Workgroup::LockPatienceMs);
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             "zel-admin: " + file +
+                 " cannot be locked: another program has held it for 15 seconds; nothing was "
+                 "written\n");
+    QCOMPARE(fileState(file), before);
+    QCOMPARE(entries(dir.path()), QStringList{"QV000.MDW"});
+}
+
+// A symbolic link to nothing at the workgroup file's name gives way to a
+// new file of the user's, as a link at the name of any replaced file does;
+// nothing is made where it points.
+void TestWorkspaceCreation::accountOnALinkToNothingMakesTheFile()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("QV000.MDW");
+    QVERIFY(QFile::link(dir.filePath("ninguno"), file));
+    QProcess p;
+    startAccount(p, file, "otro");
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(!QFileInfo(file).isSymLink());
+    QVERIFY(holds(file, "otro"));
+    QCOMPARE(fileMode(file), 0600);
+    QCOMPARE(entries(dir.path()), QStringList{"QV000.MDW"});
 }
 
 // zel-admin account, by the workgroup file's owner or by root, keeps the
@@ -483,6 +647,32 @@ void TestWorkspaceCreation::accountKeepsTheAccessRules()
     QVERIFY(readableBy(file, LetIn));
     QVERIFY(!readableBy(file, KeptOut));
     QCOMPARE(entries(folder), QStringList{"QV000.MDW"});
+}
+
+// A workgroup file whose access rules cannot be carried to its new file
+// (an attribute the file system refuses to set) is not replaced, and
+// zel-admin says that its access rules could not be kept, with the reason.
+// Before, it gave the reason alone, which read as a file the administrator
+// may not write.
+void TestWorkspaceCreation::accountThatCannotKeepTheAccessRulesSaysSo()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("QV000.MDW");
+    QVERIFY(Workgroup::setAccount(file, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
+    QVERIFY(setAccessRules(file, ColleaguesAcl, "user.origen", "contabilidad"));
+    const QString before = fileState(file) + u'\n' + accessRules(file);
+    QProcess p;
+    withSystemFaults(p, {{"QV_REFUSE_XATTR", "user."}});
+    startAccount(p, file, "otro");
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             "zel-admin: " + file +
+                 ": no se pudieron conservar las reglas de acceso del archivo: Operación no "
+                 "soportada\n");
+    QCOMPARE(fileState(file) + u'\n' + accessRules(file), before);
+    QCOMPARE(entries(dir.path()), QStringList{"QV000.MDW"});
 }
 
 QTEST_GUILESS_MAIN(TestWorkspaceCreation)

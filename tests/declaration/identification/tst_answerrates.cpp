@@ -22,25 +22,25 @@ void tst_AnswerRates::rateAndTax_data()
     QTest::addColumn<bool>("typed"); // box 113 open for the user
 
     const QStringList regular = {"OptDomiciliado=1"};
-    QTest::addRow("both Amazon questions No: general 30 %")
+    QTest::newRow("both Amazon questions No: general 30 %")
         << (regular + QStringList{"OptLeyAmazonia=0", "OptUbicAmazonia=0"}) << "30"
         << "3,000" << false;
-    QTest::addRow("Amazon, fiscal domicile No: general 30 %")
+    QTest::newRow("Amazon, fiscal domicile No: general 30 %")
         << (regular + QStringList{"OptUbicAmazonia=1", "OptDomFiscal=0"}) << "30"
         << "3,000" << false;
-    QTest::addRow("Amazon zone 1: 10 %")
+    QTest::newRow("Amazon zone 1: 10 %")
         << (regular + QStringList{"OptUbicAmazonia=1", "OptDomFiscal=1", "OptZona=0"}) << "10"
         << "1,000" << false;
-    QTest::addRow("Amazon zone 2: 5 %")
+    QTest::newRow("Amazon zone 2: 5 %")
         << (regular + QStringList{"OptLeyAmazonia=1", "OptDomFiscal=1", "OptZona=1"}) << "5"
         << "500" << false;
-    QTest::addRow("zone 2 then zone 1: 10 %")
+    QTest::newRow("zone 2 then zone 1: 10 %")
         << (regular + QStringList{"OptLeyAmazonia=1", "OptDomFiscal=1", "OptZona=1", "OptZona=0"})
         << "10"
         << "1,000" << false;
-    QTest::addRow("agrarian promotion: 15 %") << (regular + QStringList{"OptAgraria=1"}) << "15"
+    QTest::newRow("agrarian promotion: 15 %") << (regular + QStringList{"OptAgraria=1"}) << "15"
                                               << "1,500" << false;
-    QTest::addRow("agrarian after general: 15 %")
+    QTest::newRow("agrarian after general: 15 %")
         << (regular + QStringList{"OptLeyAmazonia=0", "OptUbicAmazonia=0", "OptAgraria=1"}) << "15"
         << "1,500" << false;
     QTest::addRow("exonerated: 0, rate left at 100")
