@@ -43,8 +43,6 @@ class TestWorkspaceCreation : public QObject
     void manyAccountsAtOnceAreAllKept();
     void accountThatCannotBeLockedSaysSo_data();
     void accountThatCannotBeLockedSaysSo();
-    void accountWithLocksAsOnNfs_data();
-    void accountWithLocksAsOnNfs();
     void accountWhileAReaderHoldsALock_data();
     void accountWhileAReaderHoldsALock();
     void accountOnALinkToNothingMakesTheFile();
@@ -382,17 +380,26 @@ void TestWorkspaceCreation::secondAccountWaitsForTheFirst()
 // script that adds users in the background starts them, and pairs that
 // make the file together: every run succeeds and every account stays.
 // Before, one account of nearly every pair was lost, and both runs said
-// they had succeeded.
+// they had succeeded. Also where locks are carried out as NFS carries them
+// out (flock as a lock of the whole file of fcntl's kind, which an
+// exclusive lock may hold only on a descriptor open for writing), with no
+// rename that refuses to replace: before, every run there said "cannot be
+// locked: Descriptor de archivo no válido" and exited 1.
 void TestWorkspaceCreation::manyAccountsAtOnceAreAllKept_data()
 {
     QTest::addColumn<bool>("existing");
-    QTest::addRow("on one workgroup file") << true;
-    QTest::addRow("making the workgroup file") << false;
+    QTest::addColumn<bool>("nfs");
+    for (const bool nfs : {false, true}) {
+        const char *where = nfs ? ", locks as on NFS" : "";
+        QTest::addRow("on one workgroup file%s", where) << true << nfs;
+        QTest::addRow("making the workgroup file%s", where) << false << nfs;
+    }
 }
 
 void TestWorkspaceCreation::manyAccountsAtOnceAreAllKept()
 {
     QFETCH(bool, existing);
+    QFETCH(bool, nfs);
     constexpr int Pairs = 12;
     QTemporaryDir dir;
     QString file = dir.filePath("QV000.MDW");
@@ -408,6 +415,8 @@ void TestWorkspaceCreation::manyAccountsAtOnceAreAllKept()
         // Both wait for their password on standard input, then get it at
         // once: each starts its work as the other does.
         for (int i = 0; i < 2; ++i) {
+            if (nfs)
+                withSystemFaults(runs[i], {{"QV_FLOCK_AS_NFS", "1"}, {"QV_REFUSE_NOREPLACE", "1"}});
             runs[i].start(QStringLiteral(QV_ZELADMIN), {"account", file, users[i]});
             QVERIFY(runs[i].waitForStarted());
         }
@@ -429,6 +438,7 @@ void TestWorkspaceCreation::manyAccountsAtOnceAreAllKept()
         QCOMPARE(entries(QFileInfo(file).absolutePath()), QStringList{"QV000.MDW"});
     }
     QCOMPARE(lost, QStringList());
+    QCOMPARE(fileMode(file), 0600);
     if (existing)
         QVERIFY(!Workgroup::verify(file, "zeladmin", "Qv2001zl").isError());
 }
@@ -467,58 +477,6 @@ void TestWorkspaceCreation::accountThatCannotBeLockedSaysSo()
     QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
              "zel-admin: " + file + " cannot be locked: No quedan bloqueos disponibles\n");
     QCOMPARE(fileState(file), before);
-}
-
-// Where locks are carried out as NFS carries them out (flock as a lock of
-// the whole file of fcntl's kind, which an exclusive lock may hold only on
-// a descriptor open for writing), zel-admin account adds an account to a
-// file, makes a first file, and of pairs started together on one file
-// every run succeeds and every account stays. Before, every run there
-// said "cannot be locked: Descriptor de archivo no válido" and exited 1.
-void TestWorkspaceCreation::accountWithLocksAsOnNfs_data()
-{
-    QTest::addColumn<bool>("existing");
-    QTest::addRow("on a workgroup file") << true;
-    QTest::addRow("making the workgroup file") << false;
-}
-
-void TestWorkspaceCreation::accountWithLocksAsOnNfs()
-{
-    QFETCH(bool, existing);
-    constexpr int Pairs = 6;
-    QTemporaryDir dir;
-    const QString file = dir.filePath("QV000.MDW");
-    if (existing)
-        QVERIFY(Workgroup::setAccount(file, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
-    QStringList lost;
-    for (int pair = 0; pair < Pairs; ++pair) {
-        QProcess runs[2];
-        const QStringList users = {QStringLiteral("uno%1").arg(pair),
-                                   QStringLiteral("dos%1").arg(pair)};
-        for (int i = 0; i < 2; ++i) {
-            withSystemFaults(runs[i], {{"QV_FLOCK_AS_NFS", "1"}, {"QV_REFUSE_NOREPLACE", "1"}});
-            runs[i].start(QStringLiteral(QV_ZELADMIN), {"account", file, users[i]});
-            QVERIFY(runs[i].waitForStarted());
-        }
-        for (int i = 0; i < 2; ++i) {
-            runs[i].write(users[i].toUtf8() + "2001\n");
-            runs[i].closeWriteChannel();
-        }
-        for (int i = 0; i < 2; ++i) {
-            QVERIFY(runs[i].waitForFinished(60000));
-            QCOMPARE(QString::fromUtf8(runs[i].readAllStandardError()), QString());
-            QCOMPARE(runs[i].exitCode(), 0);
-        }
-        for (const QString &user : users) {
-            if (!holds(file, user))
-                lost << user;
-        }
-        QCOMPARE(entries(dir.path()), QStringList{"QV000.MDW"});
-    }
-    QCOMPARE(lost, QStringList());
-    QCOMPARE(fileMode(file), 0600);
-    if (existing)
-        QVERIFY(!Workgroup::verify(file, "zeladmin", "Qv2001zl").isError());
 }
 
 // Another program that holds a shared lock on the workgroup file (anyone
