@@ -587,8 +587,19 @@ bool AsideFile::takeFreeName(const QByteArray &name)
         return true;
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOTSUP)
         return false;
-    if (::link(m_aside.constData(), name.constData()) != 0)
-        return false;
+    if (::link(m_aside.constData(), name.constData()) != 0) {
+        if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOTSUP)
+            return false;
+        // A file system with neither (some FUSE or SMB mounts) still gets
+        // the file, by a look and a rename, as before either was used:
+        // there, two writers at once may both find the name free.
+        struct stat st;
+        if (::lstat(name.constData(), &st) == 0) {
+            errno = EEXIST;
+            return false;
+        }
+        return std::rename(m_aside.constData(), name.constData()) == 0;
+    }
     // The hidden name goes; the file keeps the name it took. A process
     // killed in between leaves the hidden name, which the next cleanup
     // removes as any other leftover.

@@ -587,23 +587,28 @@ void TestPrivateFile::writerHeldAtItsRenameKeepsItsFile()
 // nothing else: a file or a link at the name, a link to nothing too,
 // stays as it was, and the failure says EEXIST. The same where the file
 // system has no rename that refuses to replace (NFS): the file is linked
-// in under the name, and no hidden name stays.
+// in under the name, and no hidden name stays; and where it has no hard
+// links either: the file is renamed once the name is seen free.
 void TestPrivateFile::createTakesOnlyAFreeName_data()
 {
-    QTest::addColumn<QString>("there"); // what stands at the name
-    QTest::addColumn<bool>("nfs");      // no rename that refuses to replace
-    for (const bool nfs : {false, true}) {
-        const char *how = nfs ? "without a rename that refuses" : "renamed";
-        QTest::addRow("nothing, %s", how) << "" << nfs;
-        QTest::addRow("a file, %s", how) << "file" << nfs;
-        QTest::addRow("a link to nothing, %s", how) << "link" << nfs;
+    QTest::addColumn<QString>("there");  // what stands at the name
+    QTest::addColumn<QStringList>("no"); // what the file system lacks
+    const QList<std::pair<const char *, QStringList>> systems = {
+        {"renamed", {}},
+        {"without a rename that refuses", {"QV_REFUSE_NOREPLACE"}},
+        {"without that rename nor hard links", {"QV_REFUSE_NOREPLACE", "QV_REFUSE_HARD_LINKS"}},
+    };
+    for (const auto &[how, lacks] : systems) {
+        QTest::addRow("nothing, %s", how) << "" << lacks;
+        QTest::addRow("a file, %s", how) << "file" << lacks;
+        QTest::addRow("a link to nothing, %s", how) << "link" << lacks;
     }
 }
 
 void TestPrivateFile::createTakesOnlyAFreeName()
 {
     QFETCH(QString, there);
-    QFETCH(bool, nfs);
+    QFETCH(QStringList, no);
     QTemporaryDir dir;
     const QString path = dir.filePath("QV000.MDW");
     if (there == u"file")
@@ -614,12 +619,13 @@ void TestPrivateFile::createTakesOnlyAFreeName()
     const QString state = there == u"file" ? fileState(path) : QString();
 
     QCOMPARE(qvSystemFaults(), 1);
-    if (nfs)
-        qputenv("QV_REFUSE_NOREPLACE", "1");
+    for (const QString &lack : no)
+        qputenv(lack.toLatin1().constData(), "1");
     QString error;
     int number = 0;
     const bool made = PrivateFile::create(path, "nuevo", &error, &number);
-    qunsetenv("QV_REFUSE_NOREPLACE");
+    for (const QString &lack : no)
+        qunsetenv(lack.toLatin1().constData());
     QCOMPARE(made, there.isEmpty());
     if (made) {
         QCOMPARE(read(path), QByteArray("nuevo"));

@@ -35,6 +35,9 @@
 // new name (renameat2's RENAME_NOREPLACE) fails with EINVAL, as on a file
 // system that has no such rename (NFS).
 //
+// QV_REFUSE_HARD_LINKS: a second name cannot be given to a file (link),
+// as on a file system that keeps one name per file (EPERM).
+//
 // QV_REFUSE_LINK_IN: such a file cannot be linked in under a name: not
 // through /proc/self/fd (a confined process has no /proc), nor by its
 // descriptor (AT_EMPTY_PATH, which older systems allow the privileged
@@ -249,6 +252,17 @@ extern "C" int linkat(int fromFolder, const char *from, int toFolder, const char
     using LinkAt = int (*)(int, const char *, int, const char *, int);
     static const LinkAt real = next<LinkAt>("linkat");
     return real(fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int link(const char *from, const char *to)
+{
+    if (asked("QV_REFUSE_HARD_LINKS")) {
+        errno = EPERM;
+        return -1;
+    }
+    using Link = int (*)(const char *, const char *);
+    static const Link real = next<Link>("link");
+    return real(from, to);
 }
 
 #define QV_OPEN(name)                                                                              \
