@@ -160,14 +160,6 @@ IniFile IniFile::inWindowsFolder(const QString &fileName)
 
 namespace {
 
-// True when nothing is at the path or a regular file is: a FIFO or a
-// device would block the read (or never end it), a folder is no file.
-bool mayBeOpened(const QString &path)
-{
-    const QFileInfo info(path);
-    return !info.exists() || info.isFile();
-}
-
 // The file a symbolic link at `path` leads to, through every link of a
 // chain; `path` itself when no link stands there. The settings file may be
 // a link into a folder the family shares: the file it points at is the one
@@ -194,9 +186,10 @@ struct FileRead
 {
     enum Outcome
     {
-        Read,    // every byte the file holds
-        Missing, // nothing there, or no regular file: reads as empty
-        Failed,  // there, but not read whole: `number` says why
+        Read,     // every byte the file holds
+        Missing,  // nothing there: reads as empty
+        NotAFile, // a FIFO, a device, a folder: never opened, reads as empty
+        Failed,   // there, but not read whole: `number` says why
     };
     Outcome outcome = Missing;
     QByteArray bytes;
@@ -221,8 +214,12 @@ FileRead readFile(const QString &path)
     struct stat st;
     if (::stat(name.constData(), &st) != 0)
         return failed(errno);
-    if (!S_ISREG(st.st_mode))
+    // A FIFO or a device would block the read (or never end it), a
+    // folder is no file.
+    if (!S_ISREG(st.st_mode)) {
+        got.outcome = FileRead::NotAFile;
         return got;
+    }
     // O_NONBLOCK: something put at the name since the look (a FIFO) never
     // keeps the read waiting; it is looked at again once open. A file
     // removed since the look reads as missing, as the profile functions
@@ -239,8 +236,10 @@ FileRead readFile(const QString &path)
     };
     if (::fstat(fd, &st) != 0)
         return closed(failed(errno));
-    if (!S_ISREG(st.st_mode))
+    if (!S_ISREG(st.st_mode)) {
+        got.outcome = FileRead::NotAFile;
         return closed(got);
+    }
     got.bytes.reserve(qsizetype(st.st_size) + 1);
     char buffer[65536];
     for (;;) {
@@ -299,15 +298,14 @@ QString IniFile::value(const QString &section, const QString &key) const
 
 bool IniFile::setValue(const QString &section, const QString &key, const QString &value)
 {
-    if (!mayBeOpened(m_path))
-        return false;
     // The file as it is now: another program of the family may have written
     // it since it was read. A file that cannot be read whole as it stands
     // now (an input/output error, no descriptor left, a permission taken
     // away) is not written: what the write would put in its place is all
-    // that was read of it, and every other key would be lost.
+    // that was read of it, and every other key would be lost. Nor is what
+    // is no regular file.
     const FileRead now = readFile(m_path);
-    if (now.outcome == FileRead::Failed)
+    if (now.outcome == FileRead::Failed || now.outcome == FileRead::NotAFile)
         return false;
     const Content current(now.bytes);
     const QByteArray &bytes = current.bytes;

@@ -585,10 +585,10 @@ bool AsideFile::takeFreeName(const QByteArray &name)
     if (::renameat2(AT_FDCWD, m_aside.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE) ==
         0)
         return true;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOTSUP)
+    if (errno != EINVAL && !unsupported(errno))
         return false;
     if (::link(m_aside.constData(), name.constData()) != 0) {
-        if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOTSUP)
+        if (errno != EPERM && !unsupported(errno))
             return false;
         // A file system with neither (some FUSE or SMB mounts) still gets
         // the file, by a look and a rename, as before either was used:
