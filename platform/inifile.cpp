@@ -161,15 +161,25 @@ IniFile IniFile::inWindowsFolder(const QString &fileName)
 namespace {
 
 // The file a symbolic link at `path` leads to, through every link of a
-// chain; `path` itself when no link stands there. The settings file may be
-// a link into a folder the family shares: the file it points at is the one
-// written, as it always was.
+// chain; `path` itself when no link stands there (or a chain too long to
+// follow). The settings file may be a link into a folder the family shares:
+// the file it points at is the one written, as it always was. Empty when a
+// look on the way fails for any reason but "no such file": a link taken for
+// a file would be replaced by one.
 QString linkTarget(const QString &path)
 {
-    QFileInfo info(path);
-    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? path : info.filePath();
+    QString at = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st;
+        if (::lstat(QFile::encodeName(at).constData(), &st) != 0)
+            return errno == ENOENT ? at : QString();
+        if (!S_ISLNK(st.st_mode))
+            return at;
+        at = QFileInfo(at).symLinkTarget();
+        if (at.isEmpty())
+            return {};
+    }
+    return path;
 }
 
 // Whether `path` is missing for the profile functions: nothing there (a
@@ -397,9 +407,33 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
     // the user may not write is not replaced (its owner protected it), and
     // a replaced file keeps its owner.
     const QString target = linkTarget(m_path);
+    if (target.isEmpty())
+        return false;
     QDir().mkpath(QFileInfo(target).absolutePath());
     if (!PrivateFile::replaceWritable(target, result))
         return false;
     m_state->content = std::move(written);
     return true;
+}
+
+bool IniFile::create(const QString &path, const QString &section,
+                     const QList<std::pair<QString, QString>> &entries, QString *error, int *errnum)
+{
+    QByteArray bytes = '[' + section.toUtf8() + "]\n";
+    for (const auto &[key, value] : entries)
+        bytes += key.toUtf8() + '=' + value.toUtf8() + '\n';
+    // Read back as the programs read it: a value they would read otherwise
+    // makes no file.
+    IniFile written(path);
+    written.m_state->content = std::make_shared<const Content>(bytes);
+    for (const auto &[key, value] : entries) {
+        if (written.rawValue(section, key) != value || written.value(section, key) != value) {
+            if (error)
+                *error = QStringLiteral("the value of %1 cannot be written as it is").arg(key);
+            if (errnum)
+                *errnum = 0;
+            return false;
+        }
+    }
+    return PrivateFile::create(path, bytes, error, errnum);
 }

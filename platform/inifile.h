@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <memory>
+#include <utility>
 
 // Reads and writes a Windows-style profile file (sections, key=value lines).
 // Section and key names match without case; a value is trimmed and cut to
@@ -54,6 +56,18 @@ class IniFile
     bool setValue(const QString &section, const QString &key, const QString &value);
     // The next value() reads the file again.
     void reload();
+
+    // Makes a new settings file at `path` holding `section` with `entries`
+    // (key and value, in that order), UTF-8 with LF line ends, whole or not
+    // at all: written aside and given the name only where nothing stands
+    // there, so that a run that fails or is killed leaves no file, never
+    // one with only some keys. False with *error, the reason ("El archivo
+    // ya existe" and *errnum EEXIST where something stands at the name),
+    // when a value would not read back as given (a line break, blanks at
+    // either end, more than 254 characters) or the file cannot be made.
+    static bool create(const QString &path, const QString &section,
+                       const QList<std::pair<QString, QString>> &entries, QString *error = nullptr,
+                       int *errnum = nullptr);
 
   private:
     struct Content;

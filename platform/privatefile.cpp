@@ -2,6 +2,7 @@
 
 #include "systemerror.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <acl/libacl.h>
@@ -64,6 +65,22 @@ bool refuse(QString *error, int *errnum, mode_t kind)
     if (S_ISDIR(kind))
         return failWith(error, errnum, EISDIR);
     return fail(error, PrivateFile::notARegularFileText(), errnum);
+}
+
+// What stands at `name`, looked at without following a symbolic link:
+// *st, with st_mode 0 when nothing does. Only "no such file" means that
+// nothing stands there: a look that fails otherwise (an input/output error,
+// no memory, a folder on the way the user may not search) leaves it
+// unknown, and a file made as if the name were free would drop the owner
+// and access rules of the one it replaces. False with the reason then.
+bool lookAt(const QByteArray &name, struct stat *st, QString *error, int *errnum)
+{
+    if (::lstat(name.constData(), st) == 0)
+        return true;
+    if (errno != ENOENT)
+        return failWith(error, errnum, errno);
+    st->st_mode = 0;
+    return true;
 }
 
 // The open(2) flags of a QFile open mode, by QFile's own rules.
@@ -396,17 +413,41 @@ bool PrivateFile::open(QFile &file, QIODevice::OpenMode mode, QString *error, in
     return true;
 }
 
-bool PrivateFile::mayReplace(const QString &path, mode_t *mode, QString *error, int *errnum)
+bool PrivateFile::mayReplace(const QString &path, mode_t *mode, QString *error, int *errnum,
+                             struct stat *found)
 {
     *mode = S_IRUSR | S_IWUSR;
     struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return true; // nothing there; a name that cannot be reached fails its rename
+    if (!lookAt(QFile::encodeName(path), &st, error, errnum))
+        return false;
     if (S_ISREG(st.st_mode))
         *mode = st.st_mode & 0777;
-    else if (!S_ISLNK(st.st_mode))
+    else if (st.st_mode != 0 && !S_ISLNK(st.st_mode))
         return refuse(error, errnum, st.st_mode);
+    if (found)
+        *found = st;
     return true;
+}
+
+bool PrivateFile::makeFolder(const QString &folder, QString *error, int *errnum)
+{
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    const QByteArray name = QFile::encodeName(clean);
+    struct stat st;
+    if (::stat(name.constData(), &st) == 0)
+        return S_ISDIR(st.st_mode) || failWith(error, errnum, ENOTDIR);
+    if (errno != ENOENT)
+        return failWith(error, errnum, errno);
+    const QString parent = QFileInfo(clean).path();
+    if (parent != clean && !makeFolder(parent, error, errnum))
+        return false;
+    if (::mkdir(name.constData(), 0777) == 0)
+        return true;
+    // Another run may make it meanwhile: a folder there is all that is asked.
+    const int number = errno;
+    if (number == EEXIST && ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        return true;
+    return failWith(error, errnum, number == EEXIST ? ENOTDIR : number);
 }
 
 bool PrivateFile::writeAll(int fd, const QByteArray &bytes, int *errnum)
@@ -474,16 +515,19 @@ bool AsideFile::mayTakeName(const QString &target, mode_t *mode, struct stat *ol
     if (m_existing == Existing::Kept) {
         *mode = S_IRUSR | S_IWUSR;
         struct stat st;
-        if (::lstat(name.constData(), &st) == 0)
-            return failWith(error, errnum, EEXIST);
-        return true;
+        if (!lookAt(name, &st, error, errnum))
+            return false;
+        return st.st_mode == 0 || failWith(error, errnum, EEXIST);
     }
-    if (!PrivateFile::mayReplace(target, mode, error, errnum))
+    // One look decides both the mode and the owner and access rules that
+    // the new file keeps: a second look could fail where the first did not.
+    struct stat found;
+    if (!PrivateFile::mayReplace(target, mode, error, errnum, &found))
         return false;
-    if (m_existing == Existing::Honoured && ::lstat(name.constData(), old) == 0 &&
-        S_ISREG(old->st_mode))
+    if (m_existing == Existing::Honoured && S_ISREG(found.st_mode)) {
+        *old = found;
         return mayWrite(name, error, errnum);
-    old->st_mode = 0;
+    }
     return true;
 }
 
@@ -598,7 +642,7 @@ bool AsideFile::takeFreeName(const QByteArray &name)
             errno = EEXIST;
             return false;
         }
-        return std::rename(m_aside.constData(), name.constData()) == 0;
+        return errno == ENOENT && std::rename(m_aside.constData(), name.constData()) == 0;
     }
     // The hidden name goes; the file keeps the name it took. A process
     // killed in between leaves the hidden name, which the next cleanup

@@ -49,13 +49,15 @@ class PrivateFile
                      int *errnum = nullptr);
 
     // Whether a new file may take the name `path` (by rename), by what
-    // stands there, looked at without following a symbolic link: nothing,
-    // a regular file (whose mode the new file keeps: *mode) or a link
-    // (replaced; the file it points at is left alone). A FIFO, device or
-    // folder is refused and left as it is. *mode is owner-only unless a
-    // regular file stands there.
+    // stands there, looked at once without following a symbolic link:
+    // nothing, a regular file (whose mode the new file keeps: *mode) or a
+    // link (replaced; the file it points at is left alone). A FIFO, device
+    // or folder is refused and left as it is, and so is a name whose look
+    // fails for any reason but "no such file": what stands there is then
+    // unknown. *mode is owner-only unless a regular file stands there;
+    // *found, where asked for, gets what the look saw (st_mode 0: nothing).
     static bool mayReplace(const QString &path, mode_t *mode, QString *error = nullptr,
-                           int *errnum = nullptr);
+                           int *errnum = nullptr, struct stat *found = nullptr);
 
     // Writes `bytes` as a new owner-only file at `path` through an
     // AsideFile: a failure leaves the old file byte for byte, or none,
@@ -89,6 +91,11 @@ class PrivateFile
     // attributes has none to carry.
     static bool replaceWritable(const QString &path, const QByteArray &bytes,
                                 QString *error = nullptr, int *errnum = nullptr);
+
+    // Makes the folder `folder` and those on the way that are missing, as
+    // QDir::mkpath does, but says why one could not be made (a read-only
+    // disk, a folder the user may not write in, a file on the way).
+    static bool makeFolder(const QString &folder, QString *error = nullptr, int *errnum = nullptr);
 
     // write(2) of all of `bytes`, again after a short write or a signal;
     // false with *errnum, the failing call's own number (a write that

@@ -102,14 +102,73 @@ enum class Turn
     TimedOut // another program held it all the while
 };
 
-// Takes an exclusive lock on `fd`, waiting while another program holds it,
-// for Workgroup::LockPatienceMs at most; says once through `notice` what it
-// waits for after Workgroup::LockNoticeMs (*noticed: already said). A run
-// killed while it holds the lock lets it go.
-Turn takeTurn(int fd, const QString &path, const Workgroup::Notice &notice, bool *noticed)
+// A run's wait for another program that holds the workgroup file, a lock
+// or a lease: Workgroup::LockPatienceMs at most, said once through
+// `notice` after Workgroup::LockNoticeMs.
+class Patience
 {
-    QElapsedTimer waited;
-    waited.start();
+  public:
+    Patience(const QString &path, const Workgroup::Notice &notice) : m_path(path), m_notice(notice)
+    {
+        m_waited.start();
+    }
+
+    // Waits a moment before the next look; false when the wait ran out.
+    bool pause()
+    {
+        if (m_waited.elapsed() >= Workgroup::LockPatienceMs)
+            return false;
+        if (!m_noticed && m_waited.elapsed() >= Workgroup::LockNoticeMs) {
+            m_noticed = true;
+            if (m_notice) {
+                m_notice(QStringLiteral("%1 is locked by another program; waiting up to %2 "
+                                        "seconds for it")
+                             .arg(m_path)
+                             .arg(Workgroup::LockPatienceMs / 1000));
+            }
+        }
+        // A pause of 1 to 20 ms, unlike every other run's: runs started
+        // together do not all look again at the same instant.
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(QRandomGenerator::global()->bounded(1, 21)));
+        return true;
+    }
+
+    // Another run got its turn and replaced the file: the queue moves, so
+    // the wait starts again (what was said stays said).
+    void restart() { m_waited.restart(); }
+
+  private:
+    QString m_path;
+    Workgroup::Notice m_notice;
+    QElapsedTimer m_waited;
+    bool m_noticed = false;
+};
+
+// Opens the workgroup file `name` for reading and writing, waiting while
+// another program holds a read lease on it: a file server on this machine
+// takes one for a client that has the file open (oplocks, NFS
+// delegations), and an open for writing is refused at once (EWOULDBLOCK)
+// while it asks the holder to let go. -1 with errno, EWOULDBLOCK when the
+// wait ran out.
+int openForTurn(const QByteArray &name, Patience &patience)
+{
+    for (;;) {
+        const int fd = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd >= 0 || (errno != EWOULDBLOCK && errno != EINTR))
+            return fd;
+        if (errno == EWOULDBLOCK && !patience.pause()) {
+            errno = EWOULDBLOCK;
+            return -1;
+        }
+    }
+}
+
+// Takes an exclusive lock on `fd`, waiting while another program holds it
+// as long as `patience` lasts. A run killed while it holds the lock lets
+// it go.
+Turn takeTurn(int fd, Patience &patience)
+{
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             return Turn::Taken;
@@ -117,21 +176,8 @@ Turn takeTurn(int fd, const QString &path, const Workgroup::Notice &notice, bool
             continue;
         if (errno != EWOULDBLOCK)
             return Turn::Refused;
-        if (waited.elapsed() >= Workgroup::LockPatienceMs)
+        if (!patience.pause())
             return Turn::TimedOut;
-        if (!*noticed && waited.elapsed() >= Workgroup::LockNoticeMs) {
-            *noticed = true;
-            if (notice) {
-                notice(QStringLiteral("%1 is locked by another program; waiting up to %2 "
-                                      "seconds for it")
-                           .arg(path)
-                           .arg(Workgroup::LockPatienceMs / 1000));
-            }
-        }
-        // A pause of 1 to 20 ms, unlike every other run's: runs started
-        // together do not all look again at the same instant.
-        std::this_thread::sleep_for(
-            std::chrono::milliseconds(QRandomGenerator::global()->bounded(1, 21)));
     }
 }
 
@@ -238,9 +284,18 @@ bool Workgroup::setAccount(const QString &path, const QString &user, const QStri
     const auto failed = [&](int number) {
         return fail(error, path + QStringLiteral(": ") + SystemError::text(number));
     };
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const auto timedOut = [&] {
+        return fail(error, QStringLiteral("%1 cannot be locked: another program has held it for "
+                                          "%2 seconds; nothing was written")
+                               .arg(path)
+                               .arg(LockPatienceMs / 1000));
+    };
+    const QString folder = QFileInfo(path).absolutePath();
+    QString reason;
+    if (!PrivateFile::makeFolder(folder, &reason))
+        return fail(error, QStringLiteral("cannot create the folder %1: %2").arg(folder, reason));
     const QByteArray name = QFile::encodeName(path);
-    bool noticed = false;
+    Patience patience(path, notice);
     // Runs at once (a script that adds users in the background) take turns
     // from the reading of the accounts to the replacement of the file, so
     // that each one's file holds what the one before it wrote. The lock is
@@ -260,18 +315,22 @@ bool Workgroup::setAccount(const QString &path, const QString &user, const QStri
             // descriptor open for writing may hold it exclusively. The file
             // is written anyway: one the user may not write is refused here
             // as at its replacement.
-            const Held file(::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+            const Held file(openForTurn(name, patience));
             struct stat locked;
             if (file.fd < 0) {
-                if (errno == ENOENT)
+                if (errno == EWOULDBLOCK)
+                    return timedOut();
+                if (errno == ENOENT) {
+                    patience.restart();
                     continue; // replaced or removed meanwhile
+                }
                 return failed(errno);
             }
             if (::fstat(file.fd, &locked) != 0)
                 return failed(errno);
             if (!S_ISREG(locked.st_mode))
                 return fail(error, notWorkgroup);
-            const Turn turn = takeTurn(file.fd, path, notice, &noticed);
+            const Turn turn = takeTurn(file.fd, patience);
             const int number = errno;
             switch (turn) {
             case Turn::Taken:
@@ -281,13 +340,12 @@ bool Workgroup::setAccount(const QString &path, const QString &user, const QStri
                     error,
                     QStringLiteral("%1 cannot be locked: %2").arg(path, SystemError::text(number)));
             case Turn::TimedOut:
-                return fail(error, QStringLiteral("%1 cannot be locked: another program has held "
-                                                  "it for %2 seconds; nothing was written")
-                                       .arg(path)
-                                       .arg(LockPatienceMs / 1000));
+                return timedOut();
             }
-            if (::stat(name.constData(), &named) != 0 || !sameFile(named, locked))
+            if (::stat(name.constData(), &named) != 0 || !sameFile(named, locked)) {
+                patience.restart();
                 continue; // another run replaced it while this one waited
+            }
             QList<Account> accounts;
             QFile bytes;
             if (!bytes.open(file.fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) ||
@@ -297,7 +355,6 @@ bool Workgroup::setAccount(const QString &path, const QString &user, const QStri
             // synced: a full disk leaves every account as it was. It keeps
             // the owner, permissions and access rules its administrator
             // gave the old one, and one the user may not write is refused.
-            QString reason;
             if (!PrivateFile::replaceWritable(path, fileOf(accounts, account), &reason))
                 return fail(error, path + QStringLiteral(": ") + reason);
             return true;
@@ -316,7 +373,6 @@ bool Workgroup::setAccount(const QString &path, const QString &user, const QStri
         // so nothing a reader can hold keeps its making waiting, and of
         // runs that make it at once one takes the name and the others add
         // their accounts to its file.
-        QString reason;
         int number = 0;
         if (PrivateFile::create(path, fileOf({}, account), &reason, &number))
             return true;

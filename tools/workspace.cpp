@@ -2,11 +2,13 @@
 
 #include "database.h"
 #include "inifile.h"
+#include "privatefile.h"
 #include "workgroup.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 static void initDataResources()
 {
@@ -64,27 +66,48 @@ bool createWorkspace(const WorkspaceOptions &options, Workspace *workspace, QStr
     w.settingsFile = w.windowsFolder + QStringLiteral("QV000.INI");
     for (const QString &dir :
          {w.windowsFolder, w.programFolder, w.programFolder + "RPT", w.programFolder + "TMP"}) {
-        if (!QDir().mkpath(dir))
-            return fail(QStringLiteral("cannot create %1").arg(dir));
+        QString why;
+        if (!PrivateFile::makeFolder(dir, &why))
+            return fail(QStringLiteral("cannot create %1: %2").arg(dir, why));
     }
 
-    if (!QFileInfo::exists(w.settingsFile)) {
-        if (!createPrivateFile(w.settingsFile))
-            return fail(QStringLiteral("cannot create %1").arg(w.settingsFile));
-        IniFile ini(w.settingsFile);
-        const QString s = QStringLiteral("Options");
-        if (!ini.setValue(s, QStringLiteral("SysPath"), w.programFolder) ||
-            !ini.setValue(s, QStringLiteral("DBPath"), w.programFolder) ||
-            !ini.setValue(s, QStringLiteral("DBName"), options.databaseName) ||
-            !ini.setValue(s, QStringLiteral("SysUser"), options.sysUser) ||
-            !ini.setValue(s, QStringLiteral("WorkgroupUser"), options.workgroupUser) ||
-            !ini.setValue(s, QStringLiteral("WorkgroupPassword"), options.workgroupPassword))
-            return fail(QStringLiteral("cannot write %1").arg(w.settingsFile));
+    // The settings file is made whole or not at all, so that a run that
+    // fails or is killed midway leaves none, and the next run makes it.
+    const QString section = QStringLiteral("Options");
+    const QList<std::pair<QString, QString>> settings = {
+        {QStringLiteral("SysPath"), w.programFolder},
+        {QStringLiteral("DBPath"), w.programFolder},
+        {QStringLiteral("DBName"), options.databaseName},
+        {QStringLiteral("SysUser"), options.sysUser},
+        {QStringLiteral("WorkgroupUser"), options.workgroupUser},
+        {QStringLiteral("WorkgroupPassword"), options.workgroupPassword},
+    };
+    QString why;
+    int number = 0;
+    if (!IniFile::create(w.settingsFile, section, settings, &why, &number)) {
+        if (number != EEXIST)
+            return fail(QStringLiteral("cannot create %1: %2").arg(w.settingsFile, why));
+        // One that stands there is the user's and is kept as it is, but a
+        // workspace is made only with a settings file the programs can start
+        // from: one an earlier run left without some keys is named.
+        const IniFile existing(w.settingsFile);
+        if (!existing.readError().isEmpty())
+            return fail(
+                QStringLiteral("cannot read %1: %2").arg(w.settingsFile, existing.readError()));
+        QStringList missing;
+        for (const auto &[key, value] : settings) {
+            if (existing.value(section, key).isEmpty())
+                missing << key;
+        }
+        if (!missing.isEmpty()) {
+            return fail(QStringLiteral("%1 is not a whole settings file: it lacks %2 in section "
+                                       "[%3]; remove it and run again to make it anew")
+                            .arg(w.settingsFile, missing.join(QStringLiteral(", ")), section));
+        }
     }
 
     const QString mdw = w.programFolder + QStringLiteral("QV000.MDW");
     if (!QFileInfo::exists(mdw)) {
-        QString why;
         if (!Workgroup::setAccount(mdw, options.workgroupUser, options.workgroupPassword,
                                    options.iterations, &why))
             return fail(why);

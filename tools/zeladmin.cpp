@@ -4,24 +4,54 @@
 #include "workgroup.h"
 #include "workspace.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
+
+namespace {
+
+const char Usage[] = "usage: zel-admin workspace DIR [--user NAME] [--empty]\n"
+                     "       zel-admin account MDW-FILE USER   (password on stdin)\n";
+
+// Exit status of a command line that is refused: nothing was made.
+constexpr int Refused = 2;
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
     QTextStream err(stderr);
     QTextStream out(stdout);
-    if (args.size() >= 2 && args[0] == u"workspace") {
+    // A word that is no option of ours is refused, never taken for a folder
+    // (a workspace in "--help") nor passed over (a mistyped --empty would
+    // load the demo data).
+    QCommandLineParser parser;
+    const QCommandLineOption help({"h", "help"}, "Prints the usage.");
+    const QCommandLineOption userOption("user", "The user the programs name.", "NAME");
+    const QCommandLineOption emptyOption("empty", "No demo data.");
+    parser.addOptions({help, userOption, emptyOption});
+    const auto refuse = [&](const QString &why) {
+        err << "zel-admin: " << why << '\n' << Usage << Qt::flush;
+        return Refused;
+    };
+    if (!parser.parse(app.arguments()))
+        return refuse(parser.errorText());
+    if (parser.isSet(help)) {
+        out << Usage << Qt::flush;
+        return 0;
+    }
+    const QStringList args = parser.positionalArguments();
+    const QString command = args.value(0);
+    if (command == u"workspace" && args.size() == 2 && !args[1].isEmpty()) {
         WorkspaceOptions options;
         options.root = args[1];
-        for (int i = 2; i < args.size(); ++i) {
-            if (args[i] == u"--user" && i + 1 < args.size())
-                options.sysUser = args[++i];
-            else if (args[i] == u"--empty")
-                options.demoData = false;
+        if (parser.isSet(userOption)) {
+            options.sysUser = parser.value(userOption);
+            if (options.sysUser.trimmed().isEmpty())
+                return refuse(QStringLiteral("--user needs a name"));
         }
+        options.demoData = !parser.isSet(emptyOption);
         Workspace w;
         QString why;
         if (!createWorkspace(options, &w, &why)) {
@@ -31,7 +61,9 @@ int main(int argc, char *argv[])
         out << "WINDIR=" << w.windowsFolder << Qt::endl;
         return 0;
     }
-    if (args.size() == 3 && args[0] == u"account") {
+    if (command == u"account" && args.size() == 3) {
+        if (parser.isSet(userOption) || parser.isSet(emptyOption))
+            return refuse(QStringLiteral("--user and --empty are options of workspace"));
         QTextStream in(stdin);
         const QString password = in.readLine();
         QString why;
@@ -47,8 +79,6 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
-    err << "usage: zel-admin workspace DIR [--user NAME] [--empty]\n"
-           "       zel-admin account MDW-FILE USER   (password on stdin)"
-        << Qt::endl;
-    return 2;
+    err << Usage << Qt::flush;
+    return Refused;
 }

@@ -1,3 +1,4 @@
+#include "accessrules.h"
 #include "filemode.h"
 #include "hostwindows.h"
 #include "ordinaryuser.h"
@@ -23,6 +24,8 @@ class TestQv935Process : public QObject
     void anotherUsersLocksNeverStopTheStart();
     void settingsThatCannotBeReadAgainAreKept_data();
     void settingsThatCannotBeReadAgainAreKept();
+    void settingsWhoseLookFailsKeepTheirOwnerAndRules_data();
+    void settingsWhoseLookFailsKeepTheirOwnerAndRules();
 };
 
 namespace {
@@ -216,6 +219,75 @@ void TestQv935Process::settingsThatCannotBeReadAgainAreKept()
     QVERIFY(!screen.CorreApp(QStringLiteral("Error al ejecutar el módulo")));
     QVERIFY(!screen.CorreApp(QStringLiteral("Error de Conección")));
     QCOMPARE(bytesOf(settings), before);
+    QCOMPARE(QDir(ws.paths().windowsFolder)
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"QV000.INI"});
+}
+
+// Root's start over a user's QV000.INI (the user's, 0640, an ACL entry and
+// a user attribute) whose look just before the write fails once (an
+// input/output error) leaves the file as it was: its bytes, owner, mode,
+// ACL and attribute, and its owner can read it; the start goes on as it
+// does whenever that write is not made. Before, the failed look was taken
+// for "nothing there", and the file became root's and owner-only, without
+// its ACL entry or attribute. The looks are the one that finds where a
+// symbolic link at the name leads, the one when the new file is made and
+// the one just before its rename.
+void TestQv935Process::settingsWhoseLookFailsKeepTheirOwnerAndRules_data()
+{
+    QTest::addColumn<QString>("at"); // which look fails; every one when empty
+    QTest::addRow("the look for a link") << "1";
+    QTest::addRow("the look when the new file is made") << "2";
+    QTest::addRow("the look just before its rename") << "3";
+    QTest::addRow("every look") << "";
+}
+
+void TestQv935Process::settingsWhoseLookFailsKeepTheirOwnerAndRules()
+{
+    QFETCH(QString, at);
+    if (::geteuid() != 0)
+        QSKIP("another user's settings file needs root to make");
+    TestWorkspace ws;
+    QVERIFY2(ws.isValid(), qPrintable(ws.error()));
+    const QString settings = ws.paths().settingsFile;
+    // What the start writes is there already: a write made reads the same.
+    QVERIFY(
+        IniFile(settings).setValue("Options", "SystemDB", ws.paths().programFolder + "QV000.MDW"));
+    QVERIFY(setFileMode(ws.options().root, 0755));
+    QVERIFY(giveToOrdinaryUser(ws.options().root));
+    QVERIFY(setFileMode(settings, 0640));
+    QVERIFY(setAccessRules(settings, ColleaguesAcl, "user.origen", "contabilidad"));
+    const QString before = fileState(settings) + u'\n' + accessRules(settings);
+    QTemporaryDir computer;
+    Started host;
+    QVERIFY(startHost(host, computer.filePath("host runtime")));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("WINDIR", ws.paths().windowsFolder);
+    env.insert("HOME", computer.filePath("home"));
+    env.insert("XDG_RUNTIME_DIR", computer.filePath("host runtime"));
+    env.insert("LD_PRELOAD", QStringLiteral(QV_SYSTEM_FAULTS));
+    env.insert("QV_FAIL_LSTAT_OF", "/QV000.INI");
+    env.insert("QV_FAIL_LSTAT_AT", at);
+    Started qv935;
+    qv935.setProcessEnvironment(env);
+    qv935.setStandardOutputFile(QProcess::nullDevice());
+    qv935.setStandardErrorFile(QProcess::nullDevice());
+    qv935.start(QStringLiteral(QV_QV935), {});
+    QVERIFY(shows(MainTitle, qv935));
+    cWindows screen;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return holdsOpen(qv935.processId(), ws.paths().databaseFile) ||
+                   screen.CorreApp(QStringLiteral("Error al ejecutar el módulo")) ||
+                   screen.CorreApp(QStringLiteral("Error de Conección")) ||
+                   qv935.state() == QProcess::NotRunning;
+        },
+        60000));
+    QVERIFY(!screen.CorreApp(QStringLiteral("Error al ejecutar el módulo")));
+    QVERIFY(!screen.CorreApp(QStringLiteral("Error de Conección")));
+    QCOMPARE(fileState(settings) + u'\n' + accessRules(settings), before);
+    QVERIFY(readableBy(settings, OrdinaryUser));
     QCOMPARE(QDir(ws.paths().windowsFolder)
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"QV000.INI"});

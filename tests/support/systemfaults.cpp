@@ -24,7 +24,12 @@
 // as a disk that errs midway through a file; with QV_FAIL_READ_AT=N only
 // the file of the Nth such open of the process does.
 //
-// The counts of QV_FAIL_OPEN_AT and QV_FAIL_READ_AT are the process's own,
+// QV_FAIL_LSTAT_OF: a look at a name that ends so, without following a
+// symbolic link (lstat), fails with the number in QV_FAIL_LSTAT_ERRNO (EIO
+// when unset), as a disk that errs makes it fail; with QV_FAIL_LSTAT_AT=N
+// only the Nth such look of the process does.
+//
+// The counts of QV_FAIL_OPEN_AT, QV_FAIL_READ_AT and QV_FAIL_LSTAT_AT are the process's own,
 // from its start (a forked child's from its parent's): a test asks for them
 // only in the program or child whose opens it counts.
 //
@@ -68,6 +73,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -90,6 +96,8 @@ std::atomic<unsigned char> failingReads[TrackedFiles];
 // The opens of QV_FAIL_OPEN_OF's and QV_FAIL_READ_OF's files so far.
 std::atomic<int> opensToFail{0};
 std::atomic<int> opensToReadBadly{0};
+// The looks at QV_FAIL_LSTAT_OF's names so far.
+std::atomic<int> looksToFail{0};
 
 bool asked(const char *name)
 {
@@ -186,6 +194,15 @@ int atOpen(const char *path, int flags)
     if (endsAsAsked(path, "QV_FAIL_OPEN_OF") && isTheOne(opensToFail, "QV_FAIL_OPEN_AT"))
         return numberIn("QV_FAIL_OPEN_ERRNO", EIO);
     return 0;
+}
+
+// Whether a look at `path` fails as asked, with errno set.
+bool lookFails(const char *path)
+{
+    if (!endsAsAsked(path, "QV_FAIL_LSTAT_OF") || !isTheOne(looksToFail, "QV_FAIL_LSTAT_AT"))
+        return false;
+    errno = numberIn("QV_FAIL_LSTAT_ERRNO", EIO);
+    return true;
 }
 
 // Marks the file just opened at `fd` to fail midway when asked.
@@ -310,6 +327,24 @@ extern "C" int close(int fd)
     using Close = int (*)(int);
     static const Close real = next<Close>("close");
     return real(fd);
+}
+
+extern "C" int lstat(const char *path, struct stat *st) noexcept
+{
+    if (lookFails(path))
+        return -1;
+    using Lstat = int (*)(const char *, struct stat *);
+    static const Lstat real = next<Lstat>("lstat");
+    return real(path, st);
+}
+
+extern "C" int lstat64(const char *path, struct stat64 *st) noexcept
+{
+    if (lookFails(path))
+        return -1;
+    using Lstat64 = int (*)(const char *, struct stat64 *);
+    static const Lstat64 real = next<Lstat64>("lstat64");
+    return real(path, st);
 }
 
 extern "C" int fsetxattr(int fd, const char *name, const void *value, std::size_t size, int flags)

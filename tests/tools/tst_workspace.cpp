@@ -16,8 +16,11 @@
 #include <csignal>
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // The demo workspace: what it creates, that it never overwrites a database,
@@ -45,7 +48,18 @@ class TestWorkspaceCreation : public QObject
     void accountThatCannotBeLockedSaysSo();
     void accountWhileAReaderHoldsALock_data();
     void accountWhileAReaderHoldsALock();
+    void accountOnALeasedWorkgroupFile_data();
+    void accountOnALeasedWorkgroupFile();
     void accountOnALinkToNothingMakesTheFile();
+    void accountWhoseLookAtTheFileFailsKeepsIt_data();
+    void accountWhoseLookAtTheFileFailsKeepsIt();
+    void accountInAFolderThatCannotBeMadeSaysWhy();
+    void workspaceThatFailsLeavesNoSettingsFile_data();
+    void workspaceThatFailsLeavesNoSettingsFile();
+    void workspaceNamesAnIncompleteSettingsFile_data();
+    void workspaceNamesAnIncompleteSettingsFile();
+    void commandLineIsChecked_data();
+    void commandLineIsChecked();
     void accountKeepsTheAccessRules_data();
     void accountKeepsTheAccessRules();
     void accountThatCannotKeepTheAccessRulesSaysSo();
@@ -98,12 +112,101 @@ QString waitingFor(const QString &file)
            " is locked by another program; waiting up to 15 seconds for it\n";
 }
 
+// Waits until `p` has said `words` on standard error (all it said goes
+// into *said), or has ended; bounded only against a hang, since a busy
+// machine may keep a program from its first words for seconds.
+bool says(QProcess &p, const QString &words, QString *said)
+{
+    const auto heard = [&] {
+        *said += QString::fromUtf8(p.readAllStandardError());
+        return said->contains(words);
+    };
+    QTest::qWaitFor([&] { return heard() || p.state() == QProcess::NotRunning; }, 120000);
+    return heard();
+}
+
+// What zel-admin says when `file` stayed held all its patience.
+QString timedOut(const QString &file)
+{
+    return "zel-admin: " + file +
+           " cannot be locked: another program has held it for 15 seconds; nothing was "
+           "written\n";
+}
+
 // Everything a folder holds, hidden files too.
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+// Another process that holds a read lease on a file, as a file server on
+// the machine holds one for a client that has the file open: an open of
+// the file for writing asks it to let go (a signal), and is refused until
+// it does. It lets go when asked, or keeps the lease until the test ends.
+class LeaseHolder
+{
+  public:
+    LeaseHolder(const QString &path, bool letsGo)
+    {
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+            return;
+        const QByteArray name = QFile::encodeName(path);
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(ends[0]);
+            const int channel = ends[1];
+            alarm(120);
+            // The lease's holder is told by SIGIO that it is asked to let go.
+            sigset_t asked;
+            sigemptyset(&asked);
+            sigaddset(&asked, SIGIO);
+            const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+            if (::sigprocmask(SIG_BLOCK, &asked, nullptr) != 0 || fd < 0 ||
+                ::fcntl(fd, F_SETLEASE, F_RDLCK) != 0 || ::write(channel, "l", 1) != 1)
+                ::_exit(1);
+            siginfo_t info;
+            while (::sigwaitinfo(&asked, &info) < 0) {
+            }
+            if (letsGo && ::fcntl(fd, F_SETLEASE, F_UNLCK) != 0)
+                ::_exit(1);
+            const bool told = ::write(channel, "a", 1) == 1;
+            char end;
+            while (::read(channel, &end, 1) > 0) {
+            }
+            ::_exit(told ? 0 : 1);
+        }
+        ::close(ends[1]);
+        m_channel = ends[0];
+    }
+    ~LeaseHolder()
+    {
+        if (m_channel >= 0)
+            ::close(m_channel);
+        if (m_pid > 0)
+            ::waitpid(m_pid, nullptr, 0);
+    }
+    LeaseHolder(const LeaseHolder &) = delete;
+    LeaseHolder &operator=(const LeaseHolder &) = delete;
+
+    // Whether it holds its lease; then whether it was asked to let go.
+    bool holds() { return heard('l'); }
+    bool wasAsked() { return heard('a'); }
+
+  private:
+    bool heard(char word)
+    {
+        if (m_channel < 0)
+            return false;
+        pollfd ready{m_channel, POLLIN, 0};
+        char said = 0;
+        return ::poll(&ready, 1, 120000) == 1 && ::read(m_channel, &said, 1) == 1 && said == word;
+    }
+
+    pid_t m_pid = -1;
+    int m_channel = -1;
+};
 
 } // namespace
 
@@ -262,20 +365,26 @@ void TestWorkspaceCreation::accountLeavesTheUsersHiddenFiles()
 // in a folder the user may write, is never replaced: zel-admin account
 // exits 1 naming the file and the reason, and the file keeps its bytes,
 // inode, owner and mode. Before, it was replaced by a file of the user's.
-// Root runs zel-admin as nobody, so that the modes bind.
+// So is a symbolic link at the name to a file the user may only read: the
+// file is opened for writing to be locked. (Before that, the link was
+// replaced by a file of the user's.) Root runs zel-admin as nobody, so
+// that the modes bind.
 void TestWorkspaceCreation::accountKeepsAProtectedWorkgroupFile_data()
 {
     QTest::addColumn<bool>("others"); // another user's (root's), else the user's own
     QTest::addColumn<int>("mode");
-    QTest::addRow("0400") << false << 0400;
-    QTest::addRow("read-only for everyone") << false << 0444;
-    QTest::addRow("another user's") << true << 0644;
+    QTest::addColumn<bool>("linked"); // the name is a link to the file
+    QTest::addRow("0400") << false << 0400 << false;
+    QTest::addRow("read-only for everyone") << false << 0444 << false;
+    QTest::addRow("another user's") << true << 0644 << false;
+    QTest::addRow("a link to a file the user may only read") << false << 0444 << true;
 }
 
 void TestWorkspaceCreation::accountKeepsAProtectedWorkgroupFile()
 {
     QFETCH(bool, others);
     QFETCH(int, mode);
+    QFETCH(bool, linked);
     const bool root = ::geteuid() == 0;
     if (others && !root)
         QSKIP("another user's file needs root to make");
@@ -284,15 +393,18 @@ void TestWorkspaceCreation::accountKeepsAProtectedWorkgroupFile()
     const QString folder = dir.filePath("zel");
     QVERIFY(QDir().mkdir(folder));
     const QString file = folder + "/QV000.MDW";
-    QVERIFY(Workgroup::setAccount(file, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
-    for (const QString &path : {folder, file}) {
+    const QString target = linked ? folder + "/compartido.MDW" : file;
+    QVERIFY(Workgroup::setAccount(target, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
+    if (linked)
+        QVERIFY(QFile::link(target, file));
+    for (const QString &path : {folder, target}) {
         if (root)
-            QVERIFY(::chown(QFile::encodeName(path).constData(), Nobody, Nobody) == 0);
+            QVERIFY(::lchown(QFile::encodeName(path).constData(), Nobody, Nobody) == 0);
     }
     if (others)
         QVERIFY(::chown(QFile::encodeName(file).constData(), 0, 0) == 0);
-    QVERIFY(setFileMode(file, mode));
-    const QString before = fileState(file);
+    QVERIFY(setFileMode(target, mode));
+    const QString before = fileState(file) + u'\n' + fileState(target);
 
     QProcess p;
     if (root) {
@@ -304,8 +416,10 @@ void TestWorkspaceCreation::accountKeepsAProtectedWorkgroupFile()
     QCOMPARE(p.exitCode(), 1);
     QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
              "zel-admin: " + file + ": Permiso denegado\n");
-    QCOMPARE(fileState(file), before);
-    QCOMPARE(entries(folder), QStringList{"QV000.MDW"});
+    QCOMPARE(fileState(file) + u'\n' + fileState(target), before);
+    QCOMPARE(QFileInfo(file).isSymLink(), linked);
+    QCOMPARE(entries(folder),
+             linked ? QStringList({"QV000.MDW", "compartido.MDW"}) : QStringList{"QV000.MDW"});
 }
 
 // Two accounts set at once on one workgroup file, the first held at the
@@ -352,10 +466,10 @@ void TestWorkspaceCreation::secondAccountWaitsForTheFirst()
     QVERIFY(held.waitHeld(60000));
     QVERIFY(orphanGroupIfAsked());
     startAccount(second, file, "segundo");
-    // It takes a few tenths of a second once its turn comes.
-    QVERIFY(!second.waitForFinished(3000));
+    QString said;
+    QVERIFY2(says(second, waitingFor(file), &said), qPrintable(said));
+    QCOMPARE(said, waitingFor(file));
     QVERIFY(!holds(file, "segundo"));
-    QCOMPARE(QString::fromUtf8(second.readAllStandardError()), waitingFor(file));
 
     if (killed)
         first.kill();
@@ -428,7 +542,10 @@ void TestWorkspaceCreation::manyAccountsAtOnceAreAllKept()
             QVERIFY(runs[i].waitForBytesWritten() || runs[i].bytesToWrite() == 0);
         for (int i = 0; i < 2; ++i) {
             QVERIFY(runs[i].waitForFinished(60000));
-            QCOMPARE(QString::fromUtf8(runs[i].readAllStandardError()), QString());
+            // A run kept waiting over a second by the other (a busy
+            // machine's slow sync) says so, and that is all it says.
+            const QString said = QString::fromUtf8(runs[i].readAllStandardError());
+            QVERIFY2(said.isEmpty() || said == waitingFor(file), qPrintable(said));
             QCOMPARE(runs[i].exitCode(), 0);
         }
         for (const QString &user : users) {
@@ -524,23 +641,70 @@ void TestWorkspaceCreation::accountWhileAReaderHoldsALock()
     took.start();
     startAccount(p, file, "otro");
     if (!existing) {
-        QVERIFY(p.waitForFinished(Workgroup::LockNoticeMs + 10000));
+        QVERIFY(p.waitForFinished(60000));
         QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
         QCOMPARE(p.exitCode(), 0);
         QVERIFY(holds(file, "otro"));
         return;
     }
-    QVERIFY(!p.waitForFinished(Workgroup::LockNoticeMs + 1000));
-    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), waitingFor(file));
-    QVERIFY(p.waitForFinished(Workgroup::LockPatienceMs + 10000));
+    QString said;
+    QVERIFY2(says(p, waitingFor(file), &said), qPrintable(said));
+    QVERIFY(p.waitForFinished(120000));
     QVERIFY(took.elapsed() >= Workgroup::LockPatienceMs);
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 1);
-    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
-             "zel-admin: " + file +
-                 " cannot be locked: another program has held it for 15 seconds; nothing was "
-                 "written\n");
+    QCOMPARE(said + QString::fromUtf8(p.readAllStandardError()), waitingFor(file) + timedOut(file));
     QCOMPARE(fileState(file), before);
+    QCOMPARE(entries(dir.path()), QStringList{"QV000.MDW"});
+}
+
+// A workgroup file under another process's read lease (what a file server
+// on the machine takes for a client that has the file open): zel-admin
+// account asks the holder to let go and waits for it as for a lock. A
+// holder that lets go lets the account in; one that keeps its lease all
+// the patience long makes the run say so and give up, naming the file,
+// writing nothing. Before, the run said "Recurso no disponible
+// temporalmente" and gave up at once, as soon as it had asked.
+void TestWorkspaceCreation::accountOnALeasedWorkgroupFile_data()
+{
+    QTest::addColumn<bool>("letsGo");
+    QTest::addRow("its holder lets go when asked") << true;
+    QTest::addRow("its holder keeps it") << false;
+}
+
+void TestWorkspaceCreation::accountOnALeasedWorkgroupFile()
+{
+    QFETCH(bool, letsGo);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("QV000.MDW");
+    QVERIFY(Workgroup::setAccount(file, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
+    const QString before = fileState(file);
+    LeaseHolder holder(file, letsGo);
+    QVERIFY(holder.holds());
+
+    QProcess p;
+    QElapsedTimer took;
+    took.start();
+    startAccount(p, file, "otro");
+    // Its password goes out before the test waits outside the event loop.
+    QVERIFY(p.waitForStarted(60000));
+    QVERIFY(p.waitForBytesWritten(60000) || p.bytesToWrite() == 0);
+    QVERIFY(holder.wasAsked());
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    const QString said = QString::fromUtf8(p.readAllStandardError());
+    if (letsGo) {
+        // Said only where a busy machine kept the holder over a second.
+        QVERIFY2(said.isEmpty() || said == waitingFor(file), qPrintable(said));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(holds(file, "otro"));
+        QVERIFY(!Workgroup::verify(file, "zeladmin", "Qv2001zl").isError());
+    } else {
+        QCOMPARE(said, waitingFor(file) + timedOut(file));
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(took.elapsed() >= Workgroup::LockPatienceMs);
+        QCOMPARE(fileState(file), before);
+    }
     QCOMPARE(entries(dir.path()), QStringList{"QV000.MDW"});
 }
 
@@ -631,6 +795,217 @@ void TestWorkspaceCreation::accountThatCannotKeepTheAccessRulesSaysSo()
                  "soportada\n");
     QCOMPARE(fileState(file) + u'\n' + accessRules(file), before);
     QCOMPARE(entries(dir.path()), QStringList{"QV000.MDW"});
+}
+
+// A look at the workgroup file about to be replaced that fails (an
+// input/output error) leaves it as it was: its bytes, owner, mode, ACL
+// and user attribute, and zel-admin says why and exits 1. Before, the
+// failed look was taken for "nothing there": root's run made the file
+// root's, owner-only, without its ACL entries or attribute, and its owner
+// could no longer read it. The looks are the one when the new file is
+// made and the one just before its rename.
+void TestWorkspaceCreation::accountWhoseLookAtTheFileFailsKeepsIt_data()
+{
+    QTest::addColumn<QString>("at"); // which look fails; every one when empty
+    QTest::addRow("the look when the new file is made") << "1";
+    QTest::addRow("the look just before its rename") << "2";
+    QTest::addRow("every look") << "";
+}
+
+void TestWorkspaceCreation::accountWhoseLookAtTheFileFailsKeepsIt()
+{
+    QFETCH(QString, at);
+    QTemporaryDir dir;
+    QVERIFY(setFileMode(dir.path(), 0755));
+    const QString folder = dir.filePath("zel");
+    QVERIFY(QDir().mkdir(folder));
+    const QString file = folder + "/QV000.MDW";
+    QVERIFY(Workgroup::setAccount(file, "zeladmin", "Qv2001zl", Workgroup::MinIterations));
+    if (::geteuid() == 0) {
+        for (const QString &path : {folder, file})
+            QVERIFY(::chown(QFile::encodeName(path).constData(), Nobody, Nobody) == 0);
+    }
+    QVERIFY(setFileMode(file, 0640));
+    QVERIFY(setAccessRules(file, ColleaguesAcl, "user.origen", "contabilidad"));
+    const QString before = fileState(file) + u'\n' + accessRules(file);
+
+    QProcess p;
+    withSystemFaults(p, {{"QV_FAIL_LSTAT_OF", "/QV000.MDW"}, {"QV_FAIL_LSTAT_AT", at}});
+    startAccount(p, file, "otro");
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             "zel-admin: " + file + ": Error de entrada/salida\n");
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(fileState(file) + u'\n' + accessRules(file), before);
+    QCOMPARE(entries(folder), QStringList{"QV000.MDW"});
+}
+
+// zel-admin account whose workgroup file's folder cannot be made says
+// why. Before, it said "No existe el archivo o la carpeta" of the file.
+void TestWorkspaceCreation::accountInAFolderThatCannotBeMadeSaysWhy()
+{
+    QTemporaryDir dir;
+    QVERIFY(setFileMode(dir.path(), 0555));
+    const QString folder = dir.filePath("zel");
+    const QString file = folder + "/QV000.MDW";
+    QProcess p;
+    if (::geteuid() == 0)
+        runAsNobody(p);
+    startAccount(p, file, "otro");
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             "zel-admin: cannot create the folder " + folder + ": Permiso denegado\n");
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(entries(dir.path()), QStringList());
+}
+
+namespace {
+
+// What zel-admin workspace writes into a workspace's settings file.
+QStringList settingsOf(const QString &root)
+{
+    const IniFile ini(root + "/windows/QV000.INI");
+    QStringList keys;
+    for (const char *key :
+         {"SysPath", "DBPath", "DBName", "SysUser", "WorkgroupUser", "WorkgroupPassword"})
+        keys << QString::fromLatin1(key) + u'=' + ini.value("Options", QString::fromLatin1(key));
+    return keys;
+}
+
+QStringList wholeSettings(const QString &root)
+{
+    const QString program = QDir(root).absoluteFilePath("program") + u'/';
+    return {"SysPath=" + program, "DBPath=" + program,      "DBName=QV935.db",
+            "SysUser=ADMIN",      "WorkgroupUser=zeladmin", "WorkgroupPassword=Qv2001zl"};
+}
+
+} // namespace
+
+// zel-admin workspace that fails or is killed while it makes the settings
+// file leaves none (it exits non-zero) or a whole one (it exits 0), and
+// the next run makes a workspace that can be used, every key written.
+// Before, the file was made empty and then written key by key: a write
+// that failed (its reading of the file again, its rename) or a kill left
+// an empty file or one with some keys, and the next run kept it and said
+// it had made the workspace; Qv935 then stopped at every start.
+void TestWorkspaceCreation::workspaceThatFailsLeavesNoSettingsFile_data()
+{
+    QTest::addColumn<QStringList>("faults"); // variable, value, ...
+    QTest::addRow("its rename fails")
+        << QStringList{"QV_FAIL_RENAME_TO", "/QV000.INI", "QV_FAIL_RENAME_ERRNO", "5"};
+    QTest::addRow("killed at its rename")
+        << QStringList{"QV_FAIL_RENAME_TO", "/QV000.INI", "QV_KILL_AT_RENAME", "1"};
+    QTest::addRow("its reading before a key is written fails")
+        << QStringList{"QV_FAIL_OPEN_OF", "/QV000.INI", "QV_FAIL_OPEN_AT", "2"};
+}
+
+void TestWorkspaceCreation::workspaceThatFailsLeavesNoSettingsFile()
+{
+    QFETCH(QStringList, faults);
+    QTemporaryDir dir;
+    const QString root = dir.filePath("ws");
+    const QString settings = root + "/windows/QV000.INI";
+    QList<std::pair<QString, QString>> asked;
+    for (qsizetype i = 0; i + 1 < faults.size(); i += 2)
+        asked.append({faults[i], faults[i + 1]});
+    QProcess failing;
+    withSystemFaults(failing, asked);
+    failing.start(QStringLiteral(QV_ZELADMIN), {"workspace", root, "--empty"});
+    QVERIFY(failing.waitForFinished(60000));
+    const bool made = failing.exitStatus() == QProcess::NormalExit && failing.exitCode() == 0;
+    if (made)
+        QCOMPARE(settingsOf(root), wholeSettings(root));
+    else
+        QVERIFY2(!QFileInfo::exists(settings), qPrintable(fileState(settings)));
+
+    QProcess next;
+    next.start(QStringLiteral(QV_ZELADMIN), {"workspace", root, "--empty"});
+    QVERIFY(next.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(next.readAllStandardError()), QString());
+    QCOMPARE(next.exitCode(), 0);
+    QCOMPARE(settingsOf(root), wholeSettings(root));
+    QCOMPARE(fileMode(settings), 0600);
+    QCOMPARE(entries(root + "/windows"), QStringList{"QV000.INI"});
+}
+
+// A settings file that stands there is the user's and is kept, but one
+// without the keys the programs start from (what an earlier run left) is
+// named, and the run exits 1. Before, the run kept it and exited 0.
+void TestWorkspaceCreation::workspaceNamesAnIncompleteSettingsFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("lacks");
+    QTest::addRow("empty") << QByteArray()
+                           << "SysPath, DBPath, DBName, SysUser, WorkgroupUser, WorkgroupPassword";
+    QTest::addRow("with its first two keys") << QByteArray("[Options]\nSysPath=/x/\nDBPath=/x/\n")
+                                             << "DBName, SysUser, WorkgroupUser, WorkgroupPassword";
+}
+
+void TestWorkspaceCreation::workspaceNamesAnIncompleteSettingsFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, lacks);
+    QTemporaryDir dir;
+    const QString settings = dir.filePath("windows/QV000.INI");
+    QVERIFY(QDir().mkpath(dir.filePath("windows")));
+    QVERIFY(makeFile(settings, 0600, bytes));
+    const QString before = fileState(settings);
+    QProcess p;
+    p.start(QStringLiteral(QV_ZELADMIN), {"workspace", dir.path(), "--empty"});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             "zel-admin: " + settings + " is not a whole settings file: it lacks " + lacks +
+                 " in section [Options]; remove it and run again to make it anew\n");
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(fileState(settings), before);
+}
+
+// zel-admin refuses a word it does not know, with the usage, exit 2, and
+// makes nothing; --help prints the usage and makes nothing. Before,
+// "workspace --help" made a workspace in a folder named "--help", and a
+// mistyped --empty was passed over (the demo data was loaded).
+void TestWorkspaceCreation::commandLineIsChecked_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error"); // the line before the usage
+    QTest::addRow("--help") << QStringList{"--help"} << 0 << QString();
+    QTest::addRow("workspace --help") << QStringList{"workspace", "--help"} << 0 << QString();
+    QTest::addRow("a mistyped option")
+        << QStringList{"workspace", "ws", "--empyt"} << 2 << "zel-admin: Unknown option 'empyt'.";
+    QTest::addRow("an option of workspace given to account")
+        << QStringList{"account", "QV000.MDW", "otro", "--empty"} << 2
+        << "zel-admin: --user and --empty are options of workspace";
+    QTest::addRow("a word too many") << QStringList{"workspace", "ws", "otra"} << 2 << QString();
+    QTest::addRow("an empty user")
+        << QStringList{"workspace", "ws", "--user", ""} << 2 << "zel-admin: --user needs a name";
+}
+
+void TestWorkspaceCreation::commandLineIsChecked()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    const QString usage = "usage: zel-admin workspace DIR [--user NAME] [--empty]\n"
+                          "       zel-admin account MDW-FILE USER   (password on stdin)\n";
+    QTemporaryDir dir;
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(QStringLiteral(QV_ZELADMIN), arguments);
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), exitCode);
+    if (exitCode == 0) {
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), usage);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    } else {
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+                 (error.isEmpty() ? QString() : error + u'\n') + usage);
+    }
+    QCOMPARE(entries(dir.path()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestWorkspaceCreation)
