@@ -10,6 +10,7 @@
 #include <QList>
 #include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -208,7 +209,8 @@ struct FileRead
 
 // Reads the file at `path` whole. A read that stops midway (an
 // input/output error after the first bytes) fails as one that could not
-// open the file: part of a file is never taken for all of it.
+// open the file: part of a file is never taken for all of it. So does a
+// file larger than IniFile::MaxFileSize.
 FileRead readFile(const QString &path)
 {
     FileRead got;
@@ -250,10 +252,19 @@ FileRead readFile(const QString &path)
         got.outcome = FileRead::NotAFile;
         return closed(got);
     }
+    // A file larger than any settings file could be (a sparse file of a
+    // terabyte) would take all the memory, or minutes to read: it is
+    // refused with the system's own reason for a file too large. One that
+    // grows while it is read is refused once more than the bound came in;
+    // no more than one byte past the bound is ever read.
+    if (st.st_size > IniFile::MaxFileSize)
+        return closed(failed(EFBIG));
     got.bytes.reserve(qsizetype(st.st_size) + 1);
     char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    while (got.bytes.size() <= IniFile::MaxFileSize) {
+        const size_t wanted =
+            std::min(sizeof buffer, size_t(IniFile::MaxFileSize + 1 - got.bytes.size()));
+        const ssize_t n = ::read(fd, buffer, wanted);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -262,6 +273,8 @@ FileRead readFile(const QString &path)
             break;
         got.bytes.append(buffer, n);
     }
+    if (got.bytes.size() > IniFile::MaxFileSize)
+        return closed(failed(EFBIG));
     got.outcome = FileRead::Read;
     return closed(std::move(got));
 }

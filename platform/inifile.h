@@ -9,8 +9,9 @@
 // Section and key names match without case; a value is trimmed and cut to
 // 254 characters, as the profile functions of the original platform did.
 // A missing file or key reads as the empty text; so does a file that is
-// there but cannot be read (no permission, or a folder on the way that the
-// user cannot enter), and readError() says why.
+// there but cannot be read (no permission, a folder on the way that the
+// user cannot enter, a read that fails midway, or more than MaxFileSize
+// bytes), and readError() says why.
 //
 // The file is shared with the family's Windows programs: it is read as
 // UTF-8 when it starts with the UTF-8 byte-order mark or is valid UTF-8
@@ -26,6 +27,12 @@ class IniFile
   public:
     explicit IniFile(QString path);
 
+    // The largest file read, in bytes. A real profile file holds a few
+    // kilobytes; a larger one reads as a file that cannot be read ("Archivo
+    // demasiado grande"): read whole, it could take all the memory, or
+    // minutes.
+    static constexpr qint64 MaxFileSize = 1 << 20;
+
     // The folder that holds QV000.INI: $WINDIR when set, else ~/.config/zel/.
     static QString windowsFolder();
     // QV000.INI (or another name) inside windowsFolder().
@@ -36,9 +43,9 @@ class IniFile
     // The value as stored, without trimming (only the 254-character cut).
     QString rawValue(const QString &section, const QString &key) const;
     // Why the file, which is there, could not be read (the system's reason
-    // in Spanish, "Permiso denegado"), also when a folder on the way keeps
-    // it from being looked at; empty when it was read or is missing. Reads the file when nothing
-    // was read yet.
+    // in Spanish, "Permiso denegado", "Archivo demasiado grande"), also
+    // when a folder on the way keeps it from being looked at; empty when it
+    // was read or is missing. Reads the file when nothing was read yet.
     QString readError() const;
     // Replaces the value of the key's line (what follows its "="), or adds
     // the key at the end of its section, or the section at the end of the
@@ -50,9 +57,9 @@ class IniFile
     // one cannot be written whole (a full disk, a folder the user cannot
     // create files in), the file as it stands now cannot be read whole (an
     // input/output error, even after its first bytes; no permission; no
-    // descriptor left), or it would not read back as before with the one
-    // change (a character Windows-1252 lacks, a line break in the value, a
-    // change of encoding).
+    // descriptor left; more than MaxFileSize bytes), or it would not read
+    // back as before with the one change (a character Windows-1252 lacks, a
+    // line break in the value, a change of encoding).
     bool setValue(const QString &section, const QString &key, const QString &value);
     // The next value() reads the file again.
     void reload();

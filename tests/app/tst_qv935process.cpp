@@ -26,6 +26,7 @@ class TestQv935Process : public QObject
     void settingsThatCannotBeReadAgainAreKept();
     void settingsWhoseLookFailsKeepTheirOwnerAndRules_data();
     void settingsWhoseLookFailsKeepTheirOwnerAndRules();
+    void settingsFileLargerThanAnyIsNamed();
 };
 
 namespace {
@@ -291,6 +292,32 @@ void TestQv935Process::settingsWhoseLookFailsKeepTheirOwnerAndRules()
     QCOMPARE(QDir(ws.paths().windowsFolder)
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"QV000.INI"});
+}
+
+// A QV000.INI larger than any settings file (a sparse file of a terabyte)
+// stops the start with the box that names the file, as one the user cannot
+// read does, and the program waits at the box. Before, the file was read
+// whole: it took all the memory, and the program aborted without a word.
+void TestQv935Process::settingsFileLargerThanAnyIsNamed()
+{
+    TestWorkspace ws;
+    QVERIFY2(ws.isValid(), qPrintable(ws.error()));
+    QVERIFY(QFile::resize(ws.paths().settingsFile, qint64(1) << 40));
+    QTemporaryDir computer;
+    Started host;
+    QVERIFY(startHost(host, computer.filePath("host runtime")));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("WINDIR", ws.paths().windowsFolder);
+    env.insert("HOME", computer.filePath("home"));
+    env.insert("XDG_RUNTIME_DIR", computer.filePath("host runtime"));
+    Started qv935;
+    qv935.setProcessEnvironment(env);
+    qv935.setStandardOutputFile(QProcess::nullDevice());
+    qv935.setStandardErrorFile(QProcess::nullDevice());
+    qv935.start(QStringLiteral(QV_QV935), {});
+    QVERIFY(shows(QStringLiteral("Error al ejecutar el módulo"), qv935));
+    QCOMPARE(qv935.state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(TestQv935Process)

@@ -691,11 +691,16 @@ void TestStartup::settingsFileThatCannotBeReadIsNamed_data()
     const QString unreadable = "No se puede leer el archivo de configuración \"%1\": Permiso "
                                "denegado. Compruebe que el usuario pueda leerlo y vuelva a "
                                "ejecutar el programa.";
+    const QString tooLarge = "No se puede leer el archivo de configuración \"%1\": Archivo "
+                             "demasiado grande. Compruebe que el usuario pueda leerlo y vuelva a "
+                             "ejecutar el programa.";
     const QString noFolder =
         "No se puede usar la carpeta del programa \"\" (clave SysPath de QV000.INI).";
     QTest::addRow("the user's own without permission (mode 000)") << "mode 000" << unreadable;
     QTest::addRow("another user's owner-only file") << "another's" << unreadable;
     QTest::addRow("in a folder the user cannot enter (0600)") << "closed folder" << unreadable;
+    // Before, read whole, it took all the memory and the start aborted.
+    QTest::addRow("a terabyte (sparse)") << "terabyte" << tooLarge;
     QTest::addRow("missing") << "missing" << noFolder;
     QTest::addRow("empty SysPath") << "empty" << noFolder;
 }
@@ -720,6 +725,8 @@ void TestStartup::settingsFileThatCannotBeReadIsNamed()
         QVERIFY(QFile::remove(path));
     else if (file == u"closed folder")
         QVERIFY(setFileMode(QFileInfo(path).absolutePath(), 0600));
+    else if (file == u"terabyte")
+        QVERIFY(QFile::resize(path, qint64(1) << 40));
 
     const QString said = answerOfChild([&] {
         if (!becomeOrdinaryUser())

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <sys/stat.h>
 
 // Linked in: the faults of tests/support/systemfaults.cpp.
 extern "C" int qvSystemFaults();
@@ -48,6 +49,9 @@ class TestIniFile : public QObject
     void writeThatCannotReadTheFileLeavesIt_data();
     void writeThatCannotReadTheFileLeavesIt();
 };
+
+// A size far beyond any memory, that a sparse file has at no cost.
+constexpr qint64 Terabyte = qint64(1) << 40;
 
 static QString writeFile(const QTemporaryDir &dir, const QByteArray &text)
 {
@@ -110,6 +114,15 @@ void TestIniFile::fileThatCannotBeReadSaysWhy_data()
     // Part of a file is not the file: its first line alone would read.
     QTest::addRow("a read that fails after the first bytes") << "fails midway"
                                                              << "Error de entrada/salida|";
+    // A file larger than any settings file is refused before it is read:
+    // read whole, a terabyte took all the memory (the program aborted).
+    // One of just the bound still reads.
+    QTest::addRow("just over the bound (sparse)") << "over the bound"
+                                                  << "Archivo demasiado grande|";
+    QTest::addRow("a terabyte (sparse)") << "terabyte"
+                                         << "Archivo demasiado grande|";
+    QTest::addRow("just the bound (sparse)") << "the bound"
+                                             << "|/zel/prog/";
 }
 
 void TestIniFile::fileThatCannotBeReadSaysWhy()
@@ -128,6 +141,13 @@ void TestIniFile::fileThatCannotBeReadSaysWhy()
         if (file != u"another's")
             QVERIFY(giveToOrdinaryUser(path));
     }
+    // Its lines, then zeros that take no room on the disk.
+    if (file == u"the bound")
+        QVERIFY(QFile::resize(path, IniFile::MaxFileSize));
+    else if (file == u"over the bound")
+        QVERIFY(QFile::resize(path, IniFile::MaxFileSize + 1));
+    else if (file == u"terabyte")
+        QVERIFY(QFile::resize(path, Terabyte));
     QCOMPARE(answerOfChild([&] {
                  if (!becomeOrdinaryUser())
                      return QStringLiteral("could not become the ordinary user");
@@ -183,6 +203,20 @@ static QByteArray readFile(const QString &path)
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
+}
+
+// What a file left alone keeps, without reading it (it may be a terabyte):
+// its inode, size and time of last change.
+static QString fileStamp(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("(missing)");
+    return QStringLiteral("inode %1 size %2 changed %3.%4")
+        .arg(st.st_ino)
+        .arg(st.st_size)
+        .arg(st.st_mtim.tv_sec)
+        .arg(st.st_mtim.tv_nsec, 9, 10, QChar(u'0'));
 }
 
 // QV000.INI is a Windows file of the family: Windows-1252 unless it is
@@ -538,25 +572,35 @@ void TestIniFile::writeThatCannotBeMadeLeavesTheFile()
 // A write reads the file again just before it writes; where that reading
 // fails (the file cannot be opened: an input/output error, no descriptor
 // left in the process or the system, a permission taken away; or a read
-// fails after the first bytes), the write is not made and the file stays
-// byte for byte. Before, what was read of it (nothing, or its first bytes)
-// with the one key took its place: the folders, the database and the
-// workgroup account were gone.
+// fails after the first bytes; or the file grew larger than any settings
+// file), the write is not made and the file stays as it was. Before, what
+// was read of it (nothing, or its first bytes) with the one key took its
+// place: the folders, the database and the workgroup account were gone; a
+// file grown to a terabyte took all the memory.
 void TestIniFile::writeThatCannotReadTheFileLeavesIt_data()
 {
-    QTest::addColumn<QByteArray>("fault"); // the variable of the fault library
+    QTest::addColumn<QByteArray>("fault"); // the variable of the fault library, if any
     QTest::addColumn<int>("number");
-    QTest::addRow("open: input/output error") << QByteArray("QV_FAIL_OPEN_OF") << EIO;
-    QTest::addRow("open: no descriptor left") << QByteArray("QV_FAIL_OPEN_OF") << EMFILE;
-    QTest::addRow("open: none left in the system") << QByteArray("QV_FAIL_OPEN_OF") << ENFILE;
-    QTest::addRow("open: permission taken away") << QByteArray("QV_FAIL_OPEN_OF") << EACCES;
-    QTest::addRow("read: fails after the first bytes") << QByteArray("QV_FAIL_READ_OF") << EIO;
+    QTest::addColumn<qint64>("size"); // what the file grows to (sparse) before the write
+    QTest::addRow("open: input/output error") << QByteArray("QV_FAIL_OPEN_OF") << EIO << qint64(0);
+    QTest::addRow("open: no descriptor left")
+        << QByteArray("QV_FAIL_OPEN_OF") << EMFILE << qint64(0);
+    QTest::addRow("open: none left in the system")
+        << QByteArray("QV_FAIL_OPEN_OF") << ENFILE << qint64(0);
+    QTest::addRow("open: permission taken away")
+        << QByteArray("QV_FAIL_OPEN_OF") << EACCES << qint64(0);
+    QTest::addRow("read: fails after the first bytes")
+        << QByteArray("QV_FAIL_READ_OF") << EIO << qint64(0);
+    QTest::addRow("grown just over the bound")
+        << QByteArray() << 0 << qint64(IniFile::MaxFileSize + 1);
+    QTest::addRow("grown to a terabyte") << QByteArray() << 0 << Terabyte;
 }
 
 void TestIniFile::writeThatCannotReadTheFileLeavesIt()
 {
     QFETCH(QByteArray, fault);
     QFETCH(int, number);
+    QFETCH(qint64, size);
     QTemporaryDir dir;
     const QByteArray before = "[Options]\r\nSysPath=/zel/\r\nDBPath=/zel/\r\nDBName=QV935.db\r\n"
                               "SysUser=ADMIN\r\nWorkgroupUser=zeladmin\r\n"
@@ -564,21 +608,31 @@ void TestIniFile::writeThatCannotReadTheFileLeavesIt()
     const QString path = writeFile(dir, before);
     IniFile ini(path);
     QCOMPARE(ini.value("Options", "SysUser"), QStringLiteral("ADMIN"));
+    // Its lines, then zeros that take no room on the disk.
+    if (size > 0)
+        QVERIFY(QFile::resize(path, size));
+    const QString stamp = fileStamp(path);
 
     // In a child, whose count of opens starts with the write: only the
     // write's reading fails, not the look at the file's access rules that
     // a write made would take next.
     QCOMPARE(qvSystemFaults(), 1);
     QCOMPARE(answerOfChild([&] {
-                 qputenv(fault.constData(), "/QV000.INI");
-                 qputenv(fault.startsWith("QV_FAIL_OPEN") ? "QV_FAIL_OPEN_AT" : "QV_FAIL_READ_AT",
-                         "1");
-                 qputenv("QV_FAIL_OPEN_ERRNO", QByteArray::number(number));
+                 if (!fault.isEmpty()) {
+                     qputenv(fault.constData(), "/QV000.INI");
+                     qputenv(fault.startsWith("QV_FAIL_OPEN") ? "QV_FAIL_OPEN_AT"
+                                                              : "QV_FAIL_READ_AT",
+                             "1");
+                     qputenv("QV_FAIL_OPEN_ERRNO", QByteArray::number(number));
+                 }
                  return ini.setValue("Options", "SystemDB", "/zel/QV000.MDW")
                             ? QStringLiteral("written")
                             : QStringLiteral("not written");
              }),
              QStringLiteral("not written"));
+    QCOMPARE(fileStamp(path), stamp);
+    if (size > 0)
+        QVERIFY(QFile::resize(path, before.size()));
     QCOMPARE(readFile(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{"QV000.INI"});

@@ -422,18 +422,27 @@ void TestSummaryProcess::noRuntimeFolderLeavesStandardErrorEmpty()
 
 // A settings file that the user cannot read is named by its whole path with
 // the system's reason; before, the run said that the program folder ""
-// could not be used.
+// could not be used. So is one larger than any settings file, at once:
+// before, a sparse file of a terabyte took all the memory and the run
+// aborted.
 void TestSummaryProcess::unreadableSettingsFileIsNamed_data()
 {
     QTest::addColumn<QString>("cause");
-    QTest::addRow("the user's own without permission (mode 000)") << "mode 000";
-    QTest::addRow("another user's owner-only file") << "another's";
-    QTest::addRow("in a folder the user cannot enter (0600)") << "closed folder";
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("the user's own without permission (mode 000)") << "mode 000"
+                                                                  << "Permiso denegado";
+    QTest::addRow("another user's owner-only file") << "another's"
+                                                    << "Permiso denegado";
+    QTest::addRow("in a folder the user cannot enter (0600)") << "closed folder"
+                                                              << "Permiso denegado";
+    QTest::addRow("a terabyte (sparse)") << "terabyte"
+                                         << "Archivo demasiado grande";
 }
 
 void TestSummaryProcess::unreadableSettingsFileIsNamed()
 {
     QFETCH(QString, cause);
+    QFETCH(QString, reason);
     Program p;
     SharedComputer computer;
     QVERIFY(computer.make(p));
@@ -442,6 +451,8 @@ void TestSummaryProcess::unreadableSettingsFileIsNamed()
         QVERIFY(setFileMode(settings, 0));
     else if (cause == u"another's")
         QVERIFY(::chown(QFile::encodeName(settings).constData(), 0, 0) == 0);
+    else if (cause == u"terabyte")
+        QVERIFY(QFile::resize(settings, qint64(1) << 40));
     else
         QVERIFY(setFileMode(QFileInfo(settings).absolutePath(), 0600));
 
@@ -449,9 +460,9 @@ void TestSummaryProcess::unreadableSettingsFileIsNamed()
     QCOMPARE(p.run({Demo}, &err), 3);
     QCOMPARE(QString::fromLocal8Bit(err),
              QString("Error al ejecutar el módulo: No se puede leer el archivo de configuración "
-                     "\"%1\": Permiso denegado. Compruebe que el usuario pueda leerlo y vuelva a "
-                     "ejecutar el programa.\n")
-                 .arg(settings));
+                     "\"%1\": %2. Compruebe que el usuario pueda leerlo y vuelva a ejecutar el "
+                     "programa.\n")
+                 .arg(settings, reason));
     QCOMPARE(SummaryFixture::entries(p.f.rpt()), QStringList());
 }
 
