@@ -90,6 +90,23 @@ bool holdsOpen(qint64 pid, const QString &path)
     return false;
 }
 
+// Whether the start of Qv935 in `process` is through before a generous
+// while passes: it holds the database `database` (logged on), says why not,
+// or ended. The main window shows before the settings are read, so a check
+// of what the start came to waits for this first.
+bool startIsThrough(const QProcess &process, const QString &database)
+{
+    cWindows screen;
+    return QTest::qWaitFor(
+        [&] {
+            return holdsOpen(process.processId(), database) ||
+                   screen.CorreApp(QStringLiteral("Error al ejecutar el módulo")) ||
+                   screen.CorreApp(QStringLiteral("Error de Conección")) ||
+                   process.state() == QProcess::NotRunning;
+        },
+        60000);
+}
+
 QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
@@ -155,6 +172,7 @@ void TestQv935Process::anotherUsersLocksNeverStopTheStart()
     second.start(QStringLiteral(QV_QV935), {});
     QVERIFY(shows(RunningTitle, second));
     // The first start goes on: it read the settings and logged on.
+    QVERIFY(startIsThrough(first, ws.paths().databaseFile));
     QCOMPARE(first.state(), QProcess::Running);
     cWindows screen;
     QVERIFY(!screen.CorreApp(QStringLiteral("Error al ejecutar el módulo")));
@@ -206,17 +224,8 @@ void TestQv935Process::settingsThatCannotBeReadAgainAreKept()
     qv935.setStandardErrorFile(QProcess::nullDevice());
     qv935.start(QStringLiteral(QV_QV935), {});
     QVERIFY(shows(MainTitle, qv935));
-    // The main window shows before the settings are read: the start is
-    // through once it holds the database (logged on) or says why not.
+    QVERIFY(startIsThrough(qv935, ws.paths().databaseFile));
     cWindows screen;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            return holdsOpen(qv935.processId(), ws.paths().databaseFile) ||
-                   screen.CorreApp(QStringLiteral("Error al ejecutar el módulo")) ||
-                   screen.CorreApp(QStringLiteral("Error de Conección")) ||
-                   qv935.state() == QProcess::NotRunning;
-        },
-        60000));
     QVERIFY(!screen.CorreApp(QStringLiteral("Error al ejecutar el módulo")));
     QVERIFY(!screen.CorreApp(QStringLiteral("Error de Conección")));
     QCOMPARE(bytesOf(settings), before);

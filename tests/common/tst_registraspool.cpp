@@ -174,12 +174,16 @@ void TestRegistraSpool::waitsPastTheBusyTimeout()
     db.setBusyTimeout(50);
     QVERIFY_DB(db.openUnchecked(ws.paths().databaseFile, false));
     DbError e;
-    // The holder lets go while the registration waits.
+    // The holder lets go while the registration waits: 600 ms after it
+    // began, however long a busy machine keeps it from beginning.
+    QSemaphore registering;
     QThread *releaser = QThread::create([&] {
+        registering.acquire();
         QThread::msleep(600);
         holder.release.release();
     });
     releaser->start();
+    registering.release();
     const QString name = RegistraSpool(db, "TQD001", 6, "20100070970", "ADMIN", &e);
     releaser->wait();
     delete releaser;

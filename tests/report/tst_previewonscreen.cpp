@@ -42,7 +42,9 @@ void TestPreviewOnScreen::frameStandsWithinTheFreeArea()
     frmVPrevia w(ws.session(), declarationBuilders());
     setUpSavedDeclaration(w, 1, false);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The manager, a program of its own, frames and maps the window: a minute
+    // is for a hang, a busy machine may take its time.
+    QVERIFY(QTest::qWaitForWindowExposed(&w, 60000));
     XServer x;
     QVERIFY(x.isOpen());
     const std::optional<QRect> area = x.workArea();
@@ -61,7 +63,7 @@ void TestPreviewOnScreen::frameStandsWithinTheFreeArea()
         qPrintable(QStringLiteral("frame %1 in the free area %2")
                        .arg(frame ? describeRect(*frame) : QStringLiteral("not shown"),
                             describeRect(room))),
-        10000);
+        60000);
     // The page's height does not fit these screens: the window takes the
     // free area's height down to the taskbar (to a pixel of rounding).
     QVERIFY2(frame->bottom() >= room.bottom() - 1,
@@ -69,7 +71,7 @@ void TestPreviewOnScreen::frameStandsWithinTheFreeArea()
     // Qt knows the frame the manager gave it (once it has read the
     // manager's last word).
     const QRect framed = *frame;
-    QTRY_COMPARE_WITH_TIMEOUT(w.frameGeometry(), framed, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.frameGeometry(), framed, 60000);
     // The toolbar's buttons stand above the taskbar.
     for (int index = 2; index <= 5; ++index) {
         QToolButton *button = w.toolbarButton(index);

@@ -11,6 +11,7 @@
 #include "recorddialogs.h"
 #include "testworkspace.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <QToolButton>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 
 class TestKeysWhileOpening : public QObject
 {
@@ -58,6 +60,26 @@ bool pressSpace(QWidget *window, int times)
     XCloseDisplay(display);
     return true;
 }
+
+// Counts the key releases, the last event of each press, that the program
+// has read from the X server, whatever became of them: a window that a
+// modal dialog blocks drops its keys.
+class ReleasesRead : public QAbstractNativeEventFilter
+{
+  public:
+    ReleasesRead() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~ReleasesRead() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        // The sent events carry the high bit of their type.
+        if (type == "xcb_generic_event_t" &&
+            (static_cast<const xcb_generic_event_t *>(message)->response_type & 0x7f) ==
+                XCB_KEY_RELEASE)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
 
 // Leaves the dialog on screen as its user would.
 void leave(QWidget *dialog)
@@ -109,25 +131,32 @@ void TestKeysWhileOpening::pressesOnTheOpenerOpenOneDialogAtATime()
                                     {ruc, name, QStringLiteral("2001"), QStringLiteral("0935")});
         --depth;
     });
-    // A dialog that reaches the screen is left once it has stood there a
-    // while, long enough for the presses still waiting to be read.
+    // A dialog that reaches the screen is left once the presses still
+    // waiting have been read and handled: every release read, then a few
+    // turns of the event loop. However busy the machine, none stays unread
+    // to reach the opener after the dialog; only a hang keeps the dialog up
+    // a minute.
+    constexpr int Presses = 6;
+    ReleasesRead released;
     QTimer leaving;
     leaving.setInterval(20);
     QElapsedTimer shown;
-    QObject::connect(&leaving, &QTimer::timeout, [&shown] {
+    int turns = 0;
+    QObject::connect(&leaving, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) {
             shown.invalidate();
+            turns = 0;
             return;
         }
         if (!shown.isValid())
             shown.start();
-        else if (shown.elapsed() > 500)
+        if (released.count < Presses ? shown.elapsed() > 60000 : ++turns > 5)
             leave(modal);
     });
     leaving.start();
 
-    QVERIFY(pressSpace(&opener, 6));
+    QVERIFY(pressSpace(&opener, Presses));
     QTRY_VERIFY(opened >= 1);
     QTRY_COMPARE_WITH_TIMEOUT(depth, 0, 30000);
     QCOMPARE(deepest, 1);

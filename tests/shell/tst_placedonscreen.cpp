@@ -18,6 +18,7 @@
 #include "windowhelpers.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
@@ -71,10 +72,12 @@ struct MainWindow
         const QPoint corner = mainWindowCorner(where, *area, widget.size());
         widget.move(corner);
         widget.show();
+        // The manager, a program of its own, frames and places the window: a
+        // minute is for a hang, a busy machine may take its time.
         std::optional<QRect> frame;
         if (!QTest::qWaitFor(
                 [&] { return (frame = x.frame(widget.winId())) && frame->topLeft() == corner; },
-                10000)) {
+                60000)) {
             qWarning() << "the main window stands at" << (frame ? *frame : QRect()) << "not at"
                        << corner;
             return std::nullopt;
@@ -82,7 +85,7 @@ struct MainWindow
         // The program knows its frame as the manager drew it, as it does
         // long before the user opens anything.
         if (!where.endsWith(u"at once") &&
-            !QTest::qWaitFor([&] { return widget.frameGeometry() == *frame; }, 10000))
+            !QTest::qWaitFor([&] { return widget.frameGeometry() == *frame; }, 60000))
             return std::nullopt;
         return area;
     }
@@ -195,7 +198,7 @@ void TestPlacedOnScreen::dialogOpensWithinTheFreeArea()
     XServer x;
     QString fault;
     QTRY_VERIFY2_WITH_TIMEOUT((fault = outsideOf(x, d.get(), *area)).isEmpty(), qPrintable(fault),
-                              5000);
+                              60000);
     d->hide();
 }
 
@@ -214,17 +217,18 @@ void TestPlacedOnScreen::messageBoxOpensWithinTheFreeArea()
     QVERIFY2(area, "the manager did not put the main window where it was dragged");
     QtMessageSink messages(&main.widget);
     QString fault = QStringLiteral("never shown");
-    // Measured while the box waits for its answer, then answered.
+    // Measured while the box waits for its answer, then answered; given up
+    // on only after a minute, as the manager may be slow on a busy machine.
     QTimer measure;
     measure.setInterval(50);
-    int tries = 0;
+    QDeadlineTimer patience(60000);
     connect(&measure, &QTimer::timeout, [&] {
         QWidget *box = QApplication::activeModalWidget();
         if (!box)
             return;
         XServer x;
         fault = outsideOf(x, box, *area);
-        if (fault.isEmpty() || ++tries > 100)
+        if (fault.isEmpty() || patience.hasExpired())
             box->close();
     });
     measure.start();

@@ -482,6 +482,16 @@ void TestSummaryProcess::bothProgramsRegisterAtOnce()
     // both registrars keep registering.
     for (int i = 0; i < Summaries; ++i)
         QCOMPARE(p.run({Demo}), 0);
+    // They stop once one of them has registered after the last summary (as
+    // checked below): on a busy machine neither may have had its turn while
+    // that summary ended.
+    [[maybe_unused]] const bool registeredAfter = QTest::qWaitFor(
+        [&] {
+            return p.scalar("SELECT count(*) FROM SPOOL WHERE Archivo > (SELECT max(Archivo) "
+                            "FROM SPOOL WHERE CodRep = 'TQD005')")
+                       .toInt() > 0;
+        },
+        60000);
     QFile(stop).open(QIODevice::WriteOnly);
     for (QProcess *r : registrars) {
         QVERIFY(r->waitForFinished(120000));

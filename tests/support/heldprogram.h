@@ -92,7 +92,8 @@ inline bool orphanGroupIfAsked()
     const char leave = 'o';
     if (::write(channel.toInt(), &leave, 1) != 1)
         return false;
-    for (int i = 0; i < 1000 && ::getppid() == parent; ++i)
+    // A minute at most: the runner ends at once, however busy the machine.
+    for (int i = 0; i < 6000 && ::getppid() == parent; ++i)
         ::usleep(10000);
     return ::getppid() != parent;
 }

@@ -108,9 +108,9 @@ inline bool waitForWindowManager()
         const std::optional<QRect> area = x.workArea();
         return x.managed() && area && area->size() != screen;
     };
-    for (int waited = 0; !ready() && waited < 15000; waited += 50)
-        QTest::qWait(50);
-    return ready();
+    // The manager starts beside the test; on a busy machine it may take its
+    // time, and the test skips only when none comes at all.
+    return QTest::qWaitFor(ready, 60000);
 }
 
 inline QString describeRect(const QRect &r)

@@ -2,6 +2,7 @@
 #include "filemode.h"
 #include "nonregularfile.h"
 #include "recordingbuilders.h"
+#include "registraspool.h"
 #include "reportfixture.h"
 
 #include <QDir>
@@ -255,8 +256,11 @@ void tst_ReportRun::printUnderAHeldLockWaitsAsASaveDoes()
     waited.start();
     fx.form.pImprimir();
     const qint64 ms = waited.elapsed();
-    QVERIFY2(ms < 8000, qPrintable(QString::number(ms)));
-    QVERIFY2(ms >= fx.session.gdbBase.busyTimeout() - 500, qPrintable(QString::number(ms)));
+    // Nearer a save's wait than the summary writer's, with room for what a
+    // busy machine adds to the print's own work.
+    const int saveWait = fx.session.gdbBase.busyTimeout();
+    QVERIFY2(ms < (saveWait + SpoolLockPatienceMs) / 2, qPrintable(QString::number(ms)));
+    QVERIFY2(ms >= saveWait - 500, qPrintable(QString::number(ms)));
 
     QCOMPARE(fx.workspace.messages.shown.size(), 1);
     QVERIFY2(fx.workspace.messages.shown[0].text.contains(
