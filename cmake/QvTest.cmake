@@ -1,3 +1,11 @@
+# How long a test may run before CTest ends it: a bound against a hang
+# only, since a machine kept busy by other work may slow a test that forks
+# thousands of processes (the lock bursts) or waits out a program's own
+# patience several times to minutes. Qt Test's own bound of each test
+# function is set alike.
+set(QV_TEST_TIMEOUT 900)
+set(QV_TEST_ENVIRONMENT "LC_ALL=C.UTF-8;TZ=UTC;QTEST_FUNCTION_TIMEOUT=${QV_TEST_TIMEOUT}000;QV_TEST_DATA=${CMAKE_SOURCE_DIR}/data")
+
 # add_qt_test(name SOURCES a.cpp ... LIBS lib ... [XVFB] [WM] [SCREENS 1024x768 ...])
 # Registers one Qt Test executable with CTest. Tests run headless and with a
 # fixed locale and time zone so that formatted amounts and dates are stable.
@@ -20,19 +28,19 @@ function(add_qt_test name)
     set(command ${name})
     set(platform offscreen)
   endif()
-  set(environment "QT_QPA_PLATFORM=${platform};LC_ALL=C.UTF-8;TZ=UTC;QV_TEST_DATA=${CMAKE_SOURCE_DIR}/data")
+  set(environment "QT_QPA_PLATFORM=${platform};${QV_TEST_ENVIRONMENT}")
   if(T_WM)
     list(APPEND environment "QV_TEST_WM=icewm")
   endif()
   if(NOT T_SCREENS)
     add_test(NAME ${name} COMMAND ${command})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${QV_TEST_TIMEOUT})
     return()
   endif()
   foreach(size IN LISTS T_SCREENS)
     add_test(NAME ${name}_${size} COMMAND ${command})
     set_tests_properties(${name}_${size} PROPERTIES
-      ENVIRONMENT "${environment};QV_TEST_SCREEN=${size}" TIMEOUT 300)
+      ENVIRONMENT "${environment};QV_TEST_SCREEN=${size}" TIMEOUT ${QV_TEST_TIMEOUT})
   endforeach()
 endfunction()
 
@@ -44,6 +52,6 @@ endfunction()
 function(add_orphaned_run name)
   add_test(NAME ${name}_orphaned COMMAND orphaned-group $<TARGET_FILE:${name}> ${ARGN})
   set_tests_properties(${name}_orphaned PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC;QV_TEST_DATA=${CMAKE_SOURCE_DIR}/data"
-    TIMEOUT 300)
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_ENVIRONMENT}"
+    TIMEOUT ${QV_TEST_TIMEOUT})
 endfunction()

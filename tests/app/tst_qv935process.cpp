@@ -107,6 +107,43 @@ bool startIsThrough(const QProcess &process, const QString &database)
         60000);
 }
 
+// Starts Qv935 on the workspace `ws` as the test's user, beside the host
+// window stand-in, with the home and runtime folder of `computer` and the
+// faults of systemfaults.cpp that `faults` asks for (variable, value);
+// whether the host's window showed.
+bool startBesideHost(Started &host, Started &qv935, const TestWorkspace &ws,
+                     const QTemporaryDir &computer,
+                     const QList<std::pair<QString, QString>> &faults = {})
+{
+    if (!startHost(host, computer.filePath("host runtime")))
+        return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("WINDIR", ws.paths().windowsFolder);
+    env.insert("HOME", computer.filePath("home"));
+    env.insert("XDG_RUNTIME_DIR", computer.filePath("host runtime"));
+    if (!faults.isEmpty())
+        env.insert("LD_PRELOAD", QStringLiteral(QV_SYSTEM_FAULTS));
+    for (const auto &[name, value] : faults)
+        env.insert(name, value);
+    qv935.setProcessEnvironment(env);
+    qv935.setStandardOutputFile(QProcess::nullDevice());
+    qv935.setStandardErrorFile(QProcess::nullDevice());
+    qv935.start(QStringLiteral(QV_QV935), {});
+    return true;
+}
+
+// Whether the start of Qv935 in `qv935` went as a sound one goes: its main
+// window showed, and it logged on to `database` without an error box.
+bool loggedOn(const QProcess &qv935, const QString &database)
+{
+    if (!shows(MainTitle, qv935) || !startIsThrough(qv935, database))
+        return false;
+    cWindows screen;
+    return !screen.CorreApp(QStringLiteral("Error al ejecutar el módulo")) &&
+           !screen.CorreApp(QStringLiteral("Error de Conección")) &&
+           qv935.state() == QProcess::Running;
+}
+
 QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
@@ -172,11 +209,7 @@ void TestQv935Process::anotherUsersLocksNeverStopTheStart()
     second.start(QStringLiteral(QV_QV935), {});
     QVERIFY(shows(RunningTitle, second));
     // The first start goes on: it read the settings and logged on.
-    QVERIFY(startIsThrough(first, ws.paths().databaseFile));
-    QCOMPARE(first.state(), QProcess::Running);
-    cWindows screen;
-    QVERIFY(!screen.CorreApp(QStringLiteral("Error al ejecutar el módulo")));
-    QVERIFY(!screen.CorreApp(QStringLiteral("Error de Conección")));
+    QVERIFY(loggedOn(first, ws.paths().databaseFile));
     QCOMPARE(QDir(tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              (QStringList{"0935REP.lock", "Qv935.lock", "runtime-nobody"}));
 }
@@ -208,26 +241,9 @@ void TestQv935Process::settingsThatCannotBeReadAgainAreKept()
     const QByteArray before = bytesOf(settings);
     QVERIFY(before.contains("WorkgroupPassword="));
     QTemporaryDir computer;
-    Started host;
-    QVERIFY(startHost(host, computer.filePath("host runtime")));
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("WINDIR", ws.paths().windowsFolder);
-    env.insert("HOME", computer.filePath("home"));
-    env.insert("XDG_RUNTIME_DIR", computer.filePath("host runtime"));
-    env.insert("LD_PRELOAD", QStringLiteral(QV_SYSTEM_FAULTS));
-    env.insert(fault, "/QV000.INI");
-    env.insert(at, "2");
-    Started qv935;
-    qv935.setProcessEnvironment(env);
-    qv935.setStandardOutputFile(QProcess::nullDevice());
-    qv935.setStandardErrorFile(QProcess::nullDevice());
-    qv935.start(QStringLiteral(QV_QV935), {});
-    QVERIFY(shows(MainTitle, qv935));
-    QVERIFY(startIsThrough(qv935, ws.paths().databaseFile));
-    cWindows screen;
-    QVERIFY(!screen.CorreApp(QStringLiteral("Error al ejecutar el módulo")));
-    QVERIFY(!screen.CorreApp(QStringLiteral("Error de Conección")));
+    Started host, qv935;
+    QVERIFY(startBesideHost(host, qv935, ws, computer, {{fault, "/QV000.INI"}, {at, "2"}}));
+    QVERIFY(loggedOn(qv935, ws.paths().databaseFile));
     QCOMPARE(bytesOf(settings), before);
     QCOMPARE(QDir(ws.paths().windowsFolder)
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -269,33 +285,10 @@ void TestQv935Process::settingsWhoseLookFailsKeepTheirOwnerAndRules()
     QVERIFY(setAccessRules(settings, ColleaguesAcl, "user.origen", "contabilidad"));
     const QString before = fileState(settings) + u'\n' + accessRules(settings);
     QTemporaryDir computer;
-    Started host;
-    QVERIFY(startHost(host, computer.filePath("host runtime")));
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("WINDIR", ws.paths().windowsFolder);
-    env.insert("HOME", computer.filePath("home"));
-    env.insert("XDG_RUNTIME_DIR", computer.filePath("host runtime"));
-    env.insert("LD_PRELOAD", QStringLiteral(QV_SYSTEM_FAULTS));
-    env.insert("QV_FAIL_LSTAT_OF", "/QV000.INI");
-    env.insert("QV_FAIL_LSTAT_AT", at);
-    Started qv935;
-    qv935.setProcessEnvironment(env);
-    qv935.setStandardOutputFile(QProcess::nullDevice());
-    qv935.setStandardErrorFile(QProcess::nullDevice());
-    qv935.start(QStringLiteral(QV_QV935), {});
-    QVERIFY(shows(MainTitle, qv935));
-    cWindows screen;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            return holdsOpen(qv935.processId(), ws.paths().databaseFile) ||
-                   screen.CorreApp(QStringLiteral("Error al ejecutar el módulo")) ||
-                   screen.CorreApp(QStringLiteral("Error de Conección")) ||
-                   qv935.state() == QProcess::NotRunning;
-        },
-        60000));
-    QVERIFY(!screen.CorreApp(QStringLiteral("Error al ejecutar el módulo")));
-    QVERIFY(!screen.CorreApp(QStringLiteral("Error de Conección")));
+    Started host, qv935;
+    QVERIFY(startBesideHost(host, qv935, ws, computer,
+                            {{"QV_FAIL_LSTAT_OF", "/QV000.INI"}, {"QV_FAIL_LSTAT_AT", at}}));
+    QVERIFY(loggedOn(qv935, ws.paths().databaseFile));
     QCOMPARE(fileState(settings) + u'\n' + accessRules(settings), before);
     QVERIFY(readableBy(settings, OrdinaryUser));
     QCOMPARE(QDir(ws.paths().windowsFolder)
@@ -313,18 +306,8 @@ void TestQv935Process::settingsFileLargerThanAnyIsNamed()
     QVERIFY2(ws.isValid(), qPrintable(ws.error()));
     QVERIFY(QFile::resize(ws.paths().settingsFile, qint64(1) << 40));
     QTemporaryDir computer;
-    Started host;
-    QVERIFY(startHost(host, computer.filePath("host runtime")));
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("WINDIR", ws.paths().windowsFolder);
-    env.insert("HOME", computer.filePath("home"));
-    env.insert("XDG_RUNTIME_DIR", computer.filePath("host runtime"));
-    Started qv935;
-    qv935.setProcessEnvironment(env);
-    qv935.setStandardOutputFile(QProcess::nullDevice());
-    qv935.setStandardErrorFile(QProcess::nullDevice());
-    qv935.start(QStringLiteral(QV_QV935), {});
+    Started host, qv935;
+    QVERIFY(startBesideHost(host, qv935, ws, computer));
     QVERIFY(shows(QStringLiteral("Error al ejecutar el módulo"), qv935));
     QCOMPARE(qv935.state(), QProcess::Running);
 }
