@@ -57,9 +57,11 @@ class IniFile
     // one cannot be written whole (a full disk, a folder the user cannot
     // create files in), the file as it stands now cannot be read whole (an
     // input/output error, even after its first bytes; no permission; no
-    // descriptor left; more than MaxFileSize bytes), or it would not read
-    // back as before with the one change (a character Windows-1252 lacks, a
-    // line break in the value, a change of encoding).
+    // descriptor left; more than MaxFileSize bytes), a look at what stands
+    // at its name (or on the way along a link) fails for any reason but
+    // "no such file", or it would not read back as before with the one
+    // change (a character Windows-1252 lacks, a line break in the value, a
+    // change of encoding).
     bool setValue(const QString &section, const QString &key, const QString &value);
     // The next value() reads the file again.
     void reload();
