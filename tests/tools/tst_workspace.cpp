@@ -121,8 +121,8 @@ bool says(QProcess &p, const QString &words, QString *said)
         *said += QString::fromUtf8(p.readAllStandardError());
         return said->contains(words);
     };
-    QTest::qWaitFor([&] { return heard() || p.state() == QProcess::NotRunning; }, 120000);
-    return heard();
+    return QTest::qWaitFor([&] { return heard() || p.state() == QProcess::NotRunning; }, 120000) &&
+           heard();
 }
 
 // What zel-admin says when `file` stayed held all its patience.
