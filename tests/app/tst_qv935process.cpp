@@ -90,23 +90,6 @@ bool holdsOpen(qint64 pid, const QString &path)
     return false;
 }
 
-// Whether the start of Qv935 in `process` is through before a generous
-// while passes: it holds the database `database` (logged on), says why not,
-// or ended. The main window shows before the settings are read, so a check
-// of what the start came to waits for this first.
-bool startIsThrough(const QProcess &process, const QString &database)
-{
-    cWindows screen;
-    return QTest::qWaitFor(
-        [&] {
-            return holdsOpen(process.processId(), database) ||
-                   screen.CorreApp(QStringLiteral("Error al ejecutar el módulo")) ||
-                   screen.CorreApp(QStringLiteral("Error de Conección")) ||
-                   process.state() == QProcess::NotRunning;
-        },
-        60000);
-}
-
 // Starts Qv935 on the workspace `ws` as the test's user, beside the host
 // window stand-in, with the home and runtime folder of `computer` and the
 // faults of systemfaults.cpp that `faults` asks for (variable, value);
@@ -133,15 +116,22 @@ bool startBesideHost(Started &host, Started &qv935, const TestWorkspace &ws,
 }
 
 // Whether the start of Qv935 in `qv935` went as a sound one goes: its main
-// window showed, and it logged on to `database` without an error box.
+// window showed, and it logged on to `database` (holds it open) without an
+// error box. The main window shows before the settings are read, so the
+// start is waited for until it holds the database, says why not, or ends.
 bool loggedOn(const QProcess &qv935, const QString &database)
 {
-    if (!shows(MainTitle, qv935) || !startIsThrough(qv935, database))
+    if (!shows(MainTitle, qv935))
         return false;
     cWindows screen;
-    return !screen.CorreApp(QStringLiteral("Error al ejecutar el módulo")) &&
-           !screen.CorreApp(QStringLiteral("Error de Conección")) &&
-           qv935.state() == QProcess::Running;
+    const auto failed = [&] {
+        return screen.CorreApp(QStringLiteral("Error al ejecutar el módulo")) ||
+               screen.CorreApp(QStringLiteral("Error de Conección")) ||
+               qv935.state() == QProcess::NotRunning;
+    };
+    return QTest::qWaitFor([&] { return holdsOpen(qv935.processId(), database) || failed(); },
+                           60000) &&
+           !failed();
 }
 
 QByteArray bytesOf(const QString &path)

@@ -688,12 +688,12 @@ void TestStartup::settingsFileThatCannotBeReadIsNamed_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message"); // %1 the settings file
-    const QString unreadable = "No se puede leer el archivo de configuración \"%1\": Permiso "
-                               "denegado. Compruebe que el usuario pueda leerlo y vuelva a "
-                               "ejecutar el programa.";
-    const QString tooLarge = "No se puede leer el archivo de configuración \"%1\": Archivo "
-                             "demasiado grande. Compruebe que el usuario pueda leerlo y vuelva a "
-                             "ejecutar el programa.";
+    const auto cannotRead = [](const QString &reason) {
+        return "No se puede leer el archivo de configuración \"%1\": " + reason +
+               ". Compruebe que el usuario pueda leerlo y vuelva a ejecutar el programa.";
+    };
+    const QString unreadable = cannotRead("Permiso denegado");
+    const QString tooLarge = cannotRead("Archivo demasiado grande");
     const QString noFolder =
         "No se puede usar la carpeta del programa \"\" (clave SysPath de QV000.INI).";
     QTest::addRow("the user's own without permission (mode 000)") << "mode 000" << unreadable;

@@ -16,9 +16,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <grp.h>
-#include <poll.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,19 +142,19 @@ QStringList entries(const QString &folder)
 // the machine holds one for a client that has the file open: an open of
 // the file for writing asks it to let go (a signal), and is refused until
 // it does. It lets go when asked, or keeps the lease until the test ends.
+// It says each step on its end of a HeldProgram.
 class LeaseHolder
 {
   public:
     LeaseHolder(const QString &path, bool letsGo)
     {
-        int ends[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        if (!m_said.isValid())
             return;
         const QByteArray name = QFile::encodeName(path);
+        const int channel = m_said.descriptor().toInt();
         m_pid = ::fork();
         if (m_pid == 0) {
-            ::close(ends[0]);
-            const int channel = ends[1];
+            m_said.inChild();
             alarm(120);
             // The lease's holder is told by SIGIO that it is asked to let go.
             sigset_t asked;
@@ -164,26 +162,24 @@ class LeaseHolder
             sigaddset(&asked, SIGIO);
             const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
             if (::sigprocmask(SIG_BLOCK, &asked, nullptr) != 0 || fd < 0 ||
-                ::fcntl(fd, F_SETLEASE, F_RDLCK) != 0 || ::write(channel, "l", 1) != 1)
+                ::fcntl(fd, F_SETLEASE, F_RDLCK) != 0 || ::write(channel, "h", 1) != 1)
                 ::_exit(1);
             siginfo_t info;
             while (::sigwaitinfo(&asked, &info) < 0) {
             }
             if (letsGo && ::fcntl(fd, F_SETLEASE, F_UNLCK) != 0)
                 ::_exit(1);
-            const bool told = ::write(channel, "a", 1) == 1;
+            const bool told = ::write(channel, "h", 1) == 1;
             char end;
-            while (::read(channel, &end, 1) > 0) {
+            while (::read(channel, &end, 1) < 0 && errno == EINTR) {
             }
             ::_exit(told ? 0 : 1);
         }
-        ::close(ends[1]);
-        m_channel = ends[0];
+        m_said.started();
     }
     ~LeaseHolder()
     {
-        if (m_channel >= 0)
-            ::close(m_channel);
+        m_said.release();
         if (m_pid > 0)
             ::waitpid(m_pid, nullptr, 0);
     }
@@ -191,21 +187,12 @@ class LeaseHolder
     LeaseHolder &operator=(const LeaseHolder &) = delete;
 
     // Whether it holds its lease; then whether it was asked to let go.
-    bool holds() { return heard('l'); }
-    bool wasAsked() { return heard('a'); }
+    bool holds() { return m_pid > 0 && m_said.waitHeld(120000); }
+    bool wasAsked() { return m_pid > 0 && m_said.waitHeld(120000); }
 
   private:
-    bool heard(char word)
-    {
-        if (m_channel < 0)
-            return false;
-        pollfd ready{m_channel, POLLIN, 0};
-        char said = 0;
-        return ::poll(&ready, 1, 120000) == 1 && ::read(m_channel, &said, 1) == 1 && said == word;
-    }
-
+    HeldProgram m_said;
     pid_t m_pid = -1;
-    int m_channel = -1;
 };
 
 } // namespace
