@@ -1,9 +1,11 @@
 #include "modfuncionesgenerales.h"
 
 #include "session.h"
+#include "systemerror.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace {
 
@@ -43,16 +45,22 @@ void showSettingsError(Session &s)
     if (!s.messages)
         return;
     const QString reason = s.settings.readError();
+    // A file past the size bound is no settings file at all, whoever may
+    // read it: the advice is to look at what it holds, not at its rights.
+    const QString advice =
+        reason == SystemError::text(EFBIG)
+            ? QStringLiteral("Un archivo de configuración ocupa unos pocos kilobytes: compruebe "
+                             "su contenido y vuelva a ejecutar el programa.")
+            : QStringLiteral("Compruebe que el usuario pueda leerlo y vuelva a ejecutar el "
+                             "programa.");
     const QString text =
         reason.isEmpty()
             ? QStringLiteral("No se puede usar la carpeta del programa \"%1\" "
                              "(clave SysPath de QV000.INI).")
                   .arg(s.gsRutaSistema)
-            : QStringLiteral("No se puede leer el archivo de configuración \"%1\": %2. "
-                             "Compruebe que el usuario pueda leerlo y vuelva a ejecutar el "
-                             "programa.")
+            : QStringLiteral("No se puede leer el archivo de configuración \"%1\": %2. %3")
                   .arg(QDir::toNativeSeparators(QFileInfo(s.settings.path()).absoluteFilePath()),
-                       reason);
+                       reason, advice);
     s.messages->show(text, QStringLiteral("Error al ejecutar el módulo"),
                      MessageSink::Icon::Critical);
 }

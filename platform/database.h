@@ -46,6 +46,10 @@ class Database
     // connection is refused. It never writes and keeps a small page cache;
     // close() lets the state go.
     DbError openSnapshot(const Database &other);
+    // Whether the open file holds the program's schema: NotADatabase when
+    // it does not (an empty file, another program's database), Locked when
+    // another program holds it exclusively.
+    DbError checkSchema();
     void close();
     bool isOpen() const;
     QString filePath() const { return m_file; }
@@ -98,7 +102,6 @@ class Database
     }
 
   private:
-    DbError checkSchema();
     DbError checkWritable();
 
     QString m_connectionName;

@@ -342,9 +342,20 @@ bool Workgroup::setAccount(const QString &path, const QString &user, const QStri
             case Turn::TimedOut:
                 return timedOut();
             }
-            if (::stat(name.constData(), &named) != 0 || !sameFile(named, locked)) {
+            // Another run replaced it (or removed it) while this one waited
+            // when nothing or another file stands at the name now. A look
+            // that fails for any other reason tells nothing: the run ends
+            // there, as a look before a replacement does, rather than take
+            // its turn again at once and for ever.
+            if (::stat(name.constData(), &named) != 0) {
+                if (errno != ENOENT)
+                    return failed(errno);
                 patience.restart();
-                continue; // another run replaced it while this one waited
+                continue;
+            }
+            if (!sameFile(named, locked)) {
+                patience.restart();
+                continue;
             }
             QList<Account> accounts;
             QFile bytes;

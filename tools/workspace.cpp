@@ -3,12 +3,15 @@
 #include "database.h"
 #include "inifile.h"
 #include "privatefile.h"
+#include "systemerror.h"
 #include "workgroup.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <cerrno>
+#include <sys/stat.h>
 
 static void initDataResources()
 {
@@ -26,18 +29,136 @@ QString resourceText(const QString &name)
     return QString::fromUtf8(file.readAll());
 }
 
-} // namespace
+const QString Section = QStringLiteral("Options");
 
-namespace {
+// The keys without whose value no start of either program gets anywhere:
+// the program folder (it becomes the current folder), the database file's
+// name (the folder of DBPath alone names no file) and the workgroup
+// account's name (no account has an empty one). The other three may be
+// empty: an empty DBPath leaves DBName alone as the file's name, taken in
+// the program folder; an empty SysUser leaves the user empty; an empty
+// WorkgroupPassword matches an account made with an empty password.
+const QStringList RequiredKeys = {QStringLiteral("SysPath"), QStringLiteral("DBName"),
+                                  QStringLiteral("WorkgroupUser")};
 
-// An empty file only its owner may read and write: the settings file holds
-// the workgroup password, the database the declarations.
-bool createPrivateFile(const QString &path)
+// Why a settings file that stands at `path` cannot be kept for the
+// workspace; empty when the programs can start from it. It is the user's
+// and is never changed here: what keeps every start from getting anywhere
+// is named, so that the user can mend it.
+QString settingsProblem(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0) {
+        const int number = errno;
+        struct stat link;
+        if (number == ENOENT && ::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            return QStringLiteral("cannot use %1 as the settings file: it is a symbolic link to "
+                                  "%2: %3")
+                .arg(path, QFile::symLinkTarget(path), SystemError::text(ENOENT));
+        }
+        return QStringLiteral("cannot read %1: %2").arg(path, SystemError::text(number));
+    }
+    // What the programs would read as no file at all is told as what it is.
+    if (S_ISDIR(st.st_mode)) {
+        return QStringLiteral("cannot use %1 as the settings file: %2")
+            .arg(path, SystemError::text(EISDIR));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return QStringLiteral("cannot use %1 as the settings file: %2")
+            .arg(path, PrivateFile::notARegularFileText());
+    }
+    const IniFile existing(path);
+    if (!existing.readError().isEmpty())
+        return QStringLiteral("cannot read %1: %2").arg(path, existing.readError());
+    QStringList missing;
+    for (const QString &key : RequiredKeys) {
+        if (existing.value(Section, key).isEmpty())
+            missing << key;
+    }
+    if (missing.isEmpty())
+        return {};
+    return QStringLiteral("%1 cannot be started from: it has no value for %2 in section [%3]; "
+                          "fill in what is missing, or remove the file and run again to make a "
+                          "new one with the demo values")
+        .arg(path, missing.join(QStringLiteral(", ")), Section);
+}
+
+// Makes the database at `path` whole or not at all: built with the schema
+// (and the demo rows) in a folder of this run's own, closed, and its bytes
+// then given the name only where nothing stands there. Runs at once each
+// build their own, the first to finish names it, and the others go on with
+// that one (true); a run that fails or is killed leaves no database at the
+// name, never one without its tables. False with *error, the reason.
+bool makeDatabase(const QString &path, bool demoData, QString *error)
+{
+    const QString schema = schemaSql();
+    if (schema.isEmpty()) {
+        *error = QStringLiteral("the schema is missing from the program");
         return false;
-    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        *error = QStringLiteral("cannot create %1: cannot create a folder to build it in: %2")
+                     .arg(path, SystemError::fromQt(scratch.errorString()));
+        return false;
+    }
+    const QString built = scratch.filePath(QFileInfo(path).fileName());
+    {
+        // The schema puts the file in WAL mode, for good: the logon leaves
+        // the journal mode alone. Closing the last connection moves the
+        // log into the file and removes it.
+        Database db;
+        DbError e = db.openUnchecked(built, true);
+        if (!e.isError())
+            e = db.execScript(schema);
+        if (!e.isError() && demoData)
+            e = db.execScript(demoSql());
+        db.close();
+        if (e.isError()) {
+            *error = QStringLiteral("cannot create %1: %2").arg(path, e.description);
+            return false;
+        }
+    }
+    if (QFileInfo(built + QStringLiteral("-wal")).size() > 0) {
+        *error = QStringLiteral("cannot create %1: its log could not be moved into it").arg(path);
+        return false;
+    }
+    QFile file(built);
+    QString why;
+    int number = 0;
+    if (!PrivateFile::open(file, QIODevice::ReadOnly, &why)) {
+        *error = QStringLiteral("cannot create %1: %2").arg(path, why);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("cannot create %1: %2")
+                     .arg(path, SystemError::fromQt(file.errorString()));
+        return false;
+    }
+    if (PrivateFile::create(path, bytes, &why, &number) || number == EEXIST)
+        return true;
+    *error = QStringLiteral("cannot create %1: %2").arg(path, why);
+    return false;
+}
+
+// Why the database that stands at `path` cannot be kept: one the programs
+// cannot log on to for what it is (an empty file, one without the tables,
+// another program's file) is named. One another program holds exclusively
+// is in use, and is kept.
+QString databaseProblem(const QString &path)
+{
+    Database db;
+    DbError e = db.openUnchecked(path, false);
+    if (!e.isError())
+        e = db.checkSchema();
+    db.close();
+    if (!e.isError() || e.number == DbError::Locked)
+        return {};
+    return QStringLiteral("%1 is kept as it is, but the programs cannot use it: %2 Move it aside "
+                          "and run again to make a new one")
+        .arg(path, e.description);
 }
 
 } // namespace
@@ -73,7 +194,6 @@ bool createWorkspace(const WorkspaceOptions &options, Workspace *workspace, QStr
 
     // The settings file is made whole or not at all, so that a run that
     // fails or is killed midway leaves none, and the next run makes it.
-    const QString section = QStringLiteral("Options");
     const QList<std::pair<QString, QString>> settings = {
         {QStringLiteral("SysPath"), w.programFolder},
         {QStringLiteral("DBPath"), w.programFolder},
@@ -84,65 +204,34 @@ bool createWorkspace(const WorkspaceOptions &options, Workspace *workspace, QStr
     };
     QString why;
     int number = 0;
-    if (!IniFile::create(w.settingsFile, section, settings, &why, &number)) {
+    QString workgroupUser = options.workgroupUser;
+    QString workgroupPassword = options.workgroupPassword;
+    if (!IniFile::create(w.settingsFile, Section, settings, &why, &number)) {
         if (number != EEXIST)
             return fail(QStringLiteral("cannot create %1: %2").arg(w.settingsFile, why));
-        // One that stands there is the user's and is kept as it is, but a
-        // workspace is made only with a settings file the programs can start
-        // from: one an earlier run left without some keys is named.
-        const IniFile existing(w.settingsFile);
-        if (!existing.readError().isEmpty())
-            return fail(
-                QStringLiteral("cannot read %1: %2").arg(w.settingsFile, existing.readError()));
-        QStringList missing;
-        for (const auto &[key, value] : settings) {
-            if (existing.value(section, key).isEmpty())
-                missing << key;
-        }
-        if (!missing.isEmpty()) {
-            return fail(QStringLiteral("%1 is not a whole settings file: it lacks %2 in section "
-                                       "[%3]; remove it and run again to make it anew")
-                            .arg(w.settingsFile, missing.join(QStringLiteral(", ")), section));
-        }
+        // One that stands there is the user's and is kept as it is, as long
+        // as the programs can start from it. A workgroup file made now
+        // holds the account it names, the one the programs log on with.
+        const QString problem = settingsProblem(w.settingsFile);
+        if (!problem.isEmpty())
+            return fail(problem);
+        w.settingsKept = true;
+        const IniFile kept(w.settingsFile);
+        workgroupUser = kept.value(Section, QStringLiteral("WorkgroupUser"));
+        workgroupPassword = kept.value(Section, QStringLiteral("WorkgroupPassword"));
     }
 
     const QString mdw = w.programFolder + QStringLiteral("QV000.MDW");
     if (!QFileInfo::exists(mdw)) {
-        if (!Workgroup::setAccount(mdw, options.workgroupUser, options.workgroupPassword,
-                                   options.iterations, &why))
+        if (!Workgroup::setAccount(mdw, workgroupUser, workgroupPassword, options.iterations, &why))
             return fail(why);
     }
 
-    if (!QFileInfo::exists(w.databaseFile)) {
-        const QString schema = schemaSql();
-        if (schema.isEmpty())
-            return fail(QStringLiteral("the schema is missing from the program"));
-        const QString partial = w.databaseFile + QStringLiteral(".new");
-        QFile::remove(partial);
-        QFile::remove(partial + QStringLiteral("-wal"));
-        QFile::remove(partial + QStringLiteral("-shm"));
-        if (!createPrivateFile(partial))
-            return fail(QStringLiteral("cannot create %1").arg(partial));
-        {
-            // The schema puts the file in WAL mode, for good: the logon
-            // leaves the journal mode alone.
-            Database db;
-            DbError e = db.openUnchecked(partial, true);
-            if (!e.isError())
-                e = db.execScript(schema);
-            if (!e.isError() && options.demoData)
-                e = db.execScript(demoSql());
-            db.close();
-            if (e.isError()) {
-                QFile::remove(partial);
-                return fail(QStringLiteral("database: %1").arg(e.description));
-            }
-        }
-        QFile::remove(partial + QStringLiteral("-wal"));
-        QFile::remove(partial + QStringLiteral("-shm"));
-        if (!QFile::rename(partial, w.databaseFile))
-            return fail(QStringLiteral("cannot create %1").arg(w.databaseFile));
-    }
+    if (!QFileInfo::exists(w.databaseFile) && !makeDatabase(w.databaseFile, options.demoData, &why))
+        return fail(why);
+    const QString problem = databaseProblem(w.databaseFile);
+    if (!problem.isEmpty())
+        return fail(problem);
     if (workspace)
         *workspace = w;
     return true;

@@ -22,11 +22,15 @@ struct Workspace
     QString programFolder; // SysPath, ends with "/"
     QString databaseFile;
     QString settingsFile;
+    bool settingsKept = false; // a settings file stood there and was kept as it is
 };
 
 // Creates what is missing below options.root; false with *error on failure.
-// An existing database is never overwritten. The settings file, the
-// workgroup file and the database are created readable by their owner only.
+// Each file is made whole or not at all, readable by its owner only. What
+// stands already is never overwritten: a settings file that stands is kept
+// when the programs can start from it (options.sysUser is then not
+// applied), a database when it has the program's tables; either is named
+// otherwise, and nothing is written.
 bool createWorkspace(const WorkspaceOptions &options, Workspace *workspace,
                      QString *error = nullptr);
 

@@ -58,12 +58,20 @@ int main(int argc, char *argv[])
             err << "zel-admin: " << why << Qt::endl;
             return 1;
         }
+        // The settings file is the user's: a name asked for is not written
+        // into one that stood there, and the user is told so.
+        if (w.settingsKept && parser.isSet(userOption)) {
+            err << "zel-admin: kept the settings file " << w.settingsFile
+                << " as it stands; --user was not applied" << Qt::endl;
+        }
         out << "WINDIR=" << w.windowsFolder << Qt::endl;
         return 0;
     }
     if (command == u"account" && args.size() == 3) {
         if (parser.isSet(userOption) || parser.isSet(emptyOption))
             return refuse(QStringLiteral("--user and --empty are options of workspace"));
+        if (args[1].isEmpty())
+            return refuse(QStringLiteral("the workgroup file needs a name"));
         QTextStream in(stdin);
         const QString password = in.readLine();
         QString why;

@@ -688,12 +688,17 @@ void TestStartup::settingsFileThatCannotBeReadIsNamed_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message"); // %1 the settings file
-    const auto cannotRead = [](const QString &reason) {
-        return "No se puede leer el archivo de configuración \"%1\": " + reason +
-               ". Compruebe que el usuario pueda leerlo y vuelva a ejecutar el programa.";
+    const auto cannotRead = [](const QString &reason, const QString &advice) {
+        return "No se puede leer el archivo de configuración \"%1\": " + reason + ". " + advice;
     };
-    const QString unreadable = cannotRead("Permiso denegado");
-    const QString tooLarge = cannotRead("Archivo demasiado grande");
+    const QString unreadable =
+        cannotRead("Permiso denegado",
+                   "Compruebe que el usuario pueda leerlo y vuelva a ejecutar el programa.");
+    // One too large is no matter of rights: its advice is its own.
+    const QString tooLarge =
+        cannotRead("Archivo demasiado grande",
+                   "Un archivo de configuración ocupa unos pocos kilobytes: compruebe su "
+                   "contenido y vuelva a ejecutar el programa.");
     const QString noFolder =
         "No se puede usar la carpeta del programa \"\" (clave SysPath de QV000.INI).";
     QTest::addRow("the user's own without permission (mode 000)") << "mode 000" << unreadable;

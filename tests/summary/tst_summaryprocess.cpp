@@ -428,15 +428,16 @@ void TestSummaryProcess::noRuntimeFolderLeavesStandardErrorEmpty()
 void TestSummaryProcess::unreadableSettingsFileIsNamed_data()
 {
     QTest::addColumn<QString>("cause");
-    QTest::addColumn<QString>("reason");
-    QTest::addRow("the user's own without permission (mode 000)") << "mode 000"
-                                                                  << "Permiso denegado";
-    QTest::addRow("another user's owner-only file") << "another's"
-                                                    << "Permiso denegado";
-    QTest::addRow("in a folder the user cannot enter (0600)") << "closed folder"
-                                                              << "Permiso denegado";
-    QTest::addRow("a terabyte (sparse)") << "terabyte"
-                                         << "Archivo demasiado grande";
+    QTest::addColumn<QString>("reason"); // and its advice
+    const QString unreadable = "Permiso denegado. Compruebe que el usuario pueda leerlo y vuelva "
+                               "a ejecutar el programa.";
+    QTest::addRow("the user's own without permission (mode 000)") << "mode 000" << unreadable;
+    QTest::addRow("another user's owner-only file") << "another's" << unreadable;
+    QTest::addRow("in a folder the user cannot enter (0600)") << "closed folder" << unreadable;
+    QTest::addRow("a terabyte (sparse)")
+        << "terabyte"
+        << "Archivo demasiado grande. Un archivo de configuración ocupa unos pocos kilobytes: "
+           "compruebe su contenido y vuelva a ejecutar el programa.";
 }
 
 void TestSummaryProcess::unreadableSettingsFileIsNamed()
@@ -460,8 +461,7 @@ void TestSummaryProcess::unreadableSettingsFileIsNamed()
     QCOMPARE(p.run({Demo}, &err), 3);
     QCOMPARE(QString::fromLocal8Bit(err),
              QString("Error al ejecutar el módulo: No se puede leer el archivo de configuración "
-                     "\"%1\": %2. Compruebe que el usuario pueda leerlo y vuelva a ejecutar el "
-                     "programa.\n")
+                     "\"%1\": %2\n")
                  .arg(settings, reason));
     QCOMPARE(SummaryFixture::entries(p.f.rpt()), QStringList());
 }

@@ -29,9 +29,13 @@
 // when unset), as a disk that errs makes it fail; with QV_FAIL_LSTAT_AT=N
 // only the Nth such look of the process does.
 //
-// The counts of QV_FAIL_OPEN_AT, QV_FAIL_READ_AT and QV_FAIL_LSTAT_AT are the process's own,
-// from its start (a forked child's from its parent's): a test asks for them
-// only in the program or child whose opens it counts.
+// QV_FAIL_STAT_OF: the same for a look that follows a symbolic link
+// (stat), with QV_FAIL_STAT_ERRNO and QV_FAIL_STAT_AT=N.
+//
+// The counts of QV_FAIL_OPEN_AT, QV_FAIL_READ_AT, QV_FAIL_LSTAT_AT and
+// QV_FAIL_STAT_AT are the process's own, from its start (a forked child's
+// from its parent's): a test asks for them only in the program or child
+// whose opens it counts.
 //
 // QV_REFUSE_UNNAMED: a file without a name (O_TMPFILE) cannot be made, as
 // on a file system that makes none (EOPNOTSUPP).
@@ -96,8 +100,9 @@ std::atomic<unsigned char> failingReads[TrackedFiles];
 // The opens of QV_FAIL_OPEN_OF's and QV_FAIL_READ_OF's files so far.
 std::atomic<int> opensToFail{0};
 std::atomic<int> opensToReadBadly{0};
-// The looks at QV_FAIL_LSTAT_OF's names so far.
+// The looks at QV_FAIL_LSTAT_OF's and QV_FAIL_STAT_OF's names so far.
 std::atomic<int> looksToFail{0};
+std::atomic<int> followingLooksToFail{0};
 
 bool asked(const char *name)
 {
@@ -202,6 +207,15 @@ bool lookFails(const char *path)
     if (!endsAsAsked(path, "QV_FAIL_LSTAT_OF") || !isTheOne(looksToFail, "QV_FAIL_LSTAT_AT"))
         return false;
     errno = numberIn("QV_FAIL_LSTAT_ERRNO", EIO);
+    return true;
+}
+
+// The same for a look that follows a symbolic link.
+bool followingLookFails(const char *path)
+{
+    if (!endsAsAsked(path, "QV_FAIL_STAT_OF") || !isTheOne(followingLooksToFail, "QV_FAIL_STAT_AT"))
+        return false;
+    errno = numberIn("QV_FAIL_STAT_ERRNO", EIO);
     return true;
 }
 
@@ -344,6 +358,24 @@ extern "C" int lstat64(const char *path, struct stat64 *st) noexcept
         return -1;
     using Lstat64 = int (*)(const char *, struct stat64 *);
     static const Lstat64 real = next<Lstat64>("lstat64");
+    return real(path, st);
+}
+
+extern "C" int stat(const char *path, struct stat *st) noexcept
+{
+    if (followingLookFails(path))
+        return -1;
+    using Stat = int (*)(const char *, struct stat *);
+    static const Stat real = next<Stat>("stat");
+    return real(path, st);
+}
+
+extern "C" int stat64(const char *path, struct stat64 *st) noexcept
+{
+    if (followingLookFails(path))
+        return -1;
+    using Stat64 = int (*)(const char *, struct stat64 *);
+    static const Stat64 real = next<Stat64>("stat64");
     return real(path, st);
 }
 

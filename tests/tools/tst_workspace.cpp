@@ -2,6 +2,9 @@
 #include "claseutil.h"
 #include "filemode.h"
 #include "heldprogram.h"
+#include "modfuncionesgenerales.h"
+#include "nonregularfile.h"
+#include "recordingmessagesink.h"
 #include "smalldisk.h"
 #include "testworkspace.h"
 #include "workgroup.h"
@@ -54,8 +57,18 @@ class TestWorkspaceCreation : public QObject
     void accountInAFolderThatCannotBeMadeSaysWhy();
     void workspaceThatFailsLeavesNoSettingsFile_data();
     void workspaceThatFailsLeavesNoSettingsFile();
-    void workspaceNamesAnIncompleteSettingsFile_data();
-    void workspaceNamesAnIncompleteSettingsFile();
+    void workspaceKeepsSettingsTheProgramsStartFrom_data();
+    void workspaceKeepsSettingsTheProgramsStartFrom();
+    void workspaceNamesSettingsNoStartCanUse_data();
+    void workspaceNamesSettingsNoStartCanUse();
+    void workspaceTellsWhatStandsAtTheSettingsName_data();
+    void workspaceTellsWhatStandsAtTheSettingsName();
+    void workspaceSaysThatItKeptTheUserOfTheSettings();
+    void workspacesMadeAtOnceHaveTheirTables();
+    void workspaceThatFailsLeavesNoDatabase_data();
+    void workspaceThatFailsLeavesNoDatabase();
+    void workspaceNamesADatabaseWithoutTables_data();
+    void workspaceNamesADatabaseWithoutTables();
     void commandLineIsChecked_data();
     void commandLineIsChecked();
     void accountKeepsTheAccessRules_data();
@@ -790,17 +803,30 @@ void TestWorkspaceCreation::accountThatCannotKeepTheAccessRulesSaysSo()
 // failed look was taken for "nothing there": root's run made the file
 // root's, owner-only, without its ACL entries or attribute, and its owner
 // could no longer read it. The looks are the one when the new file is
-// made and the one just before its rename.
+// made and the one just before its rename, which see a link as a link
+// (lstat), and the looks that follow one (stat): before the lock, and
+// after it, to see whether another run replaced the file meanwhile. Before,
+// a failed look after the lock was taken for "replaced": the run took its
+// turn again at once, and where the look kept failing, for ever.
 void TestWorkspaceCreation::accountWhoseLookAtTheFileFailsKeepsIt_data()
 {
-    QTest::addColumn<QString>("at"); // which look fails; every one when empty
-    QTest::addRow("the look when the new file is made") << "1";
-    QTest::addRow("the look just before its rename") << "2";
-    QTest::addRow("every look") << "";
+    QTest::addColumn<QString>("look"); // LSTAT or STAT
+    QTest::addColumn<QString>("at");   // which look fails; every one when empty
+    QTest::addRow("the look when the new file is made") << "LSTAT"
+                                                        << "1";
+    QTest::addRow("the look just before its rename") << "LSTAT"
+                                                     << "2";
+    QTest::addRow("every look at a link") << "LSTAT"
+                                          << "";
+    QTest::addRow("the look before the lock") << "STAT"
+                                              << "1";
+    QTest::addRow("the look after the lock") << "STAT"
+                                             << "2";
 }
 
 void TestWorkspaceCreation::accountWhoseLookAtTheFileFailsKeepsIt()
 {
+    QFETCH(QString, look);
     QFETCH(QString, at);
     QTemporaryDir dir;
     QVERIFY(setFileMode(dir.path(), 0755));
@@ -817,7 +843,8 @@ void TestWorkspaceCreation::accountWhoseLookAtTheFileFailsKeepsIt()
     const QString before = fileState(file) + u'\n' + accessRules(file);
 
     QProcess p;
-    withSystemFaults(p, {{"QV_FAIL_LSTAT_OF", "/QV000.MDW"}, {"QV_FAIL_LSTAT_AT", at}});
+    withSystemFaults(p,
+                     {{"QV_FAIL_" + look + "_OF", "/QV000.MDW"}, {"QV_FAIL_" + look + "_AT", at}});
     startAccount(p, file, "otro");
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
@@ -917,20 +944,124 @@ void TestWorkspaceCreation::workspaceThatFailsLeavesNoSettingsFile()
     QCOMPARE(entries(root + "/windows"), QStringList{"QV000.INI"});
 }
 
-// A settings file that stands there is the user's and is kept, but one
-// without the keys the programs start from (what an earlier run left) is
-// named, and the run exits 1. Before, the run kept it and exited 0.
-void TestWorkspaceCreation::workspaceNamesAnIncompleteSettingsFile_data()
+namespace {
+
+// The bytes of a settings file holding the whole settings of a workspace
+// in `root`, but with `key` set to `value` ("(none)": no line for it).
+QByteArray settingsWith(const QString &root, const QString &key, const QString &value)
+{
+    QByteArray bytes = "[Options]\n";
+    for (const QString &line : wholeSettings(root)) {
+        const QString name = line.section(u'=', 0, 0);
+        if (name != key)
+            bytes += line.toUtf8() + '\n';
+        else if (value != u"(none)")
+            bytes += (name + u'=' + value).toUtf8() + '\n';
+    }
+    return bytes;
+}
+
+// Runs zel-admin workspace `root` with `more` arguments after it; its exit
+// code, or -1 when it did not end normally. What it said on standard error
+// goes into *said.
+int runWorkspace(const QString &root, const QStringList &more, QString *said)
+{
+    QProcess p;
+    p.start(QStringLiteral(QV_ZELADMIN), QStringList{"workspace", root} + more);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return -1;
+    *said = QString::fromUtf8(p.readAllStandardError());
+    return p.exitCode();
+}
+
+// Whether the summary writer's start (which writes nothing into the
+// settings file) reads `settings` and logs on without a word.
+bool logsOn(const QString &settings)
+{
+    const QString here = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(here); });
+    RecordingMessageSink messages;
+    Session s{IniFile(settings)};
+    s.messages = &messages;
+    return LeerConfiguracion(s, SettingsReader::Summary) && AbrirBase(s, SettingsReader::Summary) &&
+           messages.shown.isEmpty();
+}
+
+// Whether the database `file` holds the program's tables.
+bool hasTheTables(const QString &file)
+{
+    Database db;
+    return !db.openUnchecked(file, false).isError() && !db.checkSchema().isError();
+}
+
+} // namespace
+
+// A settings file that stands there is the user's, and is kept byte for
+// byte whenever the programs can start from it: an empty DBPath leaves
+// DBName alone, taken in the program folder; an empty SysUser leaves the
+// user empty; an empty WorkgroupPassword matches an account made with an
+// empty password, and the workgroup file made beside it holds the account
+// it names. Before, any of them empty was named as missing, the run exited
+// 1 and ./run stopped before Qv935 started.
+void TestWorkspaceCreation::workspaceKeepsSettingsTheProgramsStartFrom_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addRow("an empty DBPath") << "DBPath"
+                                     << "";
+    QTest::addRow("no DBPath") << "DBPath"
+                               << "(none)";
+    QTest::addRow("an empty SysUser") << "SysUser"
+                                      << "";
+    QTest::addRow("an empty WorkgroupPassword") << "WorkgroupPassword"
+                                                << "";
+    QTest::addRow("another workgroup account") << "WorkgroupUser"
+                                               << "contador";
+}
+
+void TestWorkspaceCreation::workspaceKeepsSettingsTheProgramsStartFrom()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QTemporaryDir dir;
+    const QString root = dir.filePath("ws");
+    const QString settings = root + "/windows/QV000.INI";
+    QVERIFY(QDir().mkpath(root + "/windows"));
+    QVERIFY(makeFile(settings, 0600, settingsWith(root, key, value)));
+    const QString before = fileState(settings);
+    QString said;
+    QCOMPARE(runWorkspace(root, {"--empty"}, &said), 0);
+    QCOMPARE(said, QString());
+    QCOMPARE(fileState(settings), before);
+    QVERIFY(logsOn(settings));
+    // Once more, on the whole workspace.
+    QCOMPARE(runWorkspace(root, {"--empty"}, &said), 0);
+    QCOMPARE(said, QString());
+    QCOMPARE(fileState(settings), before);
+}
+
+// A settings file without a value no start can use is named with what to
+// fill in, the run exits 1, and nothing is written: no settings file, no
+// workgroup file, no database.
+void TestWorkspaceCreation::workspaceNamesSettingsNoStartCanUse_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("lacks");
-    QTest::addRow("empty") << QByteArray()
-                           << "SysPath, DBPath, DBName, SysUser, WorkgroupUser, WorkgroupPassword";
-    QTest::addRow("with its first two keys") << QByteArray("[Options]\nSysPath=/x/\nDBPath=/x/\n")
-                                             << "DBName, SysUser, WorkgroupUser, WorkgroupPassword";
+    QTest::addRow("empty") << QByteArray() << "SysPath, DBName, WorkgroupUser";
+    QTest::addRow("no section [Options]")
+        << QByteArray("[Otras]\nSysPath=/x/\nDBName=QV935.db\nWorkgroupUser=zeladmin\n")
+        << "SysPath, DBName, WorkgroupUser";
+    QTest::addRow("with its first two keys")
+        << QByteArray("[Options]\nSysPath=/x/\nDBPath=/x/\n") << "DBName, WorkgroupUser";
+    QTest::addRow("blanks for a program folder")
+        << QByteArray("[Options]\nSysPath=   \nDBName=QV935.db\nWorkgroupUser=zeladmin\n")
+        << "SysPath";
+    QTest::addRow("an empty database name")
+        << QByteArray("[Options]\nSysPath=/x/\nDBPath=/x/\nDBName=\nWorkgroupUser=zeladmin\n")
+        << "DBName";
 }
 
-void TestWorkspaceCreation::workspaceNamesAnIncompleteSettingsFile()
+void TestWorkspaceCreation::workspaceNamesSettingsNoStartCanUse()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, lacks);
@@ -939,14 +1070,198 @@ void TestWorkspaceCreation::workspaceNamesAnIncompleteSettingsFile()
     QVERIFY(QDir().mkpath(dir.filePath("windows")));
     QVERIFY(makeFile(settings, 0600, bytes));
     const QString before = fileState(settings);
-    QProcess p;
-    p.start(QStringLiteral(QV_ZELADMIN), {"workspace", dir.path(), "--empty"});
-    QVERIFY(p.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
-             "zel-admin: " + settings + " is not a whole settings file: it lacks " + lacks +
-                 " in section [Options]; remove it and run again to make it anew\n");
-    QCOMPARE(p.exitCode(), 1);
+    QString said;
+    QCOMPARE(runWorkspace(dir.path(), {"--empty"}, &said), 1);
+    QCOMPARE(said, "zel-admin: " + settings + " cannot be started from: it has no value for " +
+                       lacks +
+                       " in section [Options]; fill in what is missing, or remove the file and "
+                       "run again to make a new one with the demo values\n");
     QCOMPARE(fileState(settings), before);
+    QCOMPARE(entries(dir.filePath("program")), (QStringList{"RPT", "TMP"}));
+}
+
+// Something other than a regular file at the settings file's name is told
+// as what it is, and left as it is. Before, it read as a file without any
+// key and was named as lacking all six.
+void TestWorkspaceCreation::workspaceTellsWhatStandsAtTheSettingsName_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("a FIFO") << "fifo"
+                            << "No es un archivo común";
+    QTest::addRow("a folder") << "folder"
+                              << "Es una carpeta";
+    QTest::addRow("a link to a device") << "link to a device"
+                                        << "No es un archivo común";
+    QTest::addRow("a link to nothing") << "link to nothing"
+                                       << "it is a symbolic link to %1: No existe el archivo o "
+                                          "la carpeta";
+}
+
+void TestWorkspaceCreation::workspaceTellsWhatStandsAtTheSettingsName()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString settings = dir.filePath("windows/QV000.INI");
+    const QString target = dir.filePath("elsewhere");
+    QVERIFY(QDir().mkpath(dir.filePath("windows")));
+    if (kind == u"link to a device") {
+        if (!makeNonRegularFile("device", target))
+            QSKIP("a device needs the right to make one (run as root)");
+        QVERIFY(QFile::link(target, settings));
+    } else if (kind == u"link to nothing") {
+        QVERIFY(QFile::link(target, settings));
+    } else {
+        QVERIFY(makeNonRegularFile(kind, settings));
+    }
+    const QString before = fileState(settings);
+    QString said;
+    QCOMPARE(runWorkspace(dir.path(), {"--empty"}, &said), 1);
+    QCOMPARE(said, "zel-admin: cannot use " + settings +
+                       " as the settings file: " + reason.arg(target) + u'\n');
+    QCOMPARE(fileState(settings), before);
+    QVERIFY(!QFileInfo::exists(target) || kind == u"link to a device");
+    QCOMPARE(entries(dir.filePath("program")), (QStringList{"RPT", "TMP"}));
+}
+
+// --user on a workspace whose settings file stands changes nothing in it,
+// and the run says so. Before, it exited 0 without a word.
+void TestWorkspaceCreation::workspaceSaysThatItKeptTheUserOfTheSettings()
+{
+    QTemporaryDir dir;
+    const QString settings = dir.filePath("windows/QV000.INI");
+    QString said;
+    QCOMPARE(runWorkspace(dir.path(), {"--empty"}, &said), 0);
+    const QString before = fileState(settings);
+    QCOMPARE(runWorkspace(dir.path(), {"--empty", "--user", "CONTADOR"}, &said), 0);
+    QCOMPARE(said, "zel-admin: kept the settings file " + settings +
+                       " as it stands; --user was not applied\n");
+    QCOMPARE(fileState(settings), before);
+    QCOMPARE(IniFile(settings).value("Options", "SysUser"), QString("ADMIN"));
+}
+
+// Runs started at once on a new folder each build the database under a
+// name of their own; the first to finish names it and the others go on
+// with it: every run exits 0 on a database with its tables, and so does a
+// later one. Before, all built it under one name and removed each other's
+// log, which still held the schema: one run named a bare file and exited
+// 0, another failed without a reason, and every later run kept the bare
+// file while Qv935 stopped at each start.
+void TestWorkspaceCreation::workspacesMadeAtOnceHaveTheirTables()
+{
+    constexpr int Rounds = 4;
+    constexpr int AtOnce = 3;
+    for (int round = 0; round < Rounds; ++round) {
+        QTemporaryDir dir;
+        const QString root = dir.filePath("ws");
+        QList<QProcess *> runs;
+        const auto cleanup = qScopeGuard([&] { qDeleteAll(runs); });
+        for (int i = 0; i < AtOnce; ++i) {
+            runs << new QProcess;
+            runs.last()->start(QStringLiteral(QV_ZELADMIN), {"workspace", root});
+        }
+        for (QProcess *run : std::as_const(runs)) {
+            QVERIFY(run->waitForFinished(120000));
+            QCOMPARE(QString::fromUtf8(run->readAllStandardError()), QString());
+            QCOMPARE(run->exitCode(), 0);
+        }
+        const QString database = root + "/program/QV935.db";
+        QVERIFY2(hasTheTables(database), qPrintable(QString("round %1").arg(round)));
+        QString said;
+        QCOMPARE(runWorkspace(root, {}, &said), 0);
+        QVERIFY(hasTheTables(database));
+        QVERIFY(logsOn(root + "/windows/QV000.INI"));
+        QCOMPARE(entries(root + "/program"), (QStringList{"QV000.MDW", "QV935.db", "RPT", "TMP"}));
+    }
+}
+
+// A run that cannot make the database says why and leaves none at its
+// name (or, where it was killed after naming it, a whole one); the next
+// run makes it.
+void TestWorkspaceCreation::workspaceThatFailsLeavesNoDatabase_data()
+{
+    QTest::addColumn<QStringList>("faults"); // variable, value, ...
+    QTest::addColumn<QString>("reason");     // what a run that fails says
+    QTest::addRow("its naming fails")
+        << QStringList{"QV_FAIL_RENAME_TO", "/QV935.db", "QV_FAIL_RENAME_ERRNO", "5"}
+        << "Error de entrada/salida";
+    QTest::addRow("killed at its naming")
+        << QStringList{"QV_FAIL_RENAME_TO", "/QV935.db", "QV_KILL_AT_RENAME", "1"} << QString();
+    QTest::addRow("no folder to build it in")
+        << QStringList{"TMPDIR", "/nonexistent-qv935-folder"}
+        << "cannot create a folder to build it in: No existe el archivo o la carpeta";
+}
+
+void TestWorkspaceCreation::workspaceThatFailsLeavesNoDatabase()
+{
+    QFETCH(QStringList, faults);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString root = dir.filePath("ws");
+    const QString database = root + "/program/QV935.db";
+    QList<std::pair<QString, QString>> asked;
+    for (qsizetype i = 0; i + 1 < faults.size(); i += 2)
+        asked.append({faults[i], faults[i + 1]});
+    QProcess failing;
+    withSystemFaults(failing, asked);
+    failing.start(QStringLiteral(QV_ZELADMIN), {"workspace", root, "--empty"});
+    QVERIFY(failing.waitForFinished(120000));
+    const QString said = QString::fromUtf8(failing.readAllStandardError());
+    if (failing.exitStatus() == QProcess::NormalExit && failing.exitCode() == 0) {
+        QVERIFY(hasTheTables(database));
+    } else {
+        QVERIFY2(!QFileInfo::exists(database), qPrintable(fileState(database)));
+        if (!reason.isEmpty()) {
+            QCOMPARE(failing.exitCode(), 1);
+            QCOMPARE(said, "zel-admin: cannot create " + database + ": " + reason + u'\n');
+        }
+    }
+
+    QString next;
+    QCOMPARE(runWorkspace(root, {"--empty"}, &next), 0);
+    QCOMPARE(next, QString());
+    QVERIFY(hasTheTables(database));
+    QCOMPARE(fileMode(database), 0600);
+    QCOMPARE(entries(root + "/program"), (QStringList{"QV000.MDW", "QV935.db", "RPT", "TMP"}));
+}
+
+// A database that stands without the program's tables (what two runs at
+// once left before, or another program's file) is kept as it is but
+// named, and the run exits 1: the programs cannot log on to it.
+void TestWorkspaceCreation::workspaceNamesADatabaseWithoutTables_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("an empty file") << "empty";
+    QTest::addRow("a bare database in WAL mode") << "bare";
+    QTest::addRow("another program's database") << "other";
+}
+
+void TestWorkspaceCreation::workspaceNamesADatabaseWithoutTables()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString root = dir.filePath("ws");
+    const QString database = root + "/program/QV935.db";
+    QVERIFY(QDir().mkpath(root + "/program"));
+    if (kind == u"empty") {
+        QVERIFY(makeFile(database, 0600));
+    } else {
+        Database db;
+        QVERIFY_DB(db.openUnchecked(database, true));
+        QVERIFY_DB(db.exec("PRAGMA journal_mode = WAL"));
+        if (kind == u"other")
+            QVERIFY_DB(db.exec("CREATE TABLE otra (x)"));
+    }
+    const QString before = fileState(database);
+    QString said;
+    QCOMPARE(runWorkspace(root, {"--empty"}, &said), 1);
+    QCOMPARE(said, "zel-admin: " + database +
+                       " is kept as it is, but the programs cannot use it: El archivo '" +
+                       database +
+                       "' no es una base de datos de la declaración. Move it aside and run again "
+                       "to make a new one\n");
+    QCOMPARE(fileState(database), before);
 }
 
 // zel-admin refuses a word it does not know, with the usage, exit 2, and
@@ -968,6 +1283,8 @@ void TestWorkspaceCreation::commandLineIsChecked_data()
     QTest::addRow("a word too many") << QStringList{"workspace", "ws", "otra"} << 2 << QString();
     QTest::addRow("an empty user")
         << QStringList{"workspace", "ws", "--user", ""} << 2 << "zel-admin: --user needs a name";
+    QTest::addRow("an empty workgroup file name")
+        << QStringList{"account", "", "otro"} << 2 << "zel-admin: the workgroup file needs a name";
 }
 
 void TestWorkspaceCreation::commandLineIsChecked()
