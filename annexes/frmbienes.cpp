@@ -55,7 +55,8 @@ frmBienes::frmBienes(Session &s, AssetSuppliersRules::AbreProveedor abreProveedo
         m_grid, m_display, m_rules.model(), [this](int row) { m_rules.setCurrentRow(row); },
         [this] { buttonClicked(1); }, [this] { refreshView(); });
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The columns share the grid's room as the original measures did.
+    // The columns share the grid's room in proportion to their design
+    // widths, in twips.
     setGridWeights(m_grid, {{T::SupplierDescDoc, 1000},
                             {T::SupplierDocIdProv, 1500},
                             {T::SupplierNomRazon, 2000},
@@ -98,7 +99,7 @@ void frmBienes::load()
     setProperty("helpContextId", AssetSuppliersRules::helpContext());
     m_rules.load();
     AjustaAnchoCombo(this, m_combo);
-    // Wider than the original measures, so that the usual columns fit in
+    // Wider than the design measures, so that the usual columns fit in
     // the system font.
     placeWindow(12300, 5985);
     refreshView();

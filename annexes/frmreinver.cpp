@@ -37,7 +37,8 @@ frmReinver::frmReinver(Session &s, ReinvestmentRules::AbreBienes abreBienes, QWi
     setUpListGrid(
         m_grid, m_display, m_rules.model(), [this](int row) { m_rules.setCurrentRow(row); },
         [this] { buttonClicked(1); }, [this] { refreshView(); });
-    // The columns share the grid's room as the original measures did.
+    // The columns share the grid's room in proportion to their design
+    // widths, in twips.
     setGridWeights(m_grid,
                    {{T::AssetDescrip, 3200}, {T::AssetValorAdq, 1700}, {T::AssetValorAcog, 1700}});
 
@@ -66,7 +67,7 @@ void frmReinver::load()
 {
     setProperty("helpContextId", ReinvestmentRules::helpContext());
     m_rules.load();
-    // Wider than the original measures: the captions of the amounts need
+    // Wider than the design measures: the captions of the amounts need
     // the room in the system font.
     placeWindow(9000, 4815);
     refreshView();

@@ -16,8 +16,8 @@ const QString RecordSource = QStringLiteral(
 const QString StoredPattern = QStringLiteral("###########0");
 
 // A stored value through a number pattern: a number as itself (never
-// through its text, which may read "1e+15"), a text as the original
-// formatted a text.
+// through its text, which may read "1e+15"), a text through formatText (a
+// number written in it is formatted, any other text stays as stored).
 QString formatValue(const QVariant &value, const QString &pattern)
 {
     if (value.isNull())

@@ -8,8 +8,8 @@ class MessageSink;
 
 // The family's utility object (goUtil): text justification, document
 // checks, key filters and a message box, created once at start-up.
-// Key codes are character codes as the original key events gave them
-// (8 Backspace, 13 Enter); a filter returns the code to use, 0 to drop it.
+// Key codes are the character codes of the keys typed (8 Backspace,
+// 13 Enter); a filter returns the code to use, 0 to drop it.
 class ClaseUtil
 {
   public:

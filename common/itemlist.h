@@ -39,7 +39,8 @@ class ItemList : public QStringListModel
     QString currentText() const;
     // Chooses an item (-1 for none). Every choice, by code or by the user,
     // is an ordinary selection of the list: selected() is emitted even when
-    // the same item is chosen again, as the list's click handler ran then.
+    // the same item is chosen again, so the list's handlers run on every
+    // choice.
     // An index outside the list changes nothing.
     void setCurrentIndex(int index);
 

@@ -20,7 +20,7 @@ class ItemText
     // empty where the text ends first, as stored (never trimmed).
     static QString mid(const QString &text, int start, int length);
     // Blanks removed at both ends; other white space (tab, line feed) stays,
-    // as the original engine's trim left it.
+    // as the queries' trim() leaves it, so that code and queries trim alike.
     static QString trim(const QString &text);
     // True when the text holds nothing but blanks (an empty text included).
     static bool isBlank(const QString &text);

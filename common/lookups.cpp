@@ -43,9 +43,9 @@ QString firstText(Session &s, const QString &sql, const QVariantList &params,
 }
 
 // A document-type code as the number it reads as, without leading zeros or
-// blanks: "06" and " 6" give "6". Like the original's numeric reading, the
-// blanks inside are skipped and the digits up to the first other character
-// count; no digit gives "0".
+// blanks: "06" and " 6" give "6". White space is skipped wherever it stands
+// ("0 6" gives "6") and the digits up to the first other character count;
+// no digit gives "0".
 QString typeCodeNumber(const QString &code)
 {
     QString digits;

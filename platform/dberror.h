@@ -4,9 +4,10 @@
 
 #include <QString>
 
-// A failure of the database stand-in. Numbers the program's rules depend on
-// keep the original engine's values; any other failure carries SQLite's
-// result code (never 0) and message.
+// A failure of the database layer. The failures of opening and logging on
+// that the program tells apart carry fixed numbers of their own (3024 to
+// 3051), which the logon's message shows; any other failure carries
+// SQLite's result code (never 0) and message.
 struct DbError
 {
     enum : int

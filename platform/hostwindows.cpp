@@ -72,8 +72,8 @@ long wmState(Display *dpy, Window w)
     return state;
 }
 
-// A minimised window is still a visible window for the host check, as it
-// was on Windows; a withdrawn (hidden) one is not.
+// A minimised window is still a visible window for the host check (the
+// user has only put the host aside); a withdrawn (hidden) one is not.
 bool isVisible(Display *dpy, Window w)
 {
     return isViewable(dpy, w) || wmState(dpy, w) == IconicState;

@@ -16,8 +16,8 @@ class HostWindows
 // X11 top-level windows: _NET_CLIENT_LIST where a window manager provides
 // it, else the root's children and their first-level children. A window
 // counts when it is viewable or iconified (WM_STATE IconicState: a minimised
-// window counted as visible on Windows); a withdrawn one does not. Its title
-// is _NET_WM_NAME (UTF-8) or WM_NAME.
+// window is still open); a withdrawn one does not. Its title is
+// _NET_WM_NAME (UTF-8) or WM_NAME.
 // Without an X11 display no host is found.
 class cWindows : public HostWindows
 {

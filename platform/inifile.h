@@ -6,8 +6,8 @@
 #include <utility>
 
 // Reads and writes a Windows-style profile file (sections, key=value lines).
-// Section and key names match without case; a value is trimmed and cut to
-// 254 characters, as the profile functions of the original platform did.
+// Section and key names match without case; a value is cut to its first
+// 254 characters, the longest a profile value may be, and then trimmed.
 // A missing file or key reads as the empty text; so does a file that is
 // there but cannot be read (no permission, a folder on the way that the
 // user cannot enter, a read that fails midway, or more than MaxFileSize

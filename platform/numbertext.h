@@ -3,9 +3,11 @@
 #include <QString>
 #include <optional>
 
-// Numbers read out of texts, and brought to 16 bits, as the original
-// platform's conversions did. The summary writer reads its markup and its
-// stored amounts with them; the report's command elements take their 16-bit
+// Numbers read out of texts, and brought to 16 bits: a text's number ends
+// at the first character that cannot be part of it (blanks are skipped
+// wherever they stand), and a value becomes a 16-bit whole number rounded
+// halves to even. The summary writer reads its markup and its stored
+// amounts with them; the report's command elements take their 16-bit
 // rounding from toInt16().
 class NumberText
 {

@@ -3,9 +3,9 @@
 #include <QStringList>
 #include <QVariant>
 
-// One row of a table with its columns in the table's own order, as a
-// recordset row of the original engine: the control code of a row is
-// computed over column positions, so the order matters.
+// One row of a table with its columns in the table's own order: the
+// control code of a row is computed over column positions, so the order
+// matters.
 class TableRow
 {
 public:

@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-// The single-byte code page of the original platform's text files (spool
-// files, findings, summaries). Characters it lacks are written as "?", as
-// the platform's own conversion did.
+// The single-byte code page the programs' text files are written in (spool
+// files, findings, summaries). Each character it lacks is written as one
+// "?", so that the text keeps its length.
 namespace Windows1252 {
 
 // The code of one character; '?' for a character outside the code page.

@@ -72,7 +72,7 @@ QString ReferenceLookup::sql(Kind kind)
                               "WHERE Numero = ? ORDER BY 2 COLLATE NOCASE, rowid");
     case Kind::Uit:
         // The numeric value of the leading number of the first 12
-        // characters, as the original's Val: "3000 " is 3000, "" is 0.
+        // characters, 0 when there is none: "3000 " is 3000, "" is 0.
         return QStringLiteral("SELECT substr(Argumento, 1, 8) AS codigo, "
                               "CAST(trim(substr(Funcion, 1, 12)) AS NUMERIC) AS descrip "
                               "FROM PARAM WHERE Numero = ? ORDER BY 1 DESC");

@@ -43,8 +43,8 @@ void centreOn(const QWidget *main, QWidget *form, int raiseTwips)
         return;
     const QRect outer = main->frameGeometry();
     const QRect inner = form->frameGeometry();
-    // Whole twips as the forms measure, so halves are dropped where the
-    // original dropped them.
+    // The left edge in whole twips, as the forms measure, a half twip
+    // dropped; the top is rounded to the nearest pixel.
     const int left = int(
         std::floor((Twips::fromPixels(outer.width()) - Twips::fromPixels(inner.width())) / 2.0));
     const double top =

@@ -89,8 +89,8 @@ void widenWindow(QWidget *window, int pixels);
 int spreadGridColumns(QTableView *grid, const QHash<int, int> &weights, int captionLines = 1,
                       const QHash<int, int> &minimum = {});
 
-// Enter (or the keypad's Enter) on the focused button presses it, as on
-// Windows. Buttons that are not their dialog's default need it: Enter
+// Enter (or the keypad's Enter) on the focused button presses it, as Space
+// does. Buttons that are not their dialog's default need it: Enter
 // elsewhere in the dialog (in a grid) keeps its own meaning.
 void pressOnEnter(QAbstractButton *button);
 

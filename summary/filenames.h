@@ -4,8 +4,8 @@
 #include <QStringList>
 
 // File names of the summary writer's folders match without regard to letter
-// case, as they did on the original platform: "BASE.txt" and "base.TXT" name
-// one file.
+// case, so that a name finds its file in whatever case either is written:
+// "BASE.txt" and "base.TXT" name one file.
 class FileNames
 {
   public:

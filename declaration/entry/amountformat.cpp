@@ -179,8 +179,8 @@ void roundMantissa(const QString &mantissa, int intCount, int decimals, QString 
 }
 
 // The decimal digits of a non-negative value rounded to `decimals` places,
-// halves away from zero, taken from its 15 significant digits (the precision
-// the original worked to).
+// halves away from zero, taken from its 15 significant digits (all that a
+// double holds for certain, so that 2.675 rounds to 2.68 as written).
 void roundedDigits(double v, int decimals, QString *intPart, QString *fracPart)
 {
     char buf[64];

@@ -68,9 +68,9 @@ class AmountFormat
     // A zero value with no "0" place (pattern "###") gives the empty text.
     static QString format(qint64 value, const QString &pattern);
     static QString format(double value, const QString &pattern);
-    // A text through a pattern, as the original Format did with a text: a
-    // number is formatted, an empty text stays empty, any other text comes
-    // back unchanged. The number is read exactly from its digits; a whole
+    // A text through a pattern: a number (as parseNumber reads one) is
+    // formatted, an empty text stays empty, any other text comes back
+    // unchanged. The number is read exactly from its digits; a whole
     // part of more than 15 digits reads as ±MaxAmount.
     static QString formatText(const QString &text, const QString &pattern);
 

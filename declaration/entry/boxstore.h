@@ -5,8 +5,8 @@
 #include <array>
 #include <functional>
 
-// Colours of the boxes, as the original form gave them (blue-green-red
-// order, so &H00FFFF00 is cyan). toRgb() turns one into 0xRRGGBB.
+// Colours of the boxes as the form's rules set them, in blue-green-red
+// order (0xFFFF00 is cyan). toRgb() turns one into 0xRRGGBB.
 namespace BoxColor {
 constexpr quint32 White = 0xFFFFFF;     // open box
 constexpr quint32 LightGrey = 0xC0C0C0; // closed or locked box
@@ -29,8 +29,9 @@ constexpr quint32 toRgb(quint32 bgr)
 // it stores the text, tells the views (textChanged) and then runs the change
 // handler (the box change dispatch) for that box at once: the handler's own
 // writes run it again, nested and depth first, before the writing code goes
-// on, exactly like the original change events. The unchanged-text rule is
-// what ends every cascade.
+// on, so that a rule that writes a box reads the boxes that follow from it
+// already brought up to date. The unchanged-text rule is what ends every
+// cascade.
 //
 // The maximum length limits typing only (the view applies it); writes made
 // by code are never cut.

@@ -40,10 +40,10 @@ struct PaymentControl
 // State of the declaration form that the box rules and formulas read, under
 // the form's own names. The form (declaration/record) owns the lifecycle:
 // it sets bCargando while it loads and clears AlgunCambio after the load and
-// after a save. The identification answers are held twice, as the original
-// did: the flag carries the answer loaded from a saved declaration ("0", "1"
-// or empty), the option pair the answer being given; a regime test holds
-// when either says so.
+// after a save. The identification answers are held twice: the flag
+// carries the answer loaded from a saved declaration ("0", "1" or empty),
+// the option pair the answer being given; a regime test holds when either
+// says so.
 struct FormState
 {
     bool bCargando = false;   // the form is loading a declaration

@@ -63,7 +63,7 @@ class BoxEdit : public QLineEdit
 // closes, the box the focus moved to meanwhile gets it only that way.
 bool leavesForAnotherControl(Qt::FocusReason reason);
 
-// The character code the rules see for a key, as a key press of the
-// original gave it: 13 Enter, 8 Backspace, the character of a printable
-// key; 0 for a key that types nothing (arrows, Delete, function keys).
+// The character code the rules see for a key: 13 Enter, 8 Backspace, the
+// character of a printable key; 0 for a key that types nothing (arrows,
+// Delete, function keys).
 int keyAsciiOf(const QKeyEvent *event);

@@ -6,9 +6,9 @@
 
 // A failure that ends a report run. Sheet builders, the command interface
 // and the box values raise it (it is thrown); only the report run catches
-// it, shows its description and stops. Numbers follow the original
-// platform's run-time errors where the run's message depends on them
-// (482 and 484 are shown with "Error - " in front).
+// it, shows its description and stops. Each failure carries its run-time
+// error number (RuntimeErrors describes them); the run's message depends
+// on it (482 and 484 are shown with "Error - " in front).
 struct ReportError
 {
     enum : int
@@ -29,7 +29,7 @@ struct ReportError
     int number = 0;
     QString description;
 
-    // The platform's description of one of the numbers above.
+    // The description of one of the numbers above (RuntimeErrors).
     static ReportError of(int number, const QString &detail = {});
     // A failed database read: the engine's number and text.
     static ReportError fromDb(const DbError &error);

@@ -24,7 +24,7 @@ class AsideFile;
 // an earlier PDF of that name stays as it was.
 //
 // Every call returns false when the printer refused it; lastError() then
-// holds the platform's number: 484 when the printer could not be reached
+// holds the run-time error number: 484 when the printer could not be reached
 // (the document did not begin) or the PDF file could not be written, 482
 // when the printer refused a page or a drawing. A PDF that cannot be written
 // is named in the description by its whole path, with the system's reason.

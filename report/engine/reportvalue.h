@@ -8,8 +8,8 @@
 // integers, the bold flag a boolean, the text a string. Each throws a
 // ReportError when the value cannot be converted.
 //
-// An invalid QVariant (an element left empty) converts as the platform's
-// Empty: 0, false, "". A typed null (a Null read from the database) is the
+// An invalid QVariant (an element left empty) converts as an empty value:
+// 0, false, "". A typed null (a Null read from the database) is the
 // "invalid use of Null" error.
 namespace ReportValue {
 

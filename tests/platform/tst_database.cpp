@@ -73,7 +73,7 @@ int logonAsOtherUser(const QString &file, const QString &mdw)
 
 } // namespace
 
-// The logon and statement layer that stands in for the original engine.
+// The database layer: the logon and the statements.
 class TestDatabase : public QObject
 {
     Q_OBJECT

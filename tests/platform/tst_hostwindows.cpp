@@ -54,9 +54,9 @@ void TestHostWindows::findsOnlyVisibleExactTitle()
 }
 
 // A window manager keeps a minimised window unmapped with WM_STATE
-// IconicState; Windows counted a minimised window as visible, so the host
-// check does too. A withdrawn window (hidden) does not count. The screen
-// has no window manager: the test sets the state as one would.
+// IconicState; a minimised host is still running, so the host check
+// counts it as visible. A withdrawn window (hidden) does not count. The
+// screen has no window manager: the test sets the state as one would.
 void TestHostWindows::iconifiedHostCounts_data()
 {
     QTest::addColumn<long>("state");

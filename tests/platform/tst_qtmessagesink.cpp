@@ -193,7 +193,7 @@ void TestQtMessageSink::boxShowsEveryCharacter_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("oneLine");
-    const QString database = pathOf(293, QStringLiteral("Qv935.mdb"));
+    const QString database = pathOf(293, QStringLiteral("QV935.db"));
     QCOMPARE(database.size(), 293);
     QTest::addRow("a database path of 293 characters")
         << QStringLiteral("No se encuentra el archivo ") + database << database << false;

@@ -266,8 +266,8 @@ void TestSummaryComposer::twoHeaderRows()
 {
     SummaryFixture f;
     QVERIFY(f.logOn());
-    // The table of the original engine allowed two header rows of one
-    // declaration; ours has a key, so the test drops it.
+    // The composer writes one block per header row of a declaration; the
+    // table's key allows only one, so the test drops the key to store two.
     QVERIFY_DB(f.db().exec("CREATE TABLE CAB2 AS SELECT * FROM CAB"));
     QVERIFY_DB(f.db().exec("DROP TABLE CAB"));
     QVERIFY_DB(f.db().exec("ALTER TABLE CAB2 RENAME TO CAB"));

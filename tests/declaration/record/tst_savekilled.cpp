@@ -96,7 +96,7 @@ QProcess *TestSaveKilled::startChild(const QString &file)
 void TestSaveKilled::killedSaveLeavesOneWholeDeclaration()
 {
     QVERIFY(m_tmp.isValid());
-    const QString pristine = m_tmp.filePath(QStringLiteral("pristine.mdb"));
+    const QString pristine = m_tmp.filePath(QStringLiteral("pristine.db"));
     {
         FormFixture f;
         // Rows the save removes, so that a half-done save shows.
@@ -111,7 +111,7 @@ void TestSaveKilled::killedSaveLeavesOneWholeDeclaration()
 
     // One save left to finish gives the declaration as the save writes it
     // and how long the save takes.
-    const QString whole = m_tmp.filePath(QStringLiteral("whole.mdb"));
+    const QString whole = m_tmp.filePath(QStringLiteral("whole.db"));
     QVERIFY(QFile::copy(pristine, whole));
     QProcess *child = startChild(whole);
     QVERIFY(child->waitForReadyRead(60000));
@@ -130,7 +130,7 @@ void TestSaveKilled::killedSaveLeavesOneWholeDeclaration()
     int kept = 0;
     int written = 0;
     for (int run = 0; run < 30; ++run) {
-        const QString file = m_tmp.filePath(QStringLiteral("run%1.mdb").arg(run));
+        const QString file = m_tmp.filePath(QStringLiteral("run%1.db").arg(run));
         QVERIFY(QFile::copy(pristine, file));
         QProcess *killed = startChild(file);
         QVERIFY(killed->waitForReadyRead(60000));
