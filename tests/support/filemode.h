@@ -31,14 +31,20 @@ inline bool makeFile(const QString &path, int mode, const QByteArray &bytes = {}
 }
 
 // What a file kept as it was keeps, in words a comparison shows: its inode,
-// owner, group, type and mode, and its bytes.
+// owner, group, type and mode, and its bytes. Only a regular file (or one a
+// link leads to) is read: a FIFO would keep the test waiting for a writer.
 inline QString fileState(const QString &path)
 {
+    const QByteArray name = QFile::encodeName(path);
     struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::lstat(name.constData(), &st) != 0)
         return QStringLiteral("(missing)");
+    struct stat target;
     QFile f(path);
-    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : "(unreadable)";
+    const QByteArray bytes = ::stat(name.constData(), &target) != 0 || !S_ISREG(target.st_mode)
+                                 ? "(no regular file)"
+                             : f.open(QIODevice::ReadOnly) ? f.readAll()
+                                                           : "(unreadable)";
     return QStringLiteral("inode %1 owner %2:%3 mode %4 ")
                .arg(st.st_ino)
                .arg(st.st_uid)

@@ -1119,7 +1119,7 @@ void TestWorkspaceCreation::workspaceTellsWhatStandsAtTheSettingsName()
     QString said;
     QCOMPARE(runWorkspace(dir.path(), {"--empty"}, &said), 1);
     QCOMPARE(said, "zel-admin: cannot use " + settings +
-                       " as the settings file: " + reason.arg(target) + u'\n');
+                       " as the settings file: " + reason.replace("%1", target) + u'\n');
     QCOMPARE(fileState(settings), before);
     QVERIFY(!QFileInfo::exists(target) || kind == u"link to a device");
     QCOMPARE(entries(dir.filePath("program")), (QStringList{"RPT", "TMP"}));
