@@ -110,6 +110,17 @@ void withSystemFaults(QProcess &p, const QList<std::pair<QString, QString>> &fau
     p.setProcessEnvironment(env);
 }
 
+// Starts zel-admin workspace `root` --empty with the faults `faults` asks
+// for: variable, value, variable, value...
+void startWorkspaceWithFaults(QProcess &p, const QString &root, const QStringList &faults)
+{
+    QList<std::pair<QString, QString>> asked;
+    for (qsizetype i = 0; i + 1 < faults.size(); i += 2)
+        asked.append({faults[i], faults[i + 1]});
+    withSystemFaults(p, asked);
+    p.start(QStringLiteral(QV_ZELADMIN), {"workspace", root, "--empty"});
+}
+
 // Whether `file` holds `user`'s account as startAccount() sets it.
 bool holds(const QString &file, const QString &user)
 {
@@ -921,12 +932,8 @@ void TestWorkspaceCreation::workspaceThatFailsLeavesNoSettingsFile()
     QTemporaryDir dir;
     const QString root = dir.filePath("ws");
     const QString settings = root + "/windows/QV000.INI";
-    QList<std::pair<QString, QString>> asked;
-    for (qsizetype i = 0; i + 1 < faults.size(); i += 2)
-        asked.append({faults[i], faults[i + 1]});
     QProcess failing;
-    withSystemFaults(failing, asked);
-    failing.start(QStringLiteral(QV_ZELADMIN), {"workspace", root, "--empty"});
+    startWorkspaceWithFaults(failing, root, faults);
     QVERIFY(failing.waitForFinished(60000));
     const bool made = failing.exitStatus() == QProcess::NormalExit && failing.exitCode() == 0;
     if (made)
@@ -1200,12 +1207,8 @@ void TestWorkspaceCreation::workspaceThatFailsLeavesNoDatabase()
     QTemporaryDir dir;
     const QString root = dir.filePath("ws");
     const QString database = root + "/program/QV935.db";
-    QList<std::pair<QString, QString>> asked;
-    for (qsizetype i = 0; i + 1 < faults.size(); i += 2)
-        asked.append({faults[i], faults[i + 1]});
     QProcess failing;
-    withSystemFaults(failing, asked);
-    failing.start(QStringLiteral(QV_ZELADMIN), {"workspace", root, "--empty"});
+    startWorkspaceWithFaults(failing, root, faults);
     QVERIFY(failing.waitForFinished(120000));
     const QString said = QString::fromUtf8(failing.readAllStandardError());
     if (failing.exitStatus() == QProcess::NormalExit && failing.exitCode() == 0) {
