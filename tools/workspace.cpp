@@ -41,12 +41,13 @@ const QString Section = QStringLiteral("Options");
 const QStringList RequiredKeys = {QStringLiteral("SysPath"), QStringLiteral("DBName"),
                                   QStringLiteral("WorkgroupUser")};
 
-// Why a settings file that stands at `path` cannot be kept for the
-// workspace; empty when the programs can start from it. It is the user's
-// and is never changed here: what keeps every start from getting anywhere
-// is named, so that the user can mend it.
-QString settingsProblem(const QString &path)
+// Why the settings file `existing` that stands there cannot be kept for
+// the workspace; empty when the programs can start from it. It is the
+// user's and is never changed here: what keeps every start from getting
+// anywhere is named, so that the user can mend it.
+QString settingsProblem(const IniFile &existing)
 {
+    const QString &path = existing.path();
     const QByteArray name = QFile::encodeName(path);
     struct stat st;
     if (::stat(name.constData(), &st) != 0) {
@@ -68,7 +69,6 @@ QString settingsProblem(const QString &path)
         return QStringLiteral("cannot use %1 as the settings file: %2")
             .arg(path, PrivateFile::notARegularFileText());
     }
-    const IniFile existing(path);
     if (!existing.readError().isEmpty())
         return QStringLiteral("cannot read %1: %2").arg(path, existing.readError());
     QStringList missing;
@@ -212,11 +212,11 @@ bool createWorkspace(const WorkspaceOptions &options, Workspace *workspace, QStr
         // One that stands there is the user's and is kept as it is, as long
         // as the programs can start from it. A workgroup file made now
         // holds the account it names, the one the programs log on with.
-        const QString problem = settingsProblem(w.settingsFile);
+        const IniFile kept(w.settingsFile);
+        const QString problem = settingsProblem(kept);
         if (!problem.isEmpty())
             return fail(problem);
         w.settingsKept = true;
-        const IniFile kept(w.settingsFile);
         workgroupUser = kept.value(Section, QStringLiteral("WorkgroupUser"));
         workgroupPassword = kept.value(Section, QStringLiteral("WorkgroupPassword"));
     }

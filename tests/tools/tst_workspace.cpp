@@ -121,6 +121,19 @@ void startWorkspaceWithFaults(QProcess &p, const QString &root, const QStringLis
     p.start(QStringLiteral(QV_ZELADMIN), {"workspace", root, "--empty"});
 }
 
+// Runs zel-admin workspace `root` with `more` arguments after it; its exit
+// code, or -1 when it did not end normally. What it said on standard error
+// goes into *said.
+int runWorkspace(const QString &root, const QStringList &more, QString *said)
+{
+    QProcess p;
+    p.start(QStringLiteral(QV_ZELADMIN), QStringList{"workspace", root} + more);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return -1;
+    *said = QString::fromUtf8(p.readAllStandardError());
+    return p.exitCode();
+}
+
 // Whether `file` holds `user`'s account as startAccount() sets it.
 bool holds(const QString &file, const QString &user)
 {
@@ -941,11 +954,9 @@ void TestWorkspaceCreation::workspaceThatFailsLeavesNoSettingsFile()
     else
         QVERIFY2(!QFileInfo::exists(settings), qPrintable(fileState(settings)));
 
-    QProcess next;
-    next.start(QStringLiteral(QV_ZELADMIN), {"workspace", root, "--empty"});
-    QVERIFY(next.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(next.readAllStandardError()), QString());
-    QCOMPARE(next.exitCode(), 0);
+    QString next;
+    QCOMPARE(runWorkspace(root, {"--empty"}, &next), 0);
+    QCOMPARE(next, QString());
     QCOMPARE(settingsOf(root), wholeSettings(root));
     QCOMPARE(fileMode(settings), 0600);
     QCOMPARE(entries(root + "/windows"), QStringList{"QV000.INI"});
@@ -966,19 +977,6 @@ QByteArray settingsWith(const QString &root, const QString &key, const QString &
             bytes += (name + u'=' + value).toUtf8() + '\n';
     }
     return bytes;
-}
-
-// Runs zel-admin workspace `root` with `more` arguments after it; its exit
-// code, or -1 when it did not end normally. What it said on standard error
-// goes into *said.
-int runWorkspace(const QString &root, const QStringList &more, QString *said)
-{
-    QProcess p;
-    p.start(QStringLiteral(QV_ZELADMIN), QStringList{"workspace", root} + more);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-        return -1;
-    *said = QString::fromUtf8(p.readAllStandardError());
-    return p.exitCode();
 }
 
 // Whether the summary writer's start (which writes nothing into the
