@@ -11,8 +11,8 @@ namespace {
 
 const QString Section = QStringLiteral("Options");
 
-// The engine's way of writing a number: a blank stands for the sign of a
-// number that is not negative.
+// A number that is not negative is written with a leading blank where its
+// sign would stand: the logon's messages show error numbers so (" 3029").
 QString signedNumber(int n)
 {
     return n < 0 ? QString::number(n) : u' ' + QString::number(n);

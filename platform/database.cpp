@@ -196,6 +196,11 @@ DbError Database::open(const QString &file, const QString &workgroupFile, const 
     const DbError account = Workgroup::verify(workgroupFile, user, password);
     if (account.isError())
         return account;
+    return openChecked(file);
+}
+
+DbError Database::openChecked(const QString &file)
+{
     DbError e = checkFileForLogon(file);
     if (!e.isError())
         e = openUnchecked(file, false);

@@ -34,6 +34,10 @@ class Database
     // waited for.
     DbError open(const QString &file, const QString &workgroupFile, const QString &user,
                  const QString &password);
+    // The logon's own checks of the file, all but the account: open() once
+    // the workgroup file let the user in. For a tool that must say of a
+    // database what a logon would say of it.
+    DbError openChecked(const QString &file);
     // Opens a database file without a logon or any check of its schema or
     // write access; for tools that create it. Locked when another program
     // holds it exclusively.

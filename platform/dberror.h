@@ -5,9 +5,13 @@
 #include <QString>
 
 // A failure of the database layer. The failures of opening and logging on
-// that the program tells apart carry fixed numbers of their own (3024 to
-// 3051), which the logon's message shows; any other failure carries
-// SQLite's result code (never 0) and message.
+// that the program tells apart carry fixed numbers, which the logon's
+// message shows: numbers of their own (3024 to 3051) for a file not found,
+// a workgroup file missing or unreadable, an account refused and a
+// database another program holds; and SQLite's primary codes for a
+// database the user cannot write (8), a full disk (13) and a file that is
+// no database of the program (26). Any other failure carries SQLite's
+// result code (never 0) and message.
 struct DbError
 {
     enum : int

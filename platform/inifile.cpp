@@ -254,27 +254,10 @@ FileRead readFile(const QString &path)
     }
     // A file larger than any settings file could be (a sparse file of a
     // terabyte) would take all the memory, or minutes to read: it is
-    // refused with the system's own reason for a file too large. One that
-    // grows while it is read is refused once more than the bound came in;
-    // no more than one byte past the bound is ever read.
-    if (st.st_size > IniFile::MaxFileSize)
-        return closed(failed(EFBIG));
-    got.bytes.reserve(qsizetype(st.st_size) + 1);
-    char buffer[65536];
-    while (got.bytes.size() <= IniFile::MaxFileSize) {
-        const size_t wanted =
-            std::min(sizeof buffer, size_t(IniFile::MaxFileSize + 1 - got.bytes.size()));
-        const ssize_t n = ::read(fd, buffer, wanted);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return closed(failed(errno == EAGAIN ? EIO : errno));
-        if (n == 0)
-            break;
-        got.bytes.append(buffer, n);
-    }
-    if (got.bytes.size() > IniFile::MaxFileSize)
-        return closed(failed(EFBIG));
+    // refused with the system's own reason for a file too large.
+    int number = 0;
+    if (!PrivateFile::readAll(fd, &got.bytes, &number, IniFile::MaxFileSize))
+        return closed(failed(number));
     got.outcome = FileRead::Read;
     return closed(std::move(got));
 }

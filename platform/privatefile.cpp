@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <acl/libacl.h>
+#include <algorithm>
 #include <attr/error_context.h>
 #include <attr/libattr.h>
 #include <cerrno>
@@ -158,12 +159,49 @@ bool isAside(const QByteArray &entry)
     return true;
 }
 
+// Whether the descriptor `fd`, opened on the entry `name` of the folder
+// `dfd`, may be removed as a leftover: it is what was looked at (`named`),
+// no living writer holds it locked, and the name still stands for it. The
+// lock taken here is held until `fd` is closed.
+bool isLeftOver(int dfd, const char *name, int fd, const struct stat &named)
+{
+    struct stat held, again;
+    return ::fstat(fd, &held) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino &&
+           ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+           ::fstatat(dfd, name, &again, AT_SYMLINK_NOFOLLOW) == 0 && held.st_dev == again.st_dev &&
+           held.st_ino == again.st_ino;
+}
+
+// Removes what a writer left in its own hidden folder `fd` (whatever it
+// made there, links as links; never a folder), then the folder `name` of
+// `dfd`, which stays where anything else is left in it.
+void removeFolderOfOurs(int dfd, const char *name, int fd)
+{
+    const int listed = ::dup(fd);
+    if (listed < 0)
+        return;
+    if (DIR *dir = ::fdopendir(listed)) {
+        while (const dirent *e = ::readdir(dir)) {
+            struct stat st;
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 &&
+                ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
+                ::unlinkat(fd, e->d_name, 0);
+        }
+        ::closedir(dir);
+    } else {
+        ::close(listed);
+    }
+    ::unlinkat(dfd, name, AT_REMOVEDIR);
+}
+
 // Removes the hidden files that writers killed before their rename left in
 // `folder`, whatever name they were written for: a name written once (a
 // PDF's carries its spool number) is never written again to clear them.
 // Only files with the mark, regular files of this user that no living
 // writer holds locked, and only while the name still stands for the file
-// that was looked at. Nothing else in the folder is opened or touched.
+// that was looked at. So too the hidden folders with the mark in which a
+// killed writer was making a file (AsideFolder), with what it left in them.
+// Nothing else in the folder is opened or touched.
 void removeLeftAside(const QByteArray &folder)
 {
     DIR *dir = ::opendir(folder.constData());
@@ -175,7 +213,19 @@ void removeLeftAside(const QByteArray &folder)
             continue;
         struct stat named;
         if (::fstatat(dfd, e->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(named.st_mode) || named.st_uid != ::geteuid())
+            named.st_uid != ::geteuid())
+            continue;
+        constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+        if (S_ISDIR(named.st_mode)) {
+            const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_DIRECTORY | Flags);
+            if (fd < 0)
+                continue;
+            if (isLeftOver(dfd, e->d_name, fd, named))
+                removeFolderOfOurs(dfd, e->d_name, fd);
+            ::close(fd); // the lock goes only once the folder has
+            continue;
+        }
+        if (!S_ISREG(named.st_mode))
             continue;
         // Open for writing where the user may: a file system that carries
         // out these locks as whole-file locks of fcntl's kind (NFS) grants
@@ -183,17 +233,12 @@ void removeLeftAside(const QByteArray &folder)
         // leftover the user may only read (the mode of a read-only file it
         // was to replace) is opened for reading; where its lock is then
         // refused, it stays, as one a living writer holds.
-        constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
         int fd = ::openat(dfd, e->d_name, O_RDWR | Flags);
         if (fd < 0 && errno == EACCES)
             fd = ::openat(dfd, e->d_name, O_RDONLY | Flags);
         if (fd < 0)
             continue;
-        struct stat held;
-        if (::fstat(fd, &held) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::fstatat(dfd, e->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+        if (isLeftOver(dfd, e->d_name, fd, named))
             ::unlinkat(dfd, e->d_name, 0);
         ::close(fd); // the lock goes only once the file has
     }
@@ -216,15 +261,29 @@ bool lockMade(int fd, const QByteArray &name)
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
-// Makes a new owner-only file under a hidden name `prefix` + letters and
-// locks it; its descriptor, and its name in *made; -1 with errno.
-int makeHidden(const QByteArray &prefix, QByteArray *made)
+// Makes a new owner-only file, or folder where `folder`, under a hidden
+// name `prefix` + letters and locks it; its descriptor, and its name in
+// *made; -1 with errno.
+int makeHidden(const QByteArray &prefix, QByteArray *made, bool folder = false)
 {
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
         QByteArray name = prefix + QByteArray(AsideLetters, 'X');
-        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-        if (fd < 0)
-            return -1;
+        int fd;
+        if (folder) {
+            if (!::mkdtemp(name.data()))
+                return -1;
+            fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0) {
+                const int number = errno;
+                ::rmdir(name.constData());
+                errno = number;
+                return -1;
+            }
+        } else {
+            fd = ::mkostemp(name.data(), O_CLOEXEC);
+            if (fd < 0)
+                return -1;
+        }
         if (lockMade(fd, name)) {
             *made = name;
             return fd;
@@ -233,6 +292,21 @@ int makeHidden(const QByteArray &prefix, QByteArray *made)
     }
     errno = EEXIST;
     return -1;
+}
+
+// The folder of `path` and the start of the hidden names beside it
+// (".NAME.~qv935aside~"). A hidden name must fit: false with
+// ENAMETOOLONG where it would not, said before anything is written.
+bool hiddenNamesOf(const QString &path, QByteArray *folder, QByteArray *prefix, QString *error,
+                   int *errnum)
+{
+    const QFileInfo target(path);
+    *prefix = '.' + QFile::encodeName(target.fileName()) + AsideMark;
+    *folder = QFile::encodeName(target.absolutePath());
+    const long nameMax = ::pathconf(folder->constData(), _PC_NAME_MAX);
+    if (prefix->size() + AsideLetters > (nameMax > 0 ? nameMax : NAME_MAX))
+        return failWith(error, errnum, ENAMETOOLONG);
+    return true;
 }
 
 // Copies all that `from` holds into `to`, from the start; false with
@@ -364,6 +438,37 @@ bool keepAccessRules(const QByteArray &name, const struct stat &old, int to)
     return kept;
 }
 
+// Gives the file `from` the name `to` where nothing stands there; false
+// with errno (EEXIST when something does).
+bool takeFreeName(const QByteArray &from, const QByteArray &name)
+{
+    // In one step where the file system can, else (NFS keeps no such
+    // rename) by a second link, which is as much one step there: either
+    // fails when anything stands at the name, a link to nothing too.
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && !unsupported(errno))
+        return false;
+    if (::link(from.constData(), name.constData()) != 0) {
+        if (errno != EPERM && !unsupported(errno))
+            return false;
+        // A file system with neither (some FUSE or SMB mounts) still gets
+        // the file, by a look and a rename, as before either was used:
+        // there, two writers at once may both find the name free.
+        struct stat st;
+        if (::lstat(name.constData(), &st) == 0) {
+            errno = EEXIST;
+            return false;
+        }
+        return errno == ENOENT && std::rename(from.constData(), name.constData()) == 0;
+    }
+    // The first name goes; the file keeps the name it took. A process
+    // killed in between leaves the first name, which the next cleanup
+    // removes as any other leftover.
+    ::unlink(from.constData());
+    return true;
+}
+
 } // namespace
 
 QString PrivateFile::notARegularFileText()
@@ -468,6 +573,41 @@ bool PrivateFile::writeAll(int fd, const QByteArray &bytes, int *errnum)
     return true;
 }
 
+bool PrivateFile::readAll(int fd, QByteArray *bytes, int *errnum, qint64 limit)
+{
+    bytes->clear();
+    const auto failed = [&](int number) {
+        bytes->clear();
+        *errnum = number;
+        return false;
+    };
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return failed(errno);
+    if (limit >= 0 && st.st_size > limit)
+        return failed(EFBIG);
+    if (st.st_size > 0)
+        bytes->reserve(qsizetype(st.st_size) + 1);
+    char buffer[65536];
+    for (;;) {
+        size_t wanted = sizeof buffer;
+        if (limit >= 0)
+            wanted = std::min(wanted, size_t(limit + 1 - bytes->size()));
+        const ssize_t n = ::read(fd, buffer, wanted);
+        if (n < 0 && errno == EINTR)
+            continue;
+        // A regular file never asks to be read again later: a descriptor
+        // left non-blocking that says so has failed to give its bytes.
+        if (n < 0)
+            return failed(errno == EAGAIN ? EIO : errno);
+        if (n == 0)
+            return true;
+        bytes->append(buffer, n);
+        if (limit >= 0 && bytes->size() > limit)
+            return failed(EFBIG);
+    }
+}
+
 bool PrivateFile::replace(const QString &path, const QByteArray &bytes, QString *error, int *errnum)
 {
     AsideFile file(path);
@@ -541,13 +681,11 @@ bool AsideFile::open(QString *error, int *errnum)
     struct stat old;
     if (!mayTakeName(target.absoluteFilePath(), &mode, &old, error, errnum))
         return false;
-    const QByteArray prefix = '.' + QFile::encodeName(target.fileName()) + AsideMark;
-    const QByteArray folder = QFile::encodeName(target.absolutePath());
     // The hidden name must fit, whether the file gets it now or only when
-    // it is whole: a name too long says so before anything is written.
-    const long nameMax = ::pathconf(folder.constData(), _PC_NAME_MAX);
-    if (prefix.size() + AsideLetters > (nameMax > 0 ? nameMax : NAME_MAX))
-        return failWith(error, errnum, ENAMETOOLONG);
+    // it is whole.
+    QByteArray folder, prefix;
+    if (!hiddenNamesOf(m_path, &folder, &prefix, error, errnum))
+        return false;
     removeLeftAside(folder);
     m_hiddenPrefix = folder + '/' + prefix;
     // A file without a name where the file system makes one: a writer
@@ -621,36 +759,6 @@ bool AsideFile::copyToHiddenFile()
     return true;
 }
 
-bool AsideFile::takeFreeName(const QByteArray &name)
-{
-    // In one step where the file system can, else (NFS keeps no such
-    // rename) by a second link, which is as much one step there: either
-    // fails when anything stands at the name, a link to nothing too.
-    if (::renameat2(AT_FDCWD, m_aside.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE) ==
-        0)
-        return true;
-    if (errno != EINVAL && !unsupported(errno))
-        return false;
-    if (::link(m_aside.constData(), name.constData()) != 0) {
-        if (errno != EPERM && !unsupported(errno))
-            return false;
-        // A file system with neither (some FUSE or SMB mounts) still gets
-        // the file, by a look and a rename, as before either was used:
-        // there, two writers at once may both find the name free.
-        struct stat st;
-        if (::lstat(name.constData(), &st) == 0) {
-            errno = EEXIST;
-            return false;
-        }
-        return errno == ENOENT && std::rename(m_aside.constData(), name.constData()) == 0;
-    }
-    // The hidden name goes; the file keeps the name it took. A process
-    // killed in between leaves the hidden name, which the next cleanup
-    // removes as any other leftover.
-    ::unlink(m_aside.constData());
-    return true;
-}
-
 qint64 AsideFile::readData(char *, qint64)
 {
     return -1;
@@ -712,7 +820,7 @@ bool AsideFile::commit(QString *error, int *errnum)
     // writer's cleanup takes it for a leftover meanwhile.
     const QByteArray name = QFile::encodeName(target);
     if (m_existing == Existing::Kept) {
-        if (!takeFreeName(name))
+        if (!takeFreeName(m_aside, name))
             return giveUp(errno);
     } else if (std::rename(m_aside.constData(), name.constData()) != 0) {
         return giveUp(errno);
@@ -737,4 +845,83 @@ void AsideFile::discard()
     m_fd = -1;
     if (isOpen())
         QIODevice::close();
+}
+
+void PrivateFile::removeLeftAside(const QString &folder)
+{
+    ::removeLeftAside(QFile::encodeName(QDir(folder).absolutePath()));
+}
+
+// AsideFolder ----------------------------------------------------------------
+
+AsideFolder::AsideFolder(QString path) : m_path(std::move(path)) {}
+
+AsideFolder::~AsideFolder()
+{
+    discard();
+}
+
+bool AsideFolder::open(QString *error, int *errnum)
+{
+    discard();
+    QByteArray folder, prefix;
+    if (!hiddenNamesOf(m_path, &folder, &prefix, error, errnum))
+        return false;
+    ::removeLeftAside(folder);
+    const int fd = makeHidden(folder + '/' + prefix, &m_folder, true);
+    if (fd < 0)
+        return failWith(error, errnum, errno);
+    m_fd = fd;
+    return true;
+}
+
+QString AsideFolder::filePath() const
+{
+    if (m_folder.isEmpty())
+        return {};
+    return QFile::decodeName(m_folder) + u'/' + QFileInfo(m_path).fileName();
+}
+
+bool AsideFolder::commit(QString *error, int *errnum)
+{
+    if (m_fd < 0)
+        return failWith(error, errnum, EBADF);
+    const auto giveUp = [&](int number) {
+        discard();
+        return failWith(error, errnum, number);
+    };
+    // Owner-only whatever mode its writer gave it, and on the disk before
+    // it takes the name.
+    const QByteArray made = QFile::encodeName(filePath());
+    const int fd = ::open(made.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return giveUp(errno);
+    struct stat st;
+    int number = 0;
+    if (::fstat(fd, &st) != 0)
+        number = errno;
+    else if (!S_ISREG(st.st_mode))
+        number = EINVAL;
+    else if ((st.st_mode & 07777) != (S_IRUSR | S_IWUSR) && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
+        number = errno;
+    else if (::fsync(fd) != 0)
+        number = errno;
+    ::close(fd);
+    if (number != 0)
+        return giveUp(number);
+    if (!takeFreeName(made, QFile::encodeName(QFileInfo(m_path).absoluteFilePath())))
+        return giveUp(errno);
+    discard();
+    return true;
+}
+
+void AsideFolder::discard()
+{
+    // The folder goes before its lock does.
+    if (m_fd >= 0) {
+        removeFolderOfOurs(AT_FDCWD, m_folder.constData(), m_fd);
+        ::close(m_fd);
+    }
+    m_fd = -1;
+    m_folder.clear();
 }

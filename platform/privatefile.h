@@ -102,9 +102,28 @@ class PrivateFile
     // stops midway on a full disk says ENOSPC, never "unknown").
     static bool writeAll(int fd, const QByteArray &bytes, int *errnum);
 
+    // read(2) of all that the open file `fd` holds from where it stands to
+    // its end, again after a short read or a signal, into *bytes: the one
+    // way a file is read whole. False with *errnum, the failing call's own
+    // number, when any read fails, also after the first bytes: part of a
+    // file is never taken for all of it (a file library hands back what it
+    // read before the error as if it were the whole). Where `limit` is not
+    // negative, a file of more bytes fails with EFBIG ("Archivo demasiado
+    // grande"), told by its size before anything is read, or once more
+    // came in (a file that grows): never more than one byte past the limit
+    // is read, so a sparse file of a terabyte takes neither the memory nor
+    // minutes.
+    static bool readAll(int fd, QByteArray *bytes, int *errnum, qint64 limit = -1);
+
     // The words of a refusal of something that is no regular file (FIFO,
     // device); a folder is told with the system's reason ("Es una carpeta").
     static QString notARegularFileText();
+
+    // Removes from `folder` what writers killed midway left there (the
+    // hidden files of AsideFile, the hidden folders of AsideFolder) and no
+    // living writer holds, as each of them does when it starts: for a run
+    // that writes nothing there, so that nothing a killed run left stays.
+    static void removeLeftAside(const QString &folder);
 };
 
 // A file that takes a name only once it is whole: written into a new,
@@ -174,9 +193,6 @@ class AsideFile : public QIODevice
     // to a hidden file where it cannot be linked; true when it has one.
     bool giveHiddenName();
     bool copyToHiddenFile();
-    // Gives the hidden file the name `name` where nothing stands there;
-    // false with errno (EEXIST when something does).
-    bool takeFreeName(const QByteArray &name);
 
     QString m_path;
     Existing m_existing;
@@ -184,4 +200,45 @@ class AsideFile : public QIODevice
     QByteArray m_aside;        // the hidden file's name, once it has one
     int m_fd = -1;
     int m_writeError = 0;
+};
+
+// A hidden folder in which another writer makes a file by its name (the
+// database engine, which writes its log and shared memory beside it), and
+// which gives that file its name only once it is whole. Made beside the
+// name as ".NAME.~qv935aside~XXXXXX", owner-only, and held with an
+// advisory lock from its making until it is removed; the file is made at
+// filePath(). commit() makes the file owner-only, syncs it and gives it
+// the name only where nothing stands there, not even a symbolic link, as
+// PrivateFile::create() does (EEXIST: the name was taken, by another run
+// at once or before). Whatever becomes of the file, the folder goes with
+// what the writer left in it. A process killed meanwhile leaves the folder
+// behind; the next AsideFile or AsideFolder in the same folder, or
+// PrivateFile::removeLeftAside(), removes it once no living writer holds
+// it, and touches nothing else.
+class AsideFolder
+{
+  public:
+    explicit AsideFolder(QString path);
+    ~AsideFolder(); // removes the folder and what is in it
+    AsideFolder(const AsideFolder &) = delete;
+    AsideFolder &operator=(const AsideFolder &) = delete;
+
+    // Removes what earlier writers left beside the name and makes this
+    // writer's folder. False with *error (its reason in Spanish) and
+    // *errnum.
+    bool open(QString *error = nullptr, int *errnum = nullptr);
+    // Where the file is to be made: the name's file name in the folder;
+    // empty until open() succeeds.
+    QString filePath() const;
+    // Gives the file made at filePath() the name; the folder goes, whether
+    // it succeeds or not. False with *error and *errnum, the name left as
+    // it was.
+    bool commit(QString *error = nullptr, int *errnum = nullptr);
+    // Removes the folder and what is in it.
+    void discard();
+
+  private:
+    QString m_path;
+    QByteArray m_folder; // the hidden folder's name, once made
+    int m_fd = -1;       // the folder, held locked
 };

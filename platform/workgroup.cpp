@@ -61,23 +61,33 @@ bool parseAccounts(const QByteArray &bytes, QList<Account> *accounts)
     return true;
 }
 
-// The accounts of an open file, read from its start.
-bool readAccounts(QFile &file, QList<Account> *accounts)
+// What a reading of the accounts came to.
+enum class Reading
 {
-    if (file.size() > Workgroup::MaxFileSize)
-        return false;
-    const QByteArray bytes = file.read(Workgroup::MaxFileSize + 1);
-    return file.error() == QFileDevice::NoError && parseAccounts(bytes, accounts);
+    Read,
+    Failed,      // a read failed, after the first bytes too: *errnum says why
+    NotWorkgroup // no workgroup file, or one larger than any could be
+};
+
+// The accounts of the open file `fd`, read from where it stands to its
+// end. A read that fails midway fails the whole: the accounts after it
+// would be lost with the next write of the file.
+Reading readAccounts(int fd, QList<Account> *accounts, int *errnum)
+{
+    QByteArray bytes;
+    if (!PrivateFile::readAll(fd, &bytes, errnum, Workgroup::MaxFileSize))
+        return *errnum == EFBIG ? Reading::NotWorkgroup : Reading::Failed;
+    return parseAccounts(bytes, accounts) ? Reading::Read : Reading::NotWorkgroup;
 }
 
 bool readAccounts(const QString &path, QList<Account> *accounts)
 {
     // Only a regular file is opened: a FIFO would keep the logon waiting
     // for ever, a device could feed it without end.
-    if (!QFileInfo(path).isFile())
-        return false;
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && readAccounts(file, accounts);
+    int number = 0;
+    return PrivateFile::open(file, QIODevice::ReadOnly) &&
+           readAccounts(file.handle(), accounts, &number) == Reading::Read;
 }
 
 // A descriptor that is closed, and so lets its lock go, when it goes.
@@ -358,10 +368,15 @@ bool Workgroup::setAccount(const QString &path, const QString &user, const QStri
                 continue;
             }
             QList<Account> accounts;
-            QFile bytes;
-            if (!bytes.open(file.fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) ||
-                !readAccounts(bytes, &accounts))
+            int readError = 0;
+            switch (readAccounts(file.fd, &accounts, &readError)) {
+            case Reading::Read:
+                break;
+            case Reading::Failed:
+                return failed(readError);
+            case Reading::NotWorkgroup:
                 return fail(error, notWorkgroup);
+            }
             // The whole file replaces the old one only once written and
             // synced: a full disk leaves every account as it was. It keeps
             // the owner, permissions and access rules its administrator

@@ -47,6 +47,10 @@ class Workgroup
     // LockPatienceMs at most, telling `notice` once it has waited
     // LockNoticeMs; one that cannot get the lock (none kept, or held by
     // another all that while) fails, says so and writes nothing.
+    // So does one that cannot read every account the file holds (a read
+    // that fails, after the first bytes too): the file stays byte for
+    // byte, never written back with the accounts read before the failure
+    // alone.
     static bool setAccount(const QString &path, const QString &user, const QString &password,
                            int iterations = DefaultIterations, QString *error = nullptr,
                            const Notice &notice = {});

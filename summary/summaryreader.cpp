@@ -163,10 +163,12 @@ bool SummaryReader::ImprimirArchivo(const QString &sArchivo, const QString &sMod
     QFile file(source);
     if (!PrivateFile::open(file, QIODevice::ReadOnly))
         return leave(RunError::of(RunError::FileNotFound, source));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return leave(
-            RunError::of(RunError::PathFileAccess, SystemError::fromQt(file.errorString())));
+    // A read that fails midway converts nothing: part of the summary never
+    // stands for all of it.
+    QByteArray bytes;
+    int number = 0;
+    if (!PrivateFile::readAll(file.handle(), &bytes, &number))
+        return leave(RunError::of(RunError::PathFileAccess, SystemError::text(number)));
     file.close();
 
     for (const QString &line : splitLines(Windows1252::decode(bytes))) {

@@ -10,6 +10,7 @@
 #include "summarycomposer.h"
 #include "summaryoutput.h"
 #include "summaryreader.h"
+#include "systemerror.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,12 +52,13 @@ struct EarlierFile
             earlier.state = Missing;
             return earlier;
         }
+        // One whose read fails midway is unknown too: putting back its first
+        // bytes would lose the rest.
         QFile file(earlier.path);
-        if (PrivateFile::open(file, QIODevice::ReadOnly)) {
-            earlier.bytes = file.readAll();
-            if (file.error() == QFileDevice::NoError)
-                earlier.state = Kept;
-        }
+        int number = 0;
+        if (PrivateFile::open(file, QIODevice::ReadOnly) &&
+            PrivateFile::readAll(file.handle(), &earlier.bytes, &number))
+            earlier.state = Kept;
         return earlier;
     }
 
@@ -96,13 +98,16 @@ bool SummaryRun::copyToTemporaryFolder(const QString &baseName)
     const QString target = m_s.gsRutaTmp + name;
     QString failure;
     QFile in(source);
+    QByteArray bytes;
+    int number = 0;
     if (PrivateFile::open(in, QIODevice::ReadOnly, &failure)) {
-        const QByteArray bytes = in.readAll();
         // Written aside and renamed over the old copy, so a failure leaves
         // the old file or none, never half of one; the copy is owner-only
         // unless the old copy itself (never a link's target) had another
-        // mode, which it keeps.
-        if (PrivateFile::replace(target, bytes, &failure)) {
+        // mode, which it keeps. A read that fails midway copies nothing.
+        if (!PrivateFile::readAll(in.handle(), &bytes, &number)) {
+            failure = SystemError::text(number);
+        } else if (PrivateFile::replace(target, bytes, &failure)) {
             // Another letter case of the same name is the same file to the
             // callers: it goes only once the new copy is in place, so that
             // a run stopped or failing before leaves the older copy.

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -41,6 +40,33 @@ const QString Section = QStringLiteral("Options");
 const QStringList RequiredKeys = {QStringLiteral("SysPath"), QStringLiteral("DBName"),
                                   QStringLiteral("WorkgroupUser")};
 
+// What stands at `path`, where the programs want a regular file as `what`
+// ("the settings file", "the database"), told as what it is: empty for a
+// regular file or a link to one. What the programs would take for no file
+// at all (a folder, a FIFO, a device, a link to nothing) is named so, and
+// so is a look that fails.
+QString whatStandsAt(const QString &path, const QString &what)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0) {
+        const int number = errno;
+        struct stat link;
+        if (number == ENOENT && ::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            return QStringLiteral("cannot use %1 as %2: it is a symbolic link to %3: %4")
+                .arg(path, what, QFile::symLinkTarget(path), SystemError::text(ENOENT));
+        }
+        return QStringLiteral("cannot read %1: %2").arg(path, SystemError::text(number));
+    }
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("cannot use %1 as %2: %3").arg(path, what, SystemError::text(EISDIR));
+    if (!S_ISREG(st.st_mode)) {
+        return QStringLiteral("cannot use %1 as %2: %3")
+            .arg(path, what, PrivateFile::notARegularFileText());
+    }
+    return {};
+}
+
 // Why the settings file `existing` that stands there cannot be kept for
 // the workspace; empty when the programs can start from it. It is the
 // user's and is never changed here: what keeps every start from getting
@@ -48,27 +74,9 @@ const QStringList RequiredKeys = {QStringLiteral("SysPath"), QStringLiteral("DBN
 QString settingsProblem(const IniFile &existing)
 {
     const QString &path = existing.path();
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st;
-    if (::stat(name.constData(), &st) != 0) {
-        const int number = errno;
-        struct stat link;
-        if (number == ENOENT && ::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
-            return QStringLiteral("cannot use %1 as the settings file: it is a symbolic link to "
-                                  "%2: %3")
-                .arg(path, QFile::symLinkTarget(path), SystemError::text(ENOENT));
-        }
-        return QStringLiteral("cannot read %1: %2").arg(path, SystemError::text(number));
-    }
-    // What the programs would read as no file at all is told as what it is.
-    if (S_ISDIR(st.st_mode)) {
-        return QStringLiteral("cannot use %1 as the settings file: %2")
-            .arg(path, SystemError::text(EISDIR));
-    }
-    if (!S_ISREG(st.st_mode)) {
-        return QStringLiteral("cannot use %1 as the settings file: %2")
-            .arg(path, PrivateFile::notARegularFileText());
-    }
+    const QString standing = whatStandsAt(path, QStringLiteral("the settings file"));
+    if (!standing.isEmpty())
+        return standing;
     if (!existing.readError().isEmpty())
         return QStringLiteral("cannot read %1: %2").arg(path, existing.readError());
     QStringList missing;
@@ -85,11 +93,15 @@ QString settingsProblem(const IniFile &existing)
 }
 
 // Makes the database at `path` whole or not at all: built with the schema
-// (and the demo rows) in a folder of this run's own, closed, and its bytes
-// then given the name only where nothing stands there. Runs at once each
-// build their own, the first to finish names it, and the others go on with
-// that one (true); a run that fails or is killed leaves no database at the
-// name, never one without its tables. False with *error, the reason.
+// (and the demo rows) in a hidden folder of this run's own beside its name,
+// closed, and then given the name only where nothing stands there. It is
+// built where it is to live, so no other folder (the system's temporary
+// one) has a part in it: the engine keeps its temporary data in memory.
+// Runs at once each build their own, the first to finish names it, and
+// the others go on with that one (true); a run that fails or is killed
+// leaves no database at the name, never one without its tables, and what a
+// killed one left in its folder goes at the next run. False with *error,
+// the reason.
 bool makeDatabase(const QString &path, bool demoData, QString *error)
 {
     const QString schema = schemaSql();
@@ -97,13 +109,16 @@ bool makeDatabase(const QString &path, bool demoData, QString *error)
         *error = QStringLiteral("the schema is missing from the program");
         return false;
     }
-    const QTemporaryDir scratch;
-    if (!scratch.isValid()) {
-        *error = QStringLiteral("cannot create %1: cannot create a folder to build it in: %2")
-                     .arg(path, SystemError::fromQt(scratch.errorString()));
+    const auto failed = [&](const QString &why) {
+        *error = QStringLiteral("cannot create %1: %2").arg(path, why);
         return false;
-    }
-    const QString built = scratch.filePath(QFileInfo(path).fileName());
+    };
+    AsideFolder build(path);
+    QString why;
+    int number = 0;
+    if (!build.open(&why))
+        return failed(why);
+    const QString built = build.filePath();
     {
         // The schema puts the file in WAL mode, for good: the logon leaves
         // the journal mode alone. Closing the last connection moves the
@@ -111,54 +126,54 @@ bool makeDatabase(const QString &path, bool demoData, QString *error)
         Database db;
         DbError e = db.openUnchecked(built, true);
         if (!e.isError())
+            e = db.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+        if (!e.isError())
             e = db.execScript(schema);
         if (!e.isError() && demoData)
             e = db.execScript(demoSql());
         db.close();
-        if (e.isError()) {
-            *error = QStringLiteral("cannot create %1: %2").arg(path, e.description);
-            return false;
-        }
+        if (e.isError())
+            return failed(e.description);
     }
-    if (QFileInfo(built + QStringLiteral("-wal")).size() > 0) {
-        *error = QStringLiteral("cannot create %1: its log could not be moved into it").arg(path);
-        return false;
-    }
-    QFile file(built);
-    QString why;
-    int number = 0;
-    if (!PrivateFile::open(file, QIODevice::ReadOnly, &why)) {
-        *error = QStringLiteral("cannot create %1: %2").arg(path, why);
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("cannot create %1: %2")
-                     .arg(path, SystemError::fromQt(file.errorString()));
-        return false;
-    }
-    if (PrivateFile::create(path, bytes, &why, &number) || number == EEXIST)
+    if (QFileInfo(built + QStringLiteral("-wal")).size() > 0)
+        return failed(QStringLiteral("its log could not be moved into it"));
+    if (build.commit(&why, &number) || number == EEXIST)
         return true;
-    *error = QStringLiteral("cannot create %1: %2").arg(path, why);
-    return false;
+    return failed(why);
 }
 
-// Why the database that stands at `path` cannot be kept: one the programs
-// cannot log on to for what it is (an empty file, one without the tables,
-// another program's file) is named. One another program holds exclusively
-// is in use, and is kept.
+// Why the programs cannot use the database that stands at `path`, in the
+// words a logon says of it, for it asks the same questions: whether it is
+// a file with bytes that the user may write (its folder and journal files
+// too), with the program's tables, in which a write can begin. Something
+// that is no file is told as what it is first. Only what is no database of
+// the program at all (an empty file, one without the tables, another
+// program's or a text file) is to be moved aside: a new one would take the
+// place of no declaration. One another program holds is in use, and is
+// kept without a word.
 QString databaseProblem(const QString &path)
 {
+    const QString standing = whatStandsAt(path, QStringLiteral("the database"));
+    if (!standing.isEmpty())
+        return standing;
     Database db;
-    DbError e = db.openUnchecked(path, false);
-    if (!e.isError())
-        e = db.checkSchema();
+    const DbError e = db.openChecked(path);
     db.close();
     if (!e.isError() || e.number == DbError::Locked)
         return {};
-    return QStringLiteral("%1 is kept as it is, but the programs cannot use it: %2 Move it aside "
-                          "and run again to make a new one")
-        .arg(path, e.description);
+    QString problem = QStringLiteral("%1 is kept as it is, but the programs cannot use it: %2")
+                          .arg(path, e.description);
+    if (e.number == DbError::NotADatabase)
+        problem += QStringLiteral(" Move it aside and run again to make a new one");
+    return problem;
+}
+
+// Whether nothing stands at `path`, not even a symbolic link: a look that
+// fails otherwise tells nothing, and the check that follows names it.
+bool nothingAt(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT;
 }
 
 } // namespace
@@ -227,7 +242,10 @@ bool createWorkspace(const WorkspaceOptions &options, Workspace *workspace, QStr
             return fail(why);
     }
 
-    if (!QFileInfo::exists(w.databaseFile) && !makeDatabase(w.databaseFile, options.demoData, &why))
+    // What a killed run left in the program folder goes, whatever this run
+    // makes there.
+    PrivateFile::removeLeftAside(w.programFolder);
+    if (nothingAt(w.databaseFile) && !makeDatabase(w.databaseFile, options.demoData, &why))
         return fail(why);
     const QString problem = databaseProblem(w.databaseFile);
     if (!problem.isEmpty())

@@ -36,10 +36,13 @@ bool FindingsFile::readText(const QString &path, QString *text, QString *error)
     // Never waits: a FIFO at the name is refused like a folder.
     if (!PrivateFile::open(file, QIODevice::ReadOnly, error))
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    // A read that fails midway gives no text: fewer findings would read
+    // as all of them.
+    QByteArray bytes;
+    int number = 0;
+    if (!PrivateFile::readAll(file.handle(), &bytes, &number)) {
         if (error)
-            *error = SystemError::fromQt(file.errorString());
+            *error = SystemError::text(number);
         return false;
     }
     *text = QString::fromUtf8(bytes);

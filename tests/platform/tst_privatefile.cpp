@@ -310,14 +310,16 @@ void TestPrivateFile::openInPlaceOfALinkMakesAFileOfItsOwn()
 }
 
 // A writer killed before its rename leaves its hidden copy, which carries
-// the programs' mark; the next write into the folder, of whatever name,
-// removes every such copy that no living writer holds, and nothing else:
-// not a file of the user's that only looks like a copy (before, any
-// ".NAME." and six letters or digits went), not a folder or a link, not
-// another user's file, not one a writer holds locked. Also where locks are
-// carried out as on NFS, which grants an exclusive one only to a descriptor
-// open for writing: before, the cleanup's lock on a copy opened for
-// reading was refused there, and every copy stayed.
+// the programs' mark, or its hidden folder with what it made there; the
+// next write into the folder, of whatever name, removes every such copy
+// and folder that no living writer holds, and nothing else: not a file of
+// the user's that only looks like a copy (before, any ".NAME." and six
+// letters or digits went), not a link, not another user's file, not one a
+// writer holds locked, not a folder that holds a folder. Also where locks
+// are carried out as on NFS, which grants an exclusive one only to a
+// descriptor open for writing: before, the cleanup's lock on a copy opened
+// for reading was refused there, and every copy stayed. A folder cannot be
+// opened for writing: there, its lock is refused and it stays.
 void TestPrivateFile::replaceRemovesOnlyWhatKilledWritersLeft_data()
 {
     QTest::addColumn<bool>("nfs"); // locks as NFS carries them out
@@ -359,8 +361,22 @@ void TestPrivateFile::replaceRemovesOnlyWhatKilledWritersLeft()
     const int holder = ::open(QFile::encodeName(at(held)).constData(), O_RDWR | O_CLOEXEC);
     QVERIFY(holder >= 0);
     QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    // A builder's folder with its file and the file's journal in it; one
+    // that holds a folder; one a living builder holds.
     const QString folder = "." + name + mark + "Dir000";
     QVERIFY(QDir().mkpath(at(folder)));
+    for (const QString &file : {name, name + "-wal"})
+        QVERIFY(makeFile(at(folder + u'/' + file), 0600, "parcial"));
+    const QString nested = "." + name + mark + "Dir001";
+    QVERIFY(QDir().mkpath(at(nested + "/sub")));
+    const QString heldFolder = "." + name + mark + "Dir002";
+    QVERIFY(QDir().mkpath(at(heldFolder)));
+    const int builder =
+        ::open(QFile::encodeName(at(heldFolder)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(builder >= 0);
+    const auto letGo = qScopeGuard([builder] { ::close(builder); });
+    if (!nfs)
+        QCOMPARE(::flock(builder, LOCK_EX | LOCK_NB), 0);
     const QString link = "." + name + mark + "Link00";
     QVERIFY(QFile::link(at("ajeno"), at(link)));
     QVERIFY(makeFile(at("ajeno"), 0644, "de otro"));
@@ -375,7 +391,9 @@ void TestPrivateFile::replaceRemovesOnlyWhatKilledWritersLeft()
     QVERIFY(PrivateFile::replace(at(name), "copia\r\n"));
     ::close(holder);
     QCOMPARE(read(at(name)), QByteArray("copia\r\n"));
-    expected << name << held << folder << link << "ajeno";
+    expected << name << held << nested << heldFolder << link << "ajeno";
+    if (nfs)
+        expected << folder;
     expected.sort();
     QStringList found =
         QDir(dir.path())

@@ -20,9 +20,11 @@
 // only the Nth such open of the process does.
 //
 // QV_FAIL_READ_OF: the file opened under a name that ends so gives its
-// first bytes (16 at most) to the first read and fails the next with EIO,
-// as a disk that errs midway through a file; with QV_FAIL_READ_AT=N only
-// the file of the Nth such open of the process does.
+// first 16 bytes (or as many as QV_FAIL_READ_AFTER names: 0 fails the
+// first read) to its reads, never more to one read than it asks, and
+// fails the next read with EIO, as a disk that errs midway through a
+// file; with QV_FAIL_READ_AT=N only the file of the Nth such open of the
+// process does. A file shorter than that is read whole.
 //
 // QV_FAIL_LSTAT_OF: a look at a name that ends so, without following a
 // symbolic link (lstat), fails with the number in QV_FAIL_LSTAT_ERRNO (EIO
@@ -87,15 +89,16 @@ constexpr int LockExclusive = 2;
 constexpr int LockNonBlocking = 4;
 constexpr int LockUnlock = 8;
 
-// The first read of a file that fails midway gives at most so many bytes.
-constexpr std::size_t BytesBeforeAFailure = 16;
+// The bytes a file that fails midway gives before its failure, unless
+// QV_FAIL_READ_AFTER names another count.
+constexpr long BytesBeforeAFailure = 16;
 
 // Descriptors below this number can be made to fail midway.
 constexpr int TrackedFiles = 4096;
 
-// Per descriptor: 0 reads as it is, 1 gives its first bytes to the next
-// read, 2 fails every read.
-std::atomic<unsigned char> failingReads[TrackedFiles];
+// Per descriptor: 0 reads as it is; else one more than the bytes its reads
+// still give before they fail (1: every read fails).
+std::atomic<long> failingReads[TrackedFiles];
 
 // The opens of QV_FAIL_OPEN_OF's and QV_FAIL_READ_OF's files so far.
 std::atomic<int> opensToFail{0};
@@ -223,8 +226,11 @@ bool followingLookFails(const char *path)
 void opened(const char *path, int fd)
 {
     if (fd >= 0 && fd < TrackedFiles && endsAsAsked(path, "QV_FAIL_READ_OF") &&
-        isTheOne(opensToReadBadly, "QV_FAIL_READ_AT"))
-        failingReads[fd] = 1;
+        isTheOne(opensToReadBadly, "QV_FAIL_READ_AT")) {
+        const char *after = std::getenv("QV_FAIL_READ_AFTER");
+        const long bytes = after && *after ? std::atol(after) : BytesBeforeAFailure;
+        failingReads[fd] = 1 + (bytes > 0 ? bytes : 0);
+    }
 }
 
 } // namespace
@@ -319,14 +325,18 @@ QV_OPEN(open64)
 
 extern "C" ssize_t read(int fd, void *buffer, std::size_t size)
 {
-    if (fd >= 0 && fd < TrackedFiles && failingReads[fd] != 0) {
-        unsigned char first = 1;
-        if (failingReads[fd].compare_exchange_strong(first, 2))
-            return realRead(fd, buffer, size < BytesBeforeAFailure ? size : BytesBeforeAFailure);
+    const long marked = fd >= 0 && fd < TrackedFiles ? failingReads[fd].load() : 0;
+    if (marked == 0)
+        return realRead(fd, buffer, size);
+    const std::size_t left = std::size_t(marked - 1);
+    if (left == 0) {
         errno = EIO;
         return -1;
     }
-    return realRead(fd, buffer, size);
+    const ssize_t got = realRead(fd, buffer, size < left ? size : left);
+    if (got > 0)
+        failingReads[fd] -= got;
+    return got;
 }
 
 extern "C" ssize_t __read_chk(int fd, void *buffer, std::size_t size, std::size_t)
