@@ -1,9 +1,11 @@
 #include "accessrules.h"
+#include "childcheck.h"
 #include "claseutil.h"
 #include "filemode.h"
 #include "heldprogram.h"
 #include "modfuncionesgenerales.h"
 #include "nonregularfile.h"
+#include "ordinaryuser.h"
 #include "recordingmessagesink.h"
 #include "smalldisk.h"
 #include "testworkspace.h"
@@ -55,20 +57,28 @@ class TestWorkspaceCreation : public QObject
     void accountWhoseLookAtTheFileFailsKeepsIt_data();
     void accountWhoseLookAtTheFileFailsKeepsIt();
     void accountInAFolderThatCannotBeMadeSaysWhy();
+    void accountWhoseReadFailsMidwayKeepsTheFile_data();
+    void accountWhoseReadFailsMidwayKeepsTheFile();
     void workspaceThatFailsLeavesNoSettingsFile_data();
     void workspaceThatFailsLeavesNoSettingsFile();
     void workspaceKeepsSettingsTheProgramsStartFrom_data();
     void workspaceKeepsSettingsTheProgramsStartFrom();
     void workspaceNamesSettingsNoStartCanUse_data();
     void workspaceNamesSettingsNoStartCanUse();
-    void workspaceTellsWhatStandsAtTheSettingsName_data();
-    void workspaceTellsWhatStandsAtTheSettingsName();
+    void workspaceTellsWhatStandsAtAFilesName_data();
+    void workspaceTellsWhatStandsAtAFilesName();
     void workspaceSaysThatItKeptTheUserOfTheSettings();
     void workspacesMadeAtOnceHaveTheirTables();
     void workspaceThatFailsLeavesNoDatabase_data();
     void workspaceThatFailsLeavesNoDatabase();
     void workspaceNamesADatabaseWithoutTables_data();
     void workspaceNamesADatabaseWithoutTables();
+    void workspaceSaysWhatALogonSaysOfTheDatabase_data();
+    void workspaceSaysWhatALogonSaysOfTheDatabase();
+    void workspaceKeepsADatabaseAnotherProgramHolds();
+    void workspaceIsMadeWhateverTheTemporaryFolder_data();
+    void workspaceIsMadeWhateverTheTemporaryFolder();
+    void workspaceOnAFullDiskMakesNoDatabase();
     void commandLineIsChecked_data();
     void commandLineIsChecked();
     void accountKeepsTheAccessRules_data();
@@ -121,12 +131,21 @@ void startWorkspaceWithFaults(QProcess &p, const QString &root, const QStringLis
     p.start(QStringLiteral(QV_ZELADMIN), {"workspace", root, "--empty"});
 }
 
-// Runs zel-admin workspace `root` with `more` arguments after it; its exit
-// code, or -1 when it did not end normally. What it said on standard error
-// goes into *said.
-int runWorkspace(const QString &root, const QStringList &more, QString *said)
+// Runs zel-admin workspace `root` with `more` arguments after it, as the
+// ordinary user where `ordinary` (root's test runs it as nobody), with the
+// variables `env` adds; its exit code, or -1 when it did not end normally.
+// What it said on standard error goes into *said.
+int runWorkspace(const QString &root, const QStringList &more, QString *said, bool ordinary = false,
+                 const QProcessEnvironment &env = {})
 {
     QProcess p;
+    if (ordinary && ::geteuid() == 0)
+        runAsNobody(p);
+    if (!env.isEmpty()) {
+        QProcessEnvironment all = QProcessEnvironment::systemEnvironment();
+        all.insert(env);
+        p.setProcessEnvironment(all);
+    }
     p.start(QStringLiteral(QV_ZELADMIN), QStringList{"workspace", root} + more);
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
         return -1;
@@ -899,6 +918,59 @@ void TestWorkspaceCreation::accountInAFolderThatCannotBeMadeSaysWhy()
     QCOMPARE(entries(dir.path()), QStringList());
 }
 
+// A workgroup file whose read fails midway (an input/output error after
+// some bytes, at a line's end or within a line) is left byte for byte, and
+// zel-admin account says why and exits 1. Before, erring at a line's end
+// exited 0 and wrote the file back with the accounts read before the
+// error alone: erring right after the header line, every account was gone
+// but the new one. A read that gives the whole file before it errs has
+// read it all.
+void TestWorkspaceCreation::accountWhoseReadFailsMidwayKeepsTheFile_data()
+{
+    QTest::addColumn<int>("line"); // the error comes after so many whole lines
+    QTest::addColumn<int>("more"); // and so many bytes of the next
+    QTest::addRow("at the first byte") << 0 << 0;
+    QTest::addRow("right after the header line") << 1 << 0;
+    QTest::addRow("right after the first account") << 2 << 0;
+    QTest::addRow("right after the fourth account") << 5 << 0;
+    QTest::addRow("within the third account") << 3 << 20;
+}
+
+void TestWorkspaceCreation::accountWhoseReadFailsMidwayKeepsTheFile()
+{
+    QFETCH(int, line);
+    QFETCH(int, more);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("QV000.MDW");
+    const QStringList users = {"zeladmin", "ana", "beto", "carla", "dora"};
+    for (const QString &user : users)
+        QVERIFY(Workgroup::setAccount(file, user, user + "2001", Workgroup::MinIterations));
+    QFile bytes(file);
+    QVERIFY(bytes.open(QIODevice::ReadOnly));
+    const QByteArray whole = bytes.readAll();
+    qsizetype after = 0;
+    for (int i = 0; i < line; ++i)
+        after = whole.indexOf('\n', after) + 1;
+    after += more;
+    QVERIFY(after > 0 || line == 0);
+    QVERIFY(after < whole.size());
+    const QString before = fileState(file);
+
+    QProcess p;
+    withSystemFaults(
+        p, {{"QV_FAIL_READ_OF", "/QV000.MDW"}, {"QV_FAIL_READ_AFTER", QString::number(after)}});
+    startAccount(p, file, "nuevo");
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             "zel-admin: " + file + ": Error de entrada/salida\n");
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(fileState(file), before);
+    QCOMPARE(entries(dir.path()), QStringList{"QV000.MDW"});
+    for (const QString &user : users)
+        QVERIFY2(holds(file, user), qPrintable(user));
+}
+
 namespace {
 
 // What zel-admin workspace writes into a workspace's settings file.
@@ -1085,49 +1157,70 @@ void TestWorkspaceCreation::workspaceNamesSettingsNoStartCanUse()
     QCOMPARE(entries(dir.filePath("program")), (QStringList{"RPT", "TMP"}));
 }
 
-// Something other than a regular file at the settings file's name is told
-// as what it is, and left as it is. Before, it read as a file without any
-// key and was named as lacking all six.
-void TestWorkspaceCreation::workspaceTellsWhatStandsAtTheSettingsName_data()
+// Something other than a regular file at the settings file's or the
+// database's name is told as what it is, and left as it is. Before, a
+// settings file of the kind read as a file without any key and was named
+// as lacking all six, and the database's was told "No se encuentra el
+// archivo", as if nothing stood there. Nothing is made where a link
+// points: the workspace never spreads outside its folder.
+void TestWorkspaceCreation::workspaceTellsWhatStandsAtAFilesName_data()
 {
+    QTest::addColumn<QString>("file"); // from the workspace's folder
+    QTest::addColumn<QString>("as");   // what the programs want there
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::addRow("a FIFO") << "fifo"
-                            << "No es un archivo común";
-    QTest::addRow("a folder") << "folder"
-                              << "Es una carpeta";
-    QTest::addRow("a link to a device") << "link to a device"
-                                        << "No es un archivo común";
-    QTest::addRow("a link to nothing") << "link to nothing"
-                                       << "it is a symbolic link to %1: No existe el archivo o "
-                                          "la carpeta";
+    const QList<std::pair<QString, QString>> files = {{"windows/QV000.INI", "the settings file"},
+                                                      {"program/QV935.db", "the database"}};
+    for (const auto &[file, as] : files) {
+        const QString which = QFileInfo(file).fileName();
+        QTest::addRow("a FIFO at %s", qPrintable(which)) << file << as << "fifo"
+                                                         << "No es un archivo común";
+        QTest::addRow("a folder at %s", qPrintable(which)) << file << as << "folder"
+                                                           << "Es una carpeta";
+        QTest::addRow("a link to a device at %s", qPrintable(which))
+            << file << as << "link to a device"
+            << "No es un archivo común";
+        QTest::addRow("a link to nothing at %s", qPrintable(which))
+            << file << as << "link to nothing"
+            << "it is a symbolic link to %1: No existe el archivo o la carpeta";
+    }
 }
 
-void TestWorkspaceCreation::workspaceTellsWhatStandsAtTheSettingsName()
+void TestWorkspaceCreation::workspaceTellsWhatStandsAtAFilesName()
 {
+    QFETCH(QString, file);
+    QFETCH(QString, as);
     QFETCH(QString, kind);
     QFETCH(QString, reason);
     QTemporaryDir dir;
-    const QString settings = dir.filePath("windows/QV000.INI");
+    const QString path = dir.filePath(file);
     const QString target = dir.filePath("elsewhere");
-    QVERIFY(QDir().mkpath(dir.filePath("windows")));
+    const bool settings = file.startsWith(u"windows/");
+    QString said;
+    // The database's name is looked at in a workspace that has the rest.
+    if (!settings) {
+        QCOMPARE(runWorkspace(dir.path(), {"--empty"}, &said), 0);
+        QVERIFY(QFile::remove(path));
+    }
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     if (kind == u"link to a device") {
         if (!makeNonRegularFile("device", target))
             QSKIP("a device needs the right to make one (run as root)");
-        QVERIFY(QFile::link(target, settings));
+        QVERIFY(QFile::link(target, path));
     } else if (kind == u"link to nothing") {
-        QVERIFY(QFile::link(target, settings));
+        QVERIFY(QFile::link(target, path));
     } else {
-        QVERIFY(makeNonRegularFile(kind, settings));
+        QVERIFY(makeNonRegularFile(kind, path));
     }
-    const QString before = fileState(settings);
-    QString said;
+    const QString before = fileState(path);
     QCOMPARE(runWorkspace(dir.path(), {"--empty"}, &said), 1);
-    QCOMPARE(said, "zel-admin: cannot use " + settings +
-                       " as the settings file: " + reason.replace("%1", target) + u'\n');
-    QCOMPARE(fileState(settings), before);
+    QCOMPARE(said, "zel-admin: cannot use " + path + " as " + as + ": " +
+                       reason.replace("%1", target) + u'\n');
+    QCOMPARE(fileState(path), before);
     QVERIFY(!QFileInfo::exists(target) || kind == u"link to a device");
-    QCOMPARE(entries(dir.filePath("program")), (QStringList{"RPT", "TMP"}));
+    const QStringList program =
+        settings ? QStringList{"RPT", "TMP"} : QStringList{"QV000.MDW", "QV935.db", "RPT", "TMP"};
+    QCOMPARE(entries(dir.filePath("program")), program);
 }
 
 // --user on a workspace whose settings file stands changes nothing in it,
@@ -1183,7 +1276,11 @@ void TestWorkspaceCreation::workspacesMadeAtOnceHaveTheirTables()
 
 // A run that cannot make the database says why and leaves none at its
 // name (or, where it was killed after naming it, a whole one); the next
-// run makes it.
+// run makes it, and clears what a killed run left beside it. The database
+// is never read back to be copied: a read that fails midway takes nothing
+// from it. Before, a killed run left its build folder in the temporary
+// folder for good, and a copy whose read failed after 16 bytes left a
+// database of 16 bytes at the name that every later run stopped at.
 void TestWorkspaceCreation::workspaceThatFailsLeavesNoDatabase_data()
 {
     QTest::addColumn<QStringList>("faults"); // variable, value, ...
@@ -1193,9 +1290,8 @@ void TestWorkspaceCreation::workspaceThatFailsLeavesNoDatabase_data()
         << "Error de entrada/salida";
     QTest::addRow("killed at its naming")
         << QStringList{"QV_FAIL_RENAME_TO", "/QV935.db", "QV_KILL_AT_RENAME", "1"} << QString();
-    QTest::addRow("no folder to build it in")
-        << QStringList{"TMPDIR", "/nonexistent-qv935-folder"}
-        << "cannot create a folder to build it in: No existe el archivo o la carpeta";
+    QTest::addRow("a read of what was built fails midway")
+        << QStringList{"QV_FAIL_READ_OF", "/QV935.db", "QV_FAIL_READ_AFTER", "16"} << QString();
 }
 
 void TestWorkspaceCreation::workspaceThatFailsLeavesNoDatabase()
@@ -1205,9 +1301,13 @@ void TestWorkspaceCreation::workspaceThatFailsLeavesNoDatabase()
     QTemporaryDir dir;
     const QString root = dir.filePath("ws");
     const QString database = root + "/program/QV935.db";
+    // Nothing is made outside the workspace, in the temporary folder least.
+    const QString temporary = dir.filePath("tmp");
+    QVERIFY(QDir().mkdir(temporary));
     QProcess failing;
-    startWorkspaceWithFaults(failing, root, faults);
+    startWorkspaceWithFaults(failing, root, faults + QStringList{"TMPDIR", temporary});
     QVERIFY(failing.waitForFinished(120000));
+    QCOMPARE(entries(temporary), QStringList());
     const QString said = QString::fromUtf8(failing.readAllStandardError());
     if (failing.exitStatus() == QProcess::NormalExit && failing.exitCode() == 0) {
         QVERIFY(hasTheTables(database));
@@ -1236,6 +1336,7 @@ void TestWorkspaceCreation::workspaceNamesADatabaseWithoutTables_data()
     QTest::addRow("an empty file") << "empty";
     QTest::addRow("a bare database in WAL mode") << "bare";
     QTest::addRow("another program's database") << "other";
+    QTest::addRow("a text file") << "text";
 }
 
 void TestWorkspaceCreation::workspaceNamesADatabaseWithoutTables()
@@ -1247,6 +1348,8 @@ void TestWorkspaceCreation::workspaceNamesADatabaseWithoutTables()
     QVERIFY(QDir().mkpath(root + "/program"));
     if (kind == u"empty") {
         QVERIFY(makeFile(database, 0600));
+    } else if (kind == u"text") {
+        QVERIFY(makeFile(database, 0600, "Notas del contador sobre la declaración 2001\n"));
     } else {
         Database db;
         QVERIFY_DB(db.openUnchecked(database, true));
@@ -1263,6 +1366,183 @@ void TestWorkspaceCreation::workspaceNamesADatabaseWithoutTables()
                        "' no es una base de datos de la declaración. Move it aside and run again "
                        "to make a new one\n");
     QCOMPARE(fileState(database), before);
+}
+
+namespace {
+
+// What a start of the summary writer says of the workspace whose settings
+// file is `settings` when it cannot log on, as the ordinary user where
+// `ordinary`: the logon's message, or empty.
+QString logonSays(const QString &settings, bool ordinary)
+{
+    return answerOfChild([&] {
+        if (ordinary && !becomeOrdinaryUser())
+            return QStringLiteral("(could not become the ordinary user)");
+        RecordingMessageSink messages;
+        Session s{IniFile(settings)};
+        s.messages = &messages;
+        if (LeerConfiguracion(s, SettingsReader::Summary))
+            AbrirBase(s, SettingsReader::Summary);
+        return messages.lastText();
+    });
+}
+
+} // namespace
+
+// A database the programs cannot use for what the user may do with it is
+// named in the words a start of either program says of it, and the run
+// exits 1; the advice to move it aside and make a new one is kept for what
+// is no database of the program, since a user who follows it here would
+// swap the declarations for the demo data. The check leaves nothing beside
+// a database the user may only read. Before, the run said "No se puede
+// abrir el archivo de la base de datos. Move it aside..." of a file of
+// mode 000 or in a folder the user may not write, and said nothing of one
+// of mode 0400 or with another user's log beside it, while every start
+// refused it as read-only.
+void TestWorkspaceCreation::workspaceSaysWhatALogonSaysOfTheDatabase_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("mode 000") << "000";
+    QTest::addRow("mode 0400") << "0400";
+    QTest::addRow("a program folder the user may not write") << "folder";
+    QTest::addRow("another user's log beside it") << "log";
+}
+
+void TestWorkspaceCreation::workspaceSaysWhatALogonSaysOfTheDatabase()
+{
+    QFETCH(QString, kind);
+    const bool root = ::geteuid() == 0;
+    if (kind == u"log" && !root)
+        QSKIP("another user's file needs root to make");
+    QTemporaryDir dir;
+    QVERIFY(setFileMode(dir.path(), 0755));
+    const QString root_ = dir.filePath("ws");
+    const QString program = root_ + "/program";
+    const QString database = program + "/QV935.db";
+    QString said;
+    QCOMPARE(runWorkspace(root_, {"--empty"}, &said), 0);
+    QVERIFY(giveToOrdinaryUser(root_));
+    // An ordinary user's test could not clear a closed folder after it.
+    const auto reopen = qScopeGuard([&] { setFileMode(program, 0755); });
+    if (kind == u"000")
+        QVERIFY(setFileMode(database, 0));
+    else if (kind == u"0400")
+        QVERIFY(setFileMode(database, 0400));
+    else if (kind == u"folder")
+        QVERIFY(setFileMode(program, 0555));
+    else
+        QVERIFY(makeFile(database + "-wal", 0644)); // root's
+    const QString before = fileState(database);
+    const QStringList there = entries(program);
+
+    const QString logon = logonSays(root_ + "/windows/QV000.INI", true);
+    const qsizetype end = logon.lastIndexOf(u'\n');
+    QVERIFY2(end > 0, qPrintable(logon));
+    const QString words = logon.left(end);
+    QCOMPARE(logon.mid(end), QStringLiteral("\n 8"));
+    QVERIFY2(words.contains("solo lectura"), qPrintable(words));
+    QCOMPARE(runWorkspace(root_, {"--empty"}, &said, true), 1);
+    QCOMPARE(said, "zel-admin: " + database +
+                       " is kept as it is, but the programs cannot use it: " + words + u'\n');
+    QCOMPARE(fileState(database), before);
+    QCOMPARE(entries(program), there);
+}
+
+// A database another program holds for itself alone is in use, not
+// faulty: the run keeps it without a word and exits 0.
+void TestWorkspaceCreation::workspaceKeepsADatabaseAnotherProgramHolds()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("ws");
+    QString said;
+    QCOMPARE(runWorkspace(root, {"--empty"}, &said), 0);
+    Database holder;
+    QVERIFY_DB(holder.openUnchecked(root + "/program/QV935.db", false));
+    QVERIFY_DB(holder.exec("PRAGMA locking_mode = EXCLUSIVE"));
+    QVERIFY_DB(holder.exec("CREATE TABLE retenida (x)"));
+    QCOMPARE(runWorkspace(root, {"--empty"}, &said), 0);
+    QCOMPARE(said, QString());
+}
+
+// The database is built in the program folder, under a hidden name of the
+// run's own: the system's temporary folder plays no part. A TMPDIR that
+// does not exist, is no folder, may not be written or lies on a full disk
+// changes nothing, and nothing is made there or at the root of the file
+// system. Before, the run failed in each ("Permiso denegado", "El disco de
+// la base de datos está lleno" naming the program folder), or built it in
+// "/zel-admin-XXXXXX".
+void TestWorkspaceCreation::workspaceIsMadeWhateverTheTemporaryFolder_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("a folder that does not exist") << "missing";
+    QTest::addRow("a file") << "file";
+    QTest::addRow("a folder the user may not write") << "closed";
+    QTest::addRow("a folder on a full disk") << "full";
+}
+
+void TestWorkspaceCreation::workspaceIsMadeWhateverTheTemporaryFolder()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(setFileMode(dir.path(), 0755));
+    const QString root = dir.filePath("ws");
+    QString temporary = dir.filePath("tmp");
+    std::unique_ptr<SmallDisk> disk;
+    if (kind == u"file") {
+        QVERIFY(makeFile(temporary, 0600, "no soy una carpeta"));
+    } else if (kind == u"closed") {
+        QVERIFY(QDir().mkdir(temporary));
+        QVERIFY(setFileMode(temporary, 0555));
+    } else if (kind == u"full") {
+        disk = std::make_unique<SmallDisk>(1);
+        if (!disk->isMounted())
+            QSKIP("a full disk needs a tmpfs mount (run as root)");
+        QVERIFY(setFileMode(disk->path(), 01777));
+        QVERIFY(disk->fill());
+        temporary = disk->path();
+    }
+    QVERIFY(QDir().mkdir(root));
+    QVERIFY(giveToOrdinaryUser(root));
+    const QStringList atTheRoot = entries("/");
+    const QStringList inTemporary = entries(temporary);
+    QProcessEnvironment env;
+    env.insert("TMPDIR", temporary);
+    QString said;
+    QCOMPARE(runWorkspace(root, {"--empty"}, &said, true, env), 0);
+    QCOMPARE(said, QString());
+    QVERIFY(hasTheTables(root + "/program/QV935.db"));
+    QCOMPARE(entries(root + "/program"), (QStringList{"QV000.MDW", "QV935.db", "RPT", "TMP"}));
+    QCOMPARE(entries(temporary), inTemporary);
+    QCOMPARE(entries("/"), atTheRoot);
+}
+
+// A program folder on a disk too full for the database: the run names the
+// database and the reason, leaves none at its name and nothing hidden
+// beside it, and the next run with room makes it. Before, it was built
+// elsewhere and its copy failed midway, or it was made whole and then
+// named as a database to move aside.
+void TestWorkspaceCreation::workspaceOnAFullDiskMakesNoDatabase()
+{
+    SmallDisk disk(1);
+    if (!disk.isMounted())
+        QSKIP("a full disk needs a tmpfs mount (run as root)");
+    const QString root = disk.path() + "/ws";
+    const QString program = root + "/program";
+    const QString database = program + "/QV935.db";
+    QString said;
+    QCOMPARE(runWorkspace(root, {"--empty"}, &said), 0);
+    QVERIFY(QFile::remove(database));
+    QVERIFY(disk.leave(16 * 1024));
+    QCOMPARE(runWorkspace(root, {"--empty"}, &said), 1);
+    QVERIFY2(said.startsWith("zel-admin: cannot create " + database + ": "), qPrintable(said));
+    QVERIFY2(said.contains("lleno") || said.contains("No queda espacio"), qPrintable(said));
+    QCOMPARE(entries(program), (QStringList{"QV000.MDW", "RPT", "TMP"}));
+
+    QVERIFY(disk.free());
+    QCOMPARE(runWorkspace(root, {"--empty"}, &said), 0);
+    QCOMPARE(said, QString());
+    QVERIFY(hasTheTables(database));
+    QCOMPARE(entries(program), (QStringList{"QV000.MDW", "QV935.db", "RPT", "TMP"}));
 }
 
 // zel-admin refuses a word it does not know, with the usage, exit 2, and
