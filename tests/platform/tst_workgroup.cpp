@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// Linked in: the faults of tests/support/systemfaults.cpp.
+extern "C" int qvSystemFaults();
+
 // The workgroup file is outside input: whatever it holds, checking an
 // account ends quickly, with the workgroup-file error for a file out of
 // bounds.
@@ -27,12 +30,24 @@ class TestWorkgroup : public QObject
     void iterationsOutOfBoundsAreNotWritten();
     void notARegularFileIs3028_data();
     void notARegularFileIs3028();
+    void readThatFailsMidwayIs3028_data();
+    void readThatFailsMidwayIs3028();
 };
 
 namespace {
 
 const QByteArray Salt = QByteArray(16, 's').toHex();
 const QByteArray Hash = QByteArray(32, 'h').toHex();
+
+// Two accounts of 100,000 rounds, as zel-admin wrote them: "zeladmin"
+// (password "Qv2001zl") and "Contador" (password "otra-clave").
+const QByteArray Header = "QV000-WORKGROUP 1\n";
+const QByteArray FirstAccount =
+    "zeladmin:100000:a1490e5a34af9918358f08ff01e17708:"
+    "bbb42bb23c68b583d191b63d14c454f3af5fa35b6ca0818260b0dbffda195f5e\n";
+const QByteArray SecondAccount =
+    "Contador:100000:ba114874726c8588a6efb5eacfe44605:"
+    "42e09a8ba8e6acc522a20237b7deac9612de107c212079aa2241bf752675d9c2\n";
 
 QString writeFile(const QTemporaryDir &dir, const QByteArray &text)
 {
@@ -107,12 +122,7 @@ void TestWorkgroup::existingFileStillLogsOn()
     QFETCH(QString, password);
     QFETCH(int, result);
     QTemporaryDir dir;
-    const QString path =
-        writeFile(dir, "QV000-WORKGROUP 1\n"
-                       "zeladmin:100000:a1490e5a34af9918358f08ff01e17708:"
-                       "bbb42bb23c68b583d191b63d14c454f3af5fa35b6ca0818260b0dbffda195f5e\n"
-                       "Contador:100000:ba114874726c8588a6efb5eacfe44605:"
-                       "42e09a8ba8e6acc522a20237b7deac9612de107c212079aa2241bf752675d9c2\n");
+    const QString path = writeFile(dir, Header + FirstAccount + SecondAccount);
     QCOMPARE(Workgroup::verify(path, user, password).number, result);
 }
 
@@ -197,6 +207,52 @@ void TestWorkgroup::notARegularFileIs3028()
         const DbError e = Workgroup::verify(path, "zeladmin", "Qv2001zl");
         return e.number == DbError::WorkgroupMissing && !e.description.isEmpty();
     }));
+}
+
+// The disk errs partway through the workgroup file: the file is
+// unreadable, whatever account is asked for. Taken as the whole file, the
+// part read before the failure lacks the later accounts (their users
+// would be told their name or password is wrong) or lets an account on
+// while the file it stands in cannot be read.
+void TestWorkgroup::readThatFailsMidwayIs3028_data()
+{
+    QTest::addColumn<int>("bytes"); // read before the failure
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addRow("right after the header, first account asked for")
+        << int(Header.size()) << "zeladmin"
+        << "Qv2001zl";
+    QTest::addRow("right after the first account, second account asked for")
+        << int(Header.size() + FirstAccount.size()) << "Contador"
+        << "otra-clave";
+    QTest::addRow("right after the first account, first account asked for")
+        << int(Header.size() + FirstAccount.size()) << "zeladmin"
+        << "Qv2001zl";
+}
+
+void TestWorkgroup::readThatFailsMidwayIs3028()
+{
+    QFETCH(int, bytes);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, Header + FirstAccount + SecondAccount);
+    // Read whole, the account logs on.
+    QCOMPARE(Workgroup::verify(path, user, password).number, int(DbError::None));
+
+    // In a child, whose count of opens starts here: only the check's
+    // reading of the file fails.
+    QCOMPARE(qvSystemFaults(), 1);
+    QCOMPARE(answerOfChild([&] {
+                 qputenv("QV_FAIL_READ_OF", "/QV000.MDW");
+                 qputenv("QV_FAIL_READ_AFTER", QByteArray::number(bytes));
+                 qputenv("QV_FAIL_READ_AT", "1");
+                 const DbError e = Workgroup::verify(path, user, password);
+                 return QString::number(e.number) + u' ' + e.description;
+             }),
+             QStringLiteral("3028 No se puede abrir el archivo de información del grupo de "
+                            "trabajo '%1': falta o no es válido.")
+                 .arg(QDir::toNativeSeparators(path)));
 }
 
 QTEST_GUILESS_MAIN(TestWorkgroup)

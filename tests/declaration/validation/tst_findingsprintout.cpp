@@ -19,6 +19,9 @@
 
 Q_DECLARE_METATYPE(PrintCommand)
 
+// Linked in: the faults of tests/support/systemfaults.cpp.
+extern "C" int qvSystemFaults();
+
 namespace {
 
 const QDateTime kNow(QDate(2002, 3, 15), QTime(10, 20, 30));
@@ -142,6 +145,8 @@ class tst_FindingsPrintout : public QObject
     void unwritablePdf();
     void whatIsNoRegularFileIsRefused_data();
     void whatIsNoRegularFileIsRefused();
+    void findingsFileThatFailsMidwayIsNotPrinted_data();
+    void findingsFileThatFailsMidwayIsNotPrinted();
     void longFindingWrapsUnderItsText();
     void wrappedLines_data();
     void wrappedLines();
@@ -483,6 +488,51 @@ void tst_FindingsPrintout::whatIsNoRegularFileIsRefused()
     }));
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(!QFileInfo(path).isFile());
+}
+
+// The disk errs partway through the findings file: the printout is
+// refused with the system's reason, never printed with the findings read
+// before the failure as if they were all of them.
+void tst_FindingsPrintout::findingsFileThatFailsMidwayIsNotPrinted_data()
+{
+    QTest::addColumn<int>("bytes"); // read before the failure
+    // "Primero\r\n" is 9 bytes: the first finding whole, the second lost.
+    QTest::addRow("right after the first finding's line end") << 9;
+    // Read on, the second finding would be printed cut short ("Seg").
+    QTest::addRow("within the second finding") << 12;
+}
+
+void tst_FindingsPrintout::findingsFileThatFailsMidwayIsNotPrinted()
+{
+    QFETCH(int, bytes);
+    TestWorkspace ws;
+    Session &s = ws.session();
+    s.gsArchMens = s.gsRutaSistema + QStringLiteral("Mens.txt");
+    writeFindings(s.gsArchMens, {"Primero", "Segundo", "Tercero"});
+    ReportPrinter printer(ReportPrinter::Output::PdfFile, s.gsRutaRpt);
+    printer.setPdfName(QStringLiteral("parcial.pdf"));
+    const QString pdf = printer.pdfPath();
+
+    // In a child, whose count of opens starts here: only the printout's
+    // reading of the findings file fails.
+    QCOMPARE(qvSystemFaults(), 1);
+    const QString said = answerOfChild([&] {
+        qputenv("QV_FAIL_READ_OF", "/Mens.txt");
+        qputenv("QV_FAIL_READ_AFTER", QByteArray::number(bytes));
+        qputenv("QV_FAIL_READ_AT", "1");
+        const bool printed = ImprimeInconsistencias(s, printer, kNow);
+        QStringList answer{printed ? QStringLiteral("printed") : QStringLiteral("refused"),
+                           ws.busy.busy ? QStringLiteral("busy") : QStringLiteral("not busy")};
+        for (const RecordingMessageSink::Shown &m : std::as_const(ws.messages.shown))
+            answer << (m.icon == MessageSink::Icon::Critical ? QStringLiteral("critical ")
+                                                             : QStringLiteral("other ")) +
+                          m.title + QStringLiteral(": ") + m.text;
+        return answer.join(u'\n');
+    });
+    QCOMPARE(said,
+             QStringLiteral("refused\nnot busy\ncritical Impresión: Error Técnico : ( 57) Error de "
+                            "entrada/salida"));
+    QVERIFY(!QFileInfo::exists(pdf));
 }
 
 void tst_FindingsPrintout::longFindingWrapsUnderItsText()

@@ -1,3 +1,4 @@
+#include "childcheck.h"
 #include "dialogfactory.h"
 #include "findingsfile.h"
 #include "frmconsist.h"
@@ -13,6 +14,9 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+
+// Linked in: the faults of tests/support/systemfaults.cpp.
+extern "C" int qvSystemFaults();
 
 namespace {
 
@@ -39,6 +43,7 @@ class tst_FrmConsist : public QObject
   private slots:
     void initTestCase();
     void showsTheFindings();
+    void findingsFileThatFailsMidwayIsNotShown();
     void layoutInTwips();
     void closing_data();
     void closing();
@@ -70,6 +75,41 @@ void tst_FrmConsist::showsTheFindings()
     QCOMPARE(dialog.CmdImprimir()->text(), QStringLiteral("&Imprimir"));
     QCOMPARE(dialog.CmdGrabar()->text(), QStringLiteral("&Aceptar"));
     QCOMPARE(ws.messages.shown.size(), 0);
+}
+
+// The disk errs partway through the findings file: the box shows none of
+// them and the user is told why, rather than shown the first finding as if
+// it were all of them.
+void tst_FrmConsist::findingsFileThatFailsMidwayIsNotShown()
+{
+    TestWorkspace ws;
+    Session &s = ws.session();
+    writeFindings(s, kFindings);
+    ws.busy.busy = true;
+    // The first finding and its line end, then the failure.
+    const int bytes = int(kFindings.first().toUtf8().size()) + 2;
+
+    // In a child, whose count of opens starts here: only the dialog's
+    // reading of the findings file fails.
+    QCOMPARE(qvSystemFaults(), 1);
+    const QString said = answerOfChild([&] {
+        qputenv("QV_FAIL_READ_OF", "/Mens.txt");
+        qputenv("QV_FAIL_READ_AFTER", QByteArray::number(bytes));
+        qputenv("QV_FAIL_READ_AT", "1");
+        FrmConsist dialog(s);
+        QStringList answer{QStringLiteral("box: \"%1\"").arg(dialog.TxtPreliminar()->toPlainText()),
+                           ws.busy.busy ? QStringLiteral("busy") : QStringLiteral("not busy")};
+        for (const RecordingMessageSink::Shown &m : std::as_const(ws.messages.shown))
+            answer << (m.icon == MessageSink::Icon::Critical ? QStringLiteral("critical ")
+                                                             : QStringLiteral("other ")) +
+                          m.title + QStringLiteral(": ") + m.text;
+        return answer.join(u'\n');
+    });
+    QCOMPARE(said,
+             QStringLiteral("box: \"\"\nnot busy\ncritical Inconsistencias detectadas: No se pudo "
+                            "leer el archivo de inconsistencias ") +
+                 QDir::toNativeSeparators(s.gsArchMens) +
+                 QStringLiteral(".\nError de entrada/salida"));
 }
 
 void tst_FrmConsist::layoutInTwips()
