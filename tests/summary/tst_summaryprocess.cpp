@@ -52,6 +52,8 @@ class TestSummaryProcess : public QObject
     void linkAtAWrittenNameIsReplaced();
     void failedStepSaysTheSystemsReason_data();
     void failedStepSaysTheSystemsReason();
+    void readThatFailsMidwayLeavesNoShortSummary_data();
+    void readThatFailsMidwayLeavesNoShortSummary();
     void filesOnADiskThatFills_data();
     void filesOnADiskThatFills();
     void runKilledAtARenameLeavesNoHiddenFile_data();
@@ -813,6 +815,117 @@ void TestSummaryProcess::failedStepSaysTheSystemsReason()
     QCOMPARE(SummaryFixture::entries(p.f.rpt()), QStringList{"00000001.PRN"});
     QCOMPARE(SummaryFixture::entries(p.f.tmp()),
              number == 0 ? QStringList{Base + ".TXT"} : QStringList());
+}
+
+// A read that fails midway (some bytes, then an input/output error) is
+// never taken for the whole file: the conversion of the summary or its copy
+// fails with the system's reason, and no ".txt" or copy shorter than the
+// summary stays. The earlier summary of the name, its ".txt" and its copy
+// are as they were; an earlier summary that cannot itself be read whole is
+// not put back when the run fails after composing (its first bytes would
+// lose the rest), and the run's own whole summary stays. Before, the bytes
+// read before the error stood for the whole file, and the run ended well.
+// The reads fail through a stand-in of read() put before the program's C
+// library. With an earlier summary the run reads its ".PRN" and ".txt"
+// first and opens each for writing before it writes it aside: the
+// conversion's and the copy's reads are then the third open of the name.
+void TestSummaryProcess::readThatFailsMidwayLeavesNoShortSummary_data()
+{
+    QTest::addColumn<QString>("file");    // from the program folder: its read fails
+    QTest::addColumn<int>("at");          // at the Nth open of that name in the run
+    QTest::addColumn<int>("after");       // after so many bytes
+    QTest::addColumn<bool>("earlier");    // a run without faults went before
+    QTest::addColumn<QString>("renamed"); // a rename to it fails too; empty: none
+    QTest::addColumn<bool>("putBack");    // the earlier ".PRN" comes back byte for byte
+    QTest::addColumn<QString>("said");    // how the message begins
+    QTest::addColumn<QString>("ends");    // how it ends
+    const QString prn = "RPT/" + Base + ".PRN";
+    const QString txt = "RPT/" + Base + ".txt";
+    const QString copy = "TMP/" + Base + ".TXT";
+    const QString conversion =
+        "Impresión: Error Técnico : ( 75) Error de acceso a la ruta o el archivo: ";
+    const QString copied = "Presentación Zel: No se pudo copiar el resumen ";
+    const QString reason = "Error de entrada/salida";
+    QTest::addRow("conversion") << prn << 1 << 18 << false << QString() << false << conversion
+                                << reason;
+    QTest::addRow("copy") << txt << 1 << 16 << false << QString() << false << copied
+                          << ":\n" + reason;
+    QTest::addRow("conversion, earlier summary")
+        << prn << 3 << 18 << true << QString() << true << conversion << reason;
+    QTest::addRow("copy, earlier summary")
+        << txt << 3 << 16 << true << QString() << true << copied << ":\n" + reason;
+    QTest::addRow("earlier summary read midway, copy not renamed")
+        << prn << 1 << 16 << true << copy << false << copied << ":\n" + reason;
+}
+
+void TestSummaryProcess::readThatFailsMidwayLeavesNoShortSummary()
+{
+    QFETCH(QString, file);
+    QFETCH(int, at);
+    QFETCH(int, after);
+    QFETCH(bool, earlier);
+    QFETCH(QString, renamed);
+    QFETCH(bool, putBack);
+    QFETCH(QString, said);
+    QFETCH(QString, ends);
+    Program p;
+    // The run's home and temporary folder, which it leaves empty.
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString home = outside.filePath("home");
+    const QString tmp = outside.filePath("tmp");
+    QVERIFY(QDir().mkdir(home));
+    QVERIFY(QDir().mkdir(tmp));
+    p.added.insert("HOME", home);
+    p.added.insert("TMPDIR", tmp);
+    const QString prn = p.f.rpt() + Base + ".PRN";
+    const QString txt = p.f.rpt() + Base + ".txt";
+    const QString copy = p.f.tmp() + Base + ".TXT";
+    QByteArray earlierPrn, earlierTxt, earlierCopy;
+    if (earlier) {
+        QCOMPARE(p.run({Demo}), 0);
+        earlierPrn = SummaryFixture::read(prn);
+        earlierTxt = SummaryFixture::read(txt);
+        earlierCopy = SummaryFixture::read(copy);
+        QCOMPARE(SummaryFixture::lines(prn).size(), 11);
+        QVERIFY(earlierPrn.size() > after);
+    }
+
+    p.added.insert("LD_PRELOAD", QStringLiteral(QV_SYSTEM_FAULTS));
+    p.added.insert("QV_FAIL_READ_OF", u'/' + QFileInfo(file).fileName());
+    p.added.insert("QV_FAIL_READ_AT", QString::number(at));
+    p.added.insert("QV_FAIL_READ_AFTER", QString::number(after));
+    if (!renamed.isEmpty())
+        p.added.insert("QV_FAIL_RENAME_TO", u'/' + QFileInfo(renamed).fileName());
+    QByteArray err;
+    QCOMPARE(p.run({Demo}, &err), 1);
+    const QString text = QString::fromLocal8Bit(err);
+    const qsizetype start = text.indexOf(said);
+    QVERIFY2(start >= 0, qPrintable(text));
+    QVERIFY2(text.indexOf(ends + u'\n', start) > start, qPrintable(text));
+    QVERIFY2(!text.contains("No se pudo reponer"), qPrintable(text));
+
+    if (earlier) {
+        // The earlier summary's files and this run's spool file, no more.
+        QCOMPARE(SummaryFixture::entries(p.f.rpt()),
+                 (QStringList{"00000001.PRN", "00000002.PRN", Base + ".PRN", Base + ".txt"}));
+        QCOMPARE(SummaryFixture::entries(p.f.tmp()), QStringList{Base + ".TXT"});
+        QCOMPARE(SummaryFixture::read(txt), earlierTxt);
+        QCOMPARE(SummaryFixture::read(copy), earlierCopy);
+        if (putBack) {
+            QCOMPARE(SummaryFixture::read(prn), earlierPrn);
+        } else {
+            // This run's summary, as long as the earlier one.
+            QCOMPARE(SummaryFixture::lines(prn).size(), 11);
+            QCOMPARE(SummaryFixture::read(prn).size(), earlierPrn.size());
+        }
+    } else {
+        QCOMPARE(SummaryFixture::entries(p.f.rpt()), QStringList{"00000001.PRN"});
+        QCOMPARE(SummaryFixture::entries(p.f.tmp()), QStringList());
+    }
+    QCOMPARE(hiddenFiles(p), QStringList());
+    QCOMPARE(SummaryFixture::entries(home), QStringList());
+    QCOMPARE(SummaryFixture::entries(tmp), QStringList());
 }
 
 // The report and copy folders lie on a disk that fills during the run: the
