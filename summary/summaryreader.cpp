@@ -168,7 +168,8 @@ bool SummaryReader::ImprimirArchivo(const QString &sArchivo, const QString &sMod
     QByteArray bytes;
     int number = 0;
     if (!PrivateFile::readAll(file.handle(), &bytes, &number))
-        return leave(RunError::of(RunError::PathFileAccess, SystemError::text(number)));
+        return leave(RunError::of(RunError::PathFileAccess, source + QStringLiteral(" (") +
+                                                                SystemError::text(number) + u')'));
     file.close();
 
     for (const QString &line : splitLines(Windows1252::decode(bytes))) {

@@ -7,6 +7,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -446,10 +447,15 @@ void TestSummaryProcess::unreadableSettingsFileIsNamed()
 {
     QFETCH(QString, cause);
     QFETCH(QString, reason);
+    if (cause == u"another's" && ::geteuid() != 0)
+        QSKIP("another user's file needs root to make");
     Program p;
     SharedComputer computer;
     QVERIFY(computer.make(p));
     const QString settings = p.f.ws.paths().settingsFile;
+    const QString folder = QFileInfo(settings).absolutePath();
+    // An ordinary user's test could not clear a closed folder after it.
+    const auto reopen = qScopeGuard([&] { setFileMode(folder, 0700); });
     if (cause == u"mode 000")
         QVERIFY(setFileMode(settings, 0));
     else if (cause == u"another's")
@@ -457,7 +463,7 @@ void TestSummaryProcess::unreadableSettingsFileIsNamed()
     else if (cause == u"terabyte")
         QVERIFY(QFile::resize(settings, qint64(1) << 40));
     else
-        QVERIFY(setFileMode(QFileInfo(settings).absolutePath(), 0600));
+        QVERIFY(setFileMode(folder, 0600));
 
     QByteArray err;
     QCOMPARE(p.run({Demo}, &err), 3);
@@ -846,12 +852,13 @@ void TestSummaryProcess::readThatFailsMidwayLeavesNoShortSummary_data()
         "Impresión: Error Técnico : ( 75) Error de acceso a la ruta o el archivo: ";
     const QString copied = "Presentación Zel: No se pudo copiar el resumen ";
     const QString reason = "Error de entrada/salida";
+    const QString unread = ".PRN (" + reason + u')';
     QTest::addRow("conversion") << prn << 1 << 18 << false << QString() << false << conversion
-                                << reason;
+                                << unread;
     QTest::addRow("copy") << txt << 1 << 16 << false << QString() << false << copied
                           << ":\n" + reason;
     QTest::addRow("conversion, earlier summary")
-        << prn << 3 << 18 << true << QString() << true << conversion << reason;
+        << prn << 3 << 18 << true << QString() << true << conversion << unread;
     QTest::addRow("copy, earlier summary")
         << txt << 3 << 16 << true << QString() << true << copied << ":\n" + reason;
     QTest::addRow("earlier summary read midway, copy not renamed")
