@@ -131,6 +131,11 @@ bool makeDatabase(const QString &path, bool demoData, QString *error)
             e = db.execScript(schema);
         if (!e.isError() && demoData)
             e = db.execScript(demoSql());
+        // The log moves into the file here, where a failure (a disk too
+        // full for it) is told with its reason, rather than silently at
+        // the close.
+        if (!e.isError())
+            e = db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         db.close();
         if (e.isError())
             return failed(e.description);
@@ -148,9 +153,10 @@ bool makeDatabase(const QString &path, bool demoData, QString *error)
 // too), with the program's tables, in which a write can begin. Something
 // that is no file is told as what it is first. Only what is no database of
 // the program at all (an empty file, one without the tables, another
-// program's or a text file) is to be moved aside: a new one would take the
-// place of no declaration. One another program holds is in use, and is
-// kept without a word.
+// program's or a text file) is to be moved aside for a new one: a database
+// the user cannot write holds declarations that the demo data would take
+// the place of. One another program holds is in use, and is kept without a
+// word.
 QString databaseProblem(const QString &path)
 {
     const QString standing = whatStandsAt(path, QStringLiteral("the database"));
