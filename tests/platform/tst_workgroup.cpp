@@ -1,14 +1,12 @@
 #include "childcheck.h"
 #include "nonregularfile.h"
+#include "systemfaults.h"
 #include "workgroup.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-// Linked in: the faults of tests/support/systemfaults.cpp.
-extern "C" int qvSystemFaults();
 
 // The workgroup file is outside input: whatever it holds, checking an
 // account ends quickly, with the workgroup-file error for a file out of
@@ -244,9 +242,7 @@ void TestWorkgroup::readThatFailsMidwayIs3028()
     // reading of the file fails.
     QCOMPARE(qvSystemFaults(), 1);
     QCOMPARE(answerOfChild([&] {
-                 qputenv("QV_FAIL_READ_OF", "/QV000.MDW");
-                 qputenv("QV_FAIL_READ_AFTER", QByteArray::number(bytes));
-                 qputenv("QV_FAIL_READ_AT", "1");
+                 failFirstReadOf("/QV000.MDW", bytes);
                  const DbError e = Workgroup::verify(path, user, password);
                  return QString::number(e.number) + u' ' + e.description;
              }),

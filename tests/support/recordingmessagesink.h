@@ -4,12 +4,13 @@
 
 #include <QList>
 #include <QQueue>
+#include <QStringList>
 
 // Records every message box and answers from a queue (default: the
 // default button).
 class RecordingMessageSink : public MessageSink
 {
-public:
+  public:
     struct Shown
     {
         QString text;
@@ -27,6 +28,18 @@ public:
     }
 
     QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
+    // Each message shown as one line: "critical <title>: <text>", or
+    // "other ..." for any other icon.
+    QStringList lines() const
+    {
+        QStringList all;
+        for (const Shown &m : shown) {
+            all << (m.icon == Icon::Critical ? QStringLiteral("critical ")
+                                             : QStringLiteral("other ")) +
+                       m.title + QStringLiteral(": ") + m.text;
+        }
+        return all;
+    }
 
     QList<Shown> shown;
     QQueue<Answer> answers;
@@ -34,7 +47,7 @@ public:
 
 class RecordingBusyPointer : public BusyPointer
 {
-public:
+  public:
     void setBusy(bool b) override
     {
         busy = b;

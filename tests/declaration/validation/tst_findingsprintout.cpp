@@ -7,6 +7,7 @@
 #include "reportprinter.h"
 #include "session.h"
 #include "smalldisk.h"
+#include "systemfaults.h"
 #include "testworkspace.h"
 
 #include <QDir>
@@ -18,9 +19,6 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(PrintCommand)
-
-// Linked in: the faults of tests/support/systemfaults.cpp.
-extern "C" int qvSystemFaults();
 
 namespace {
 
@@ -517,17 +515,11 @@ void tst_FindingsPrintout::findingsFileThatFailsMidwayIsNotPrinted()
     // reading of the findings file fails.
     QCOMPARE(qvSystemFaults(), 1);
     const QString said = answerOfChild([&] {
-        qputenv("QV_FAIL_READ_OF", "/Mens.txt");
-        qputenv("QV_FAIL_READ_AFTER", QByteArray::number(bytes));
-        qputenv("QV_FAIL_READ_AT", "1");
+        failFirstReadOf("/Mens.txt", bytes);
         const bool printed = ImprimeInconsistencias(s, printer, kNow);
         QStringList answer{printed ? QStringLiteral("printed") : QStringLiteral("refused"),
                            ws.busy.busy ? QStringLiteral("busy") : QStringLiteral("not busy")};
-        for (const RecordingMessageSink::Shown &m : std::as_const(ws.messages.shown))
-            answer << (m.icon == MessageSink::Icon::Critical ? QStringLiteral("critical ")
-                                                             : QStringLiteral("other ")) +
-                          m.title + QStringLiteral(": ") + m.text;
-        return answer.join(u'\n');
+        return (answer + ws.messages.lines()).join(u'\n');
     });
     QCOMPARE(said,
              QStringLiteral("refused\nnot busy\ncritical Impresión: Error Técnico : ( 57) Error de "
@@ -764,8 +756,8 @@ void tst_FindingsPrintout::printoutOntoADiskThatFills()
     }
     QStringList left = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
     left.sort();
-    QCOMPARE(left, printed ? QStringList({"Inconsistencias.pdf", "filler"})
-                           : QStringList{"filler"});
+    QCOMPARE(left,
+             printed ? QStringList({"Inconsistencias.pdf", "filler"}) : QStringList{"filler"});
 }
 
 QTEST_MAIN(tst_FindingsPrintout)

@@ -4,6 +4,7 @@
 #include "frmconsist.h"
 #include "modobjetos.h"
 #include "session.h"
+#include "systemfaults.h"
 #include "testworkspace.h"
 #include "validationdialogs.h"
 
@@ -14,9 +15,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-
-// Linked in: the faults of tests/support/systemfaults.cpp.
-extern "C" int qvSystemFaults();
 
 namespace {
 
@@ -93,17 +91,11 @@ void tst_FrmConsist::findingsFileThatFailsMidwayIsNotShown()
     // reading of the findings file fails.
     QCOMPARE(qvSystemFaults(), 1);
     const QString said = answerOfChild([&] {
-        qputenv("QV_FAIL_READ_OF", "/Mens.txt");
-        qputenv("QV_FAIL_READ_AFTER", QByteArray::number(bytes));
-        qputenv("QV_FAIL_READ_AT", "1");
+        failFirstReadOf("/Mens.txt", bytes);
         FrmConsist dialog(s);
         QStringList answer{QStringLiteral("box: \"%1\"").arg(dialog.TxtPreliminar()->toPlainText()),
                            ws.busy.busy ? QStringLiteral("busy") : QStringLiteral("not busy")};
-        for (const RecordingMessageSink::Shown &m : std::as_const(ws.messages.shown))
-            answer << (m.icon == MessageSink::Icon::Critical ? QStringLiteral("critical ")
-                                                             : QStringLiteral("other ")) +
-                          m.title + QStringLiteral(": ") + m.text;
-        return answer.join(u'\n');
+        return (answer + ws.messages.lines()).join(u'\n');
     });
     QCOMPARE(said,
              QStringLiteral("box: \"\"\nnot busy\ncritical Inconsistencias detectadas: No se pudo "
