@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <csignal>
 #include <cstring>
@@ -714,9 +715,13 @@ void TestStartup::settingsFileThatCannotBeReadIsNamed()
 {
     QFETCH(QString, file);
     QFETCH(QString, message);
+    if (file == u"another's" && ::geteuid() != 0)
+        QSKIP("another user's file needs root to make");
     TestWorkspace ws;
     QVERIFY(ws.isValid());
     const QString path = ws.paths().settingsFile;
+    // An ordinary user's test could not clear a closed folder after it.
+    const auto reopen = qScopeGuard([&] { setFileMode(QFileInfo(path).absolutePath(), 0700); });
     if (file == u"empty")
         QVERIFY(IniFile(path).setValue("Options", "SysPath", ""));
     QVERIFY(::chmod(QFile::encodeName(ws.options().root).constData(), 0755) == 0);
@@ -725,7 +730,7 @@ void TestStartup::settingsFileThatCannotBeReadIsNamed()
     if (file == u"mode 000")
         QVERIFY(::chmod(name.constData(), 0) == 0);
     else if (file == u"another's")
-        QVERIFY(::geteuid() != 0 || ::chown(name.constData(), 0, 0) == 0);
+        QVERIFY(::chown(name.constData(), 0, 0) == 0);
     else if (file == u"missing")
         QVERIFY(QFile::remove(path));
     else if (file == u"closed folder")

@@ -224,6 +224,8 @@ void TestSingleInstance::lockFolderIsTheUsersOwn()
 {
     QFETCH(QString, runtime);
     QFETCH(bool, usedAsIs);
+    if (runtime == u"another's" && ::geteuid() != 0)
+        QSKIP("another user's folder needs root to make");
     UserFolders f;
     QVERIFY(f.make());
     // Another user's folder where Qt would make the runtime folder.
