@@ -177,6 +177,20 @@ QStringList hiddenFiles(const Program &p)
 const QString Demo = QStringLiteral("0620451872363    0935200100100012345");
 const QString Base = QStringLiteral("0935200100100012345");
 
+// Runs 0935REP on the demo declaration; whether it failed (exit 1) with a
+// message that begins with `said` and ends with `ends`. All it said, and
+// its exit status where that was not 1, go into *text.
+bool failsSaying(const Program &p, const QString &said, const QString &ends, QString *text)
+{
+    QByteArray err;
+    const int exit = p.run({Demo}, &err);
+    *text = QString::fromLocal8Bit(err);
+    if (exit != 1)
+        *text += QStringLiteral("(exit %1)").arg(exit);
+    const qsizetype start = text->indexOf(said);
+    return exit == 1 && start >= 0 && text->indexOf(ends + u'\n', start) > start;
+}
+
 } // namespace
 
 void TestSummaryProcess::runsOnTheDemoDeclaration()
@@ -809,12 +823,8 @@ void TestSummaryProcess::failedStepSaysTheSystemsReason()
         p.added.insert("QV_FAIL_RENAME_TO", u'/' + QFileInfo(file).fileName());
         p.added.insert("QV_FAIL_RENAME_ERRNO", QString::number(number));
     }
-    QByteArray err;
-    QCOMPARE(p.run({Demo}, &err), 1);
-    const QString text = QString::fromLocal8Bit(err);
-    const qsizetype start = text.indexOf(said);
-    QVERIFY2(start >= 0, qPrintable(text));
-    QVERIFY2(text.indexOf(ends + u'\n', start) > start, qPrintable(text));
+    QString text;
+    QVERIFY2(failsSaying(p, said, ends, &text), qPrintable(text));
     QVERIFY2(text.contains(QDir::toNativeSeparators(p.f.program())), qPrintable(text));
     QCOMPARE(text.contains("Disco lleno"), said.contains("Disco lleno"));
     // Nothing is left aside, no summary of the run stays, nothing reached TMP/.
@@ -904,12 +914,8 @@ void TestSummaryProcess::readThatFailsMidwayLeavesNoShortSummary()
     p.added.insert("QV_FAIL_READ_AFTER", QString::number(after));
     if (!renamed.isEmpty())
         p.added.insert("QV_FAIL_RENAME_TO", u'/' + QFileInfo(renamed).fileName());
-    QByteArray err;
-    QCOMPARE(p.run({Demo}, &err), 1);
-    const QString text = QString::fromLocal8Bit(err);
-    const qsizetype start = text.indexOf(said);
-    QVERIFY2(start >= 0, qPrintable(text));
-    QVERIFY2(text.indexOf(ends + u'\n', start) > start, qPrintable(text));
+    QString text;
+    QVERIFY2(failsSaying(p, said, ends, &text), qPrintable(text));
     QVERIFY2(!text.contains("No se pudo reponer"), qPrintable(text));
 
     if (earlier) {

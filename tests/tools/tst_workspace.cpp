@@ -1411,17 +1411,16 @@ void TestWorkspaceCreation::workspaceSaysWhatALogonSaysOfTheDatabase_data()
 void TestWorkspaceCreation::workspaceSaysWhatALogonSaysOfTheDatabase()
 {
     QFETCH(QString, kind);
-    const bool root = ::geteuid() == 0;
-    if (kind == u"log" && !root)
+    if (kind == u"log" && ::geteuid() != 0)
         QSKIP("another user's file needs root to make");
     QTemporaryDir dir;
     QVERIFY(setFileMode(dir.path(), 0755));
-    const QString root_ = dir.filePath("ws");
-    const QString program = root_ + "/program";
+    const QString root = dir.filePath("ws");
+    const QString program = root + "/program";
     const QString database = program + "/QV935.db";
     QString said;
-    QCOMPARE(runWorkspace(root_, {"--empty"}, &said), 0);
-    QVERIFY(giveToOrdinaryUser(root_));
+    QCOMPARE(runWorkspace(root, {"--empty"}, &said), 0);
+    QVERIFY(giveToOrdinaryUser(root));
     // An ordinary user's test could not clear a closed folder after it.
     const auto reopen = qScopeGuard([&] { setFileMode(program, 0755); });
     if (kind == u"000")
@@ -1435,13 +1434,13 @@ void TestWorkspaceCreation::workspaceSaysWhatALogonSaysOfTheDatabase()
     const QString before = fileState(database);
     const QStringList there = entries(program);
 
-    const QString logon = logonSays(root_ + "/windows/QV000.INI", true);
+    const QString logon = logonSays(root + "/windows/QV000.INI", true);
     const qsizetype end = logon.lastIndexOf(u'\n');
     QVERIFY2(end > 0, qPrintable(logon));
     const QString words = logon.left(end);
     QCOMPARE(logon.mid(end), QStringLiteral("\n 8"));
     QVERIFY2(words.contains("solo lectura"), qPrintable(words));
-    QCOMPARE(runWorkspace(root_, {"--empty"}, &said, true), 1);
+    QCOMPARE(runWorkspace(root, {"--empty"}, &said, true), 1);
     QCOMPARE(said, "zel-admin: " + database +
                        " is kept as it is, but the programs cannot use it: " + words + u'\n');
     QCOMPARE(fileState(database), before);
