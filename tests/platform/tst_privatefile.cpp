@@ -607,8 +607,13 @@ void TestPrivateFile::writerHeldAtItsRenameKeepsItsFile()
 // system has no rename that refuses to replace (NFS): the file is linked
 // in under the name, and no hidden name stays; and where it has no hard
 // links either: the file is renamed once the name is seen free.
+// The same for a file another writer makes by its name in a hidden folder
+// (AsideFolder): it takes the name, owner-only whatever mode its writer
+// gave it, and the folder goes with what the writer left beside the file;
+// where the name is taken, nothing is made and the folder goes too.
 void TestPrivateFile::createTakesOnlyAFreeName_data()
 {
+    QTest::addColumn<bool>("inFolder");  // made in an AsideFolder, else by create()
     QTest::addColumn<QString>("there");  // what stands at the name
     QTest::addColumn<QStringList>("no"); // what the file system lacks
     const QList<std::pair<const char *, QStringList>> systems = {
@@ -616,15 +621,19 @@ void TestPrivateFile::createTakesOnlyAFreeName_data()
         {"without a rename that refuses", {"QV_REFUSE_NOREPLACE"}},
         {"without that rename nor hard links", {"QV_REFUSE_NOREPLACE", "QV_REFUSE_HARD_LINKS"}},
     };
-    for (const auto &[how, lacks] : systems) {
-        QTest::addRow("nothing, %s", how) << "" << lacks;
-        QTest::addRow("a file, %s", how) << "file" << lacks;
-        QTest::addRow("a link to nothing, %s", how) << "link" << lacks;
+    for (const bool inFolder : {false, true}) {
+        const char *by = inFolder ? ", made in a hidden folder" : "";
+        for (const auto &[how, lacks] : systems) {
+            QTest::addRow("nothing, %s%s", how, by) << inFolder << "" << lacks;
+            QTest::addRow("a file, %s%s", how, by) << inFolder << "file" << lacks;
+            QTest::addRow("a link to nothing, %s%s", how, by) << inFolder << "link" << lacks;
+        }
     }
 }
 
 void TestPrivateFile::createTakesOnlyAFreeName()
 {
+    QFETCH(bool, inFolder);
     QFETCH(QString, there);
     QFETCH(QStringList, no);
     QTemporaryDir dir;
@@ -641,7 +650,17 @@ void TestPrivateFile::createTakesOnlyAFreeName()
         qputenv(lack.toLatin1().constData(), "1");
     QString error;
     int number = 0;
-    const bool made = PrivateFile::create(path, "nuevo", &error, &number);
+    bool made = false;
+    if (inFolder) {
+        AsideFolder folder(path);
+        QVERIFY(folder.open(&error, &number));
+        QVERIFY(folder.filePath().startsWith(dir.path() + "/.QV000.MDW.~qv935aside~"));
+        QVERIFY(makeFile(folder.filePath(), 0644, "nuevo"));
+        QVERIFY(makeFile(folder.filePath() + "-wal", 0644));
+        made = folder.commit(&error, &number);
+    } else {
+        made = PrivateFile::create(path, "nuevo", &error, &number);
+    }
     for (const QString &lack : no)
         qunsetenv(lack.toLatin1().constData());
     QCOMPARE(made, there.isEmpty());
