@@ -608,6 +608,19 @@ bool PrivateFile::readAll(int fd, QByteArray *bytes, int *errnum, qint64 limit)
     }
 }
 
+bool PrivateFile::read(const QString &path, QByteArray *bytes, QString *error, int *errnum,
+                       qint64 limit)
+{
+    bytes->clear();
+    QFile file(path);
+    if (!open(file, QIODevice::ReadOnly, error, errnum))
+        return false;
+    int number = 0;
+    if (!readAll(file.handle(), bytes, &number, limit))
+        return failWith(error, errnum, number);
+    return true;
+}
+
 bool PrivateFile::replace(const QString &path, const QByteArray &bytes, QString *error, int *errnum)
 {
     AsideFile file(path);

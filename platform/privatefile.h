@@ -114,6 +114,10 @@ class PrivateFile
     // is read, so a sparse file of a terabyte takes neither the memory nor
     // minutes.
     static bool readAll(int fd, QByteArray *bytes, int *errnum, qint64 limit = -1);
+    // open() of `path` for reading, then readAll(): the file's bytes, or
+    // false with *error (the reason) and *errnum, whichever step failed.
+    static bool read(const QString &path, QByteArray *bytes, QString *error = nullptr,
+                     int *errnum = nullptr, qint64 limit = -1);
 
     // The words of a refusal of something that is no regular file (FIFO,
     // device); a folder is told with the system's reason ("Es una carpeta").

@@ -84,10 +84,9 @@ bool readAccounts(const QString &path, QList<Account> *accounts)
 {
     // Only a regular file is opened: a FIFO would keep the logon waiting
     // for ever, a device could feed it without end.
-    QFile file(path);
-    int number = 0;
-    return PrivateFile::open(file, QIODevice::ReadOnly) &&
-           readAccounts(file.handle(), accounts, &number) == Reading::Read;
+    QByteArray bytes;
+    return PrivateFile::read(path, &bytes, nullptr, nullptr, Workgroup::MaxFileSize) &&
+           parseAccounts(bytes, accounts);
 }
 
 // A descriptor that is closed, and so lets its lock go, when it goes.

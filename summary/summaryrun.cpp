@@ -10,7 +10,6 @@
 #include "summarycomposer.h"
 #include "summaryoutput.h"
 #include "summaryreader.h"
-#include "systemerror.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,10 +53,7 @@ struct EarlierFile
         }
         // One whose read fails midway is unknown too: putting back its first
         // bytes would lose the rest.
-        QFile file(earlier.path);
-        int number = 0;
-        if (PrivateFile::open(file, QIODevice::ReadOnly) &&
-            PrivateFile::readAll(file.handle(), &earlier.bytes, &number))
+        if (PrivateFile::read(earlier.path, &earlier.bytes))
             earlier.state = Kept;
         return earlier;
     }
@@ -97,17 +93,14 @@ bool SummaryRun::copyToTemporaryFolder(const QString &baseName)
     const QString source = FileNames::resolve(m_s.gsRutaRpt, name);
     const QString target = m_s.gsRutaTmp + name;
     QString failure;
-    QFile in(source);
+    // A read that fails midway copies nothing.
     QByteArray bytes;
-    int number = 0;
-    if (PrivateFile::open(in, QIODevice::ReadOnly, &failure)) {
+    if (PrivateFile::read(source, &bytes, &failure)) {
         // Written aside and renamed over the old copy, so a failure leaves
         // the old file or none, never half of one; the copy is owner-only
         // unless the old copy itself (never a link's target) had another
-        // mode, which it keeps. A read that fails midway copies nothing.
-        if (!PrivateFile::readAll(in.handle(), &bytes, &number)) {
-            failure = SystemError::text(number);
-        } else if (PrivateFile::replace(target, bytes, &failure)) {
+        // mode, which it keeps.
+        if (PrivateFile::replace(target, bytes, &failure)) {
             // Another letter case of the same name is the same file to the
             // callers: it goes only once the new copy is in place, so that
             // a run stopped or failing before leaves the older copy.

@@ -32,19 +32,12 @@ bool FindingsFile::close()
 
 bool FindingsFile::readText(const QString &path, QString *text, QString *error)
 {
-    QFile file(path);
-    // Never waits: a FIFO at the name is refused like a folder.
-    if (!PrivateFile::open(file, QIODevice::ReadOnly, error))
-        return false;
-    // A read that fails midway gives no text: fewer findings would read
-    // as all of them.
+    // Never waits: a FIFO at the name is refused like a folder. A read
+    // that fails midway gives no text: fewer findings would read as all of
+    // them.
     QByteArray bytes;
-    int number = 0;
-    if (!PrivateFile::readAll(file.handle(), &bytes, &number)) {
-        if (error)
-            *error = SystemError::text(number);
+    if (!PrivateFile::read(path, &bytes, error))
         return false;
-    }
     *text = QString::fromUtf8(bytes);
     return true;
 }
