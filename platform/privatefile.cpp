@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
 #include <QRandomGenerator>
 #include <acl/libacl.h>
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <iterator>
+#include <string_view>
 #include <sys/acl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -172,25 +175,65 @@ bool isLeftOver(int dfd, const char *name, int fd, const struct stat &named)
            held.st_ino == again.st_ino;
 }
 
-// Removes what a writer left in its own hidden folder `fd` (whatever it
-// made there, links as links; never a folder), then the folder `name` of
-// `dfd`, which stays where anything else is left in it.
+// The endings of the files a writer leaves beside the file it makes in
+// its hidden folder: the database engine's journal, write-ahead log and
+// its shared memory.
+constexpr const char *CompanionEndings[] = {"-journal", "-wal", "-shm"};
+
+// Whether `entry`, in the hidden folder named `folder`
+// (".NAME.~qv935aside~XXXXXX"), is a name a writer makes there: NAME, or
+// NAME with one of its companions' endings.
+bool isBuiltThere(const char *folder, const char *entry)
+{
+    const std::size_t size = std::strlen(folder);
+    if (size < 1 + AsideMarkSize + AsideLetters)
+        return false;
+    const std::string_view built(folder + 1, size - 1 - AsideMarkSize - AsideLetters);
+    const std::string_view name(entry);
+    if (!name.starts_with(built))
+        return false;
+    const std::string_view ending = name.substr(built.size());
+    return ending.empty() || std::find(std::begin(CompanionEndings), std::end(CompanionEndings),
+                                       ending) != std::end(CompanionEndings);
+}
+
+// Removes what a writer left in its hidden folder `fd`, the folder `name`
+// of `dfd`, and then the folder. A writer leaves only the file it made and
+// that file's companions there, regular files of its user: a folder that
+// holds anything else (a file of another name, a folder, a link, a file of
+// another user's) is no writer's alone, and keeps all it holds. What is in
+// it is looked at, never opened.
 void removeFolderOfOurs(int dfd, const char *name, int fd)
 {
     const int listed = ::dup(fd);
     if (listed < 0)
         return;
-    if (DIR *dir = ::fdopendir(listed)) {
-        while (const dirent *e = ::readdir(dir)) {
-            struct stat st;
-            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 &&
-                ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
-                ::unlinkat(fd, e->d_name, 0);
-        }
-        ::closedir(dir);
-    } else {
+    DIR *dir = ::fdopendir(listed);
+    if (!dir) {
         ::close(listed);
+        return;
     }
+    const char *folder = std::strrchr(name, '/');
+    folder = folder ? folder + 1 : name;
+    QList<QByteArray> made;
+    bool onlyMade = true;
+    while (const dirent *e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        struct stat st;
+        onlyMade = isBuiltThere(folder, e->d_name) &&
+                   ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+                   st.st_uid == ::geteuid();
+        if (!onlyMade)
+            break;
+        made.append(QByteArray(e->d_name));
+    }
+    ::closedir(dir);
+    if (!onlyMade)
+        return;
+    for (const QByteArray &file : std::as_const(made))
+        ::unlinkat(fd, file.constData(), 0);
+    // Stays where anything came into it meanwhile.
     ::unlinkat(dfd, name, AT_REMOVEDIR);
 }
 
@@ -200,7 +243,8 @@ void removeFolderOfOurs(int dfd, const char *name, int fd)
 // Only files with the mark, regular files of this user that no living
 // writer holds locked, and only while the name still stands for the file
 // that was looked at. So too the hidden folders with the mark in which a
-// killed writer was making a file (AsideFolder), with what it left in them.
+// killed writer was making a file (AsideFolder), owner-only as it made
+// them, with what it left in them (removeFolderOfOurs: that alone).
 // Nothing else in the folder is opened or touched.
 void removeLeftAside(const QByteArray &folder)
 {
@@ -217,6 +261,8 @@ void removeLeftAside(const QByteArray &folder)
             continue;
         constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
         if (S_ISDIR(named.st_mode)) {
+            if ((named.st_mode & 07777) != S_IRWXU)
+                continue;
             const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_DIRECTORY | Flags);
             if (fd < 0)
                 continue;
@@ -273,6 +319,10 @@ int makeHidden(const QByteArray &prefix, QByteArray *made, bool folder = false)
             if (!::mkdtemp(name.data()))
                 return -1;
             fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            // Gone before it could be opened: another writer's cleanup took
+            // it, still unlocked, for one a killed writer left. Another name.
+            if (fd < 0 && errno == ENOENT)
+                continue;
             if (fd < 0) {
                 const int number = errno;
                 ::rmdir(name.constData());

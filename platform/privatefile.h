@@ -215,10 +215,15 @@ class AsideFile : public QIODevice
 // the name only where nothing stands there, not even a symbolic link, as
 // PrivateFile::create() does (EEXIST: the name was taken, by another run
 // at once or before). Whatever becomes of the file, the folder goes with
-// what the writer left in it. A process killed meanwhile leaves the folder
-// behind; the next AsideFile or AsideFolder in the same folder, or
-// PrivateFile::removeLeftAside(), removes it once no living writer holds
-// it, and touches nothing else.
+// what the writer left in it: the file and its companions (the same name
+// ending in "-journal", "-wal" or "-shm"), regular files of this user. A
+// folder that holds anything else keeps all of it. A process killed
+// meanwhile leaves the folder behind; the next AsideFile or AsideFolder in
+// the same folder, or PrivateFile::removeLeftAside(), removes it once no
+// living writer holds it, where it is owner-only as it was made and holds
+// only that, and touches nothing else. A folder that such a cleanup
+// removes between its making and its lock is left to it: another name is
+// taken.
 class AsideFolder
 {
   public:

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
@@ -51,6 +52,10 @@ class TestPrivateFile : public QObject
     void writerHeldAtItsRenameKeepsItsFile();
     void createTakesOnlyAFreeName_data();
     void createTakesOnlyAFreeName();
+    void buildFolderClearedBeforeItsLockTakesAnother_data();
+    void buildFolderClearedBeforeItsLockTakesAnother();
+    void cleanupTakesOnlyWhatABuildLeft_data();
+    void cleanupTakesOnlyWhatABuildLeft();
 };
 
 // The faults that systemfaults.cpp makes on demand, linked in.
@@ -365,6 +370,7 @@ void TestPrivateFile::replaceRemovesOnlyWhatKilledWritersLeft()
     // that holds a folder; one a living builder holds.
     const QString folder = "." + name + mark + "Dir000";
     QVERIFY(QDir().mkpath(at(folder)));
+    QVERIFY(setFileMode(at(folder), 0700)); // as a builder makes it
     for (const QString &file : {name, name + "-wal"})
         QVERIFY(makeFile(at(folder + u'/' + file), 0600, "parcial"));
     const QString nested = "." + name + mark + "Dir001";
@@ -677,6 +683,181 @@ void TestPrivateFile::createTakesOnlyAFreeName()
         QCOMPARE(fileState(path), state);
     else
         QCOMPARE(QFileInfo(path).symLinkTarget(), dir.filePath("ninguno"));
+}
+
+// A hidden folder that another writer's cleanup removes in the instant
+// between its making and its lock (it then stands unlocked, as one a
+// killed writer left) is given up for another name: the file is made
+// whole and takes its name. Before, the open of the removed folder failed
+// with "No existe el archivo o la carpeta" while the other writer went on.
+void TestPrivateFile::buildFolderClearedBeforeItsLockTakesAnother_data()
+{
+    QTest::addColumn<QString>("by"); // whose cleanup meets the window
+    QTest::addRow("a run that writes nothing there") << "cleanup";
+    QTest::addRow("another build folder beside it") << "folder";
+    QTest::addRow("a file written beside it") << "file";
+}
+
+void TestPrivateFile::buildFolderClearedBeforeItsLockTakesAnother()
+{
+    QFETCH(QString, by);
+    QCOMPARE(qvSystemFaults(), 1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("QV935.db");
+    const QString mark = QStringLiteral(".~qv935aside~");
+    HeldProgram held;
+    QVERIFY(held.isValid());
+    const pid_t builder = ::fork();
+    QVERIFY(builder >= 0);
+    if (builder == 0) {
+        ::alarm(60);
+        held.inChild();
+        ::setenv("QV_HOLD_FOLDER_OF", mark.toLatin1().constData(), 1);
+        ::setenv("QV_HOLD_AT_FOLDER_OPEN", held.descriptor().constData(), 1);
+        AsideFolder folder(path);
+        QString error;
+        const bool made = folder.open(&error) && makeFile(folder.filePath(), 0600, "entera") &&
+                          makeFile(folder.filePath() + "-wal", 0600) && folder.commit(&error);
+        if (!made)
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+        ::_exit(made ? 0 : 1);
+    }
+    held.started();
+    const auto endBuilder = qScopeGuard([&] {
+        if (::waitpid(builder, nullptr, WNOHANG) == 0) {
+            ::kill(builder, SIGKILL);
+            ::waitpid(builder, nullptr, 0);
+        }
+    });
+    QVERIFY(held.waitHeld(60000));
+    const QStringList made = entries(dir.path());
+    QCOMPARE(made.size(), 1);
+    QVERIFY2(made.first().startsWith(".QV935.db" + mark), qPrintable(made.first()));
+
+    QStringList expected{"QV935.db"};
+    if (by == u"cleanup") {
+        PrivateFile::removeLeftAside(dir.path());
+    } else if (by == u"folder") {
+        AsideFolder other(dir.filePath("QV000.MDW"));
+        QString error;
+        QVERIFY2(other.open(&error), qPrintable(error));
+    } else {
+        QVERIFY(PrivateFile::replace(dir.filePath("QV000.INI"), "otro"));
+        expected.prepend("QV000.INI");
+    }
+    QVERIFY(!entries(dir.path()).contains(made.first())); // the window was met
+    QVERIFY(held.release());
+    int status = 0;
+    QCOMPARE(::waitpid(builder, &status, 0), builder);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(read(path), QByteArray("entera"));
+    QCOMPARE(fileMode(path), 0600);
+    QCOMPARE(entries(dir.path()), expected);
+}
+
+// The cleanup removes a hidden build folder only where it holds what a
+// killed build leaves there, nothing else: the file it was making and that
+// file's companions, regular files of the user's, in an owner-only folder.
+// Anything else in it keeps all of it, untouched. Before, every file in
+// any folder with the mark went, and a folder holding a folder was left
+// half emptied.
+void TestPrivateFile::cleanupTakesOnlyWhatABuildLeft_data()
+{
+    QTest::addColumn<QString>("folder");     // the marked folder's name
+    QTest::addColumn<int>("mode");           // its mode
+    QTest::addColumn<QStringList>("inside"); // "name", "folder/", "name -> target"
+    QTest::addColumn<QStringList>("others"); // of those, another user's (root only)
+    QTest::addColumn<bool>("usersFolder");   // the program folder is another user's (root only)
+    QTest::addColumn<bool>("cleared");
+    const QString db = QStringLiteral(".QV935.db.~qv935aside~");
+    const QStringList none;
+    QTest::addRow("what a killed build left")
+        << db + "Ab12Cd" << 0700
+        << QStringList{"QV935.db", "QV935.db-wal", "QV935.db-shm", "QV935.db-journal"} << none
+        << false << true;
+    QTest::addRow("a killed build's empty folder")
+        << db + "Ab12Cd" << 0700 << none << none << false << true;
+    QTest::addRow("a killed build of another name")
+        << ".QV000.MDW.~qv935aside~Ab12Cd" << 0700 << QStringList{"QV000.MDW", "QV000.MDW-wal"}
+        << none << false << true;
+    QTest::addRow("a file of the user's")
+        << db + "abc123" << 0700 << QStringList{"mine.txt"} << none << false << false;
+    QTest::addRow("a file beside a folder")
+        << db + "def456" << 0700 << QStringList{"top.txt", "inner/", "inner/deep.txt"} << none
+        << false << false;
+    QTest::addRow("a file in another name's folder")
+        << ".mydata.odt.~qv935aside~Zz9Yy8" << 0700 << QStringList{"report.odt"} << none << false
+        << false;
+    QTest::addRow("the database beside a file of the user's")
+        << db + "Ghi789" << 0700 << QStringList{"QV935.db", "QV935.db-wal", "notas.txt"} << none
+        << false << false;
+    QTest::addRow("names like a companion's")
+        << db + "Ghi789" << 0700 << QStringList{"QV935.db-wal.bak", "QV935.dbx", "QV935.db"} << none
+        << false << false;
+    QTest::addRow("a link at the database's name")
+        << db + "Ghi789" << 0700 << QStringList{"QV935.db -> ../ajeno"} << none << false << false;
+    QTest::addRow("a folder open to others")
+        << db + "Ghi789" << 0755 << QStringList{"QV935.db"} << none << false << false;
+    if (::geteuid() == 0) {
+        QTest::addRow("root's secret in a folder a user named so")
+            << db + "Root00" << 0700 << QStringList{"secret.dat"} << none << true << false;
+        QTest::addRow("a database of another user's")
+            << db + "Root01" << 0700 << QStringList{"QV935.db", "QV935.db-wal"}
+            << QStringList{"QV935.db"} << false << false;
+    }
+}
+
+void TestPrivateFile::cleanupTakesOnlyWhatABuildLeft()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, mode);
+    QFETCH(QStringList, inside);
+    QFETCH(QStringList, others);
+    QFETCH(bool, usersFolder);
+    QFETCH(bool, cleared);
+    QTemporaryDir dir;
+    const QString program = dir.filePath("program");
+    QVERIFY(QDir().mkdir(program));
+    QVERIFY(makeFile(dir.filePath("ajeno"), 0644, "de otro"));
+    const QString marked = program + u'/' + folder;
+    QVERIFY(QDir().mkdir(marked));
+    QStringList files;
+    for (const QString &entry : inside) {
+        const QString at = marked + u'/' + entry.section(" -> ", 0, 0);
+        if (entry.contains(" -> ")) {
+            QVERIFY(QFile::link(entry.section(" -> ", 1), at));
+        } else if (entry.endsWith(u'/')) {
+            QVERIFY(QDir().mkdir(at));
+        } else {
+            QVERIFY(makeFile(at, 0600, entry.toUtf8()));
+            if (others.contains(entry))
+                QCOMPARE(::chown(QFile::encodeName(at).constData(), Nobody, Nobody), 0);
+        }
+        files << at;
+    }
+    QVERIFY(setFileMode(marked, mode));
+    if (usersFolder) {
+        QVERIFY(setFileMode(dir.path(), 0755));
+        QCOMPARE(::chown(QFile::encodeName(program).constData(), Nobody, Nobody), 0);
+    }
+    QStringList before;
+    for (const QString &file : std::as_const(files))
+        before << fileState(file);
+    const QString folderBefore = fileState(marked);
+
+    PrivateFile::removeLeftAside(program);
+    if (cleared) {
+        QCOMPARE(entries(program), QStringList());
+        return;
+    }
+    QCOMPARE(entries(program), QStringList{folder});
+    QCOMPARE(fileState(marked), folderBefore);
+    QStringList after;
+    for (const QString &file : std::as_const(files))
+        after << fileState(file);
+    QCOMPARE(after, before);
+    QCOMPARE(read(dir.filePath("ajeno")), QByteArray("de otro"));
 }
 
 QTEST_GUILESS_MAIN(TestPrivateFile)

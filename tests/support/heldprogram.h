@@ -9,12 +9,12 @@
 #include <unistd.h>
 
 // Holds a program of the test at a step of the fault library
-// (QV_HOLD_AT_RENAME, systemfaults.cpp) without stopping it: the program
-// says on its end of a socket pair that it is held, then waits in a read
-// for a word from the test's end, or its end. A program blocked so is
-// never a stopped job, so nothing the system does to those (the hang-up
-// and continue sent to a process group left without its parent) reaches
-// it; and a test that dies lets it go.
+// (QV_HOLD_AT_RENAME, QV_HOLD_AT_FOLDER_OPEN: systemfaults.cpp) without
+// stopping it: the program says on its end of a socket pair that it is
+// held, then waits in a read for a word from the test's end, or its end.
+// A program blocked so is never a stopped job, so nothing the system does
+// to those (the hang-up and continue sent to a process group left without
+// its parent) reaches it; and a test that dies lets it go.
 class HeldProgram
 {
   public:
@@ -38,7 +38,7 @@ class HeldProgram
     HeldProgram &operator=(const HeldProgram &) = delete;
 
     bool isValid() const { return m_test >= 0; }
-    // What QV_HOLD_AT_RENAME is set to: the program's end.
+    // What the hold's variable is set to: the program's end.
     QByteArray descriptor() const { return QByteArray::number(m_program); }
     // Once the program has started, the test keeps its own end alone, so
     // that no other program it starts inherits the program's.

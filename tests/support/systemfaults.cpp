@@ -15,6 +15,13 @@
 // stopped, so nothing the system does to stopped jobs (the hang-up and
 // continue sent to a process group left without its parent) reaches it.
 //
+// QV_HOLD_AT_FOLDER_OPEN: the first open of a folder (O_DIRECTORY) whose
+// name holds the text in QV_HOLD_FOLDER_OF is held before it is carried
+// out, on the descriptor QV_HOLD_AT_FOLDER_OPEN names, as QV_HOLD_AT_RENAME
+// holds a rename: as a busy machine leaves a process between making a
+// folder and opening it while others run. Only the first, so that a test
+// lets it go once.
+//
 // QV_FAIL_OPEN_OF: an open of a file whose name ends so fails with the
 // number in QV_FAIL_OPEN_ERRNO (EIO when unset); with QV_FAIL_OPEN_AT=N
 // only the Nth such open of the process does.
@@ -99,6 +106,9 @@ constexpr int TrackedFiles = 4096;
 // Per descriptor: 0 reads as it is; else one more than the bytes its reads
 // still give before they fail (1: every read fails).
 std::atomic<long> failingReads[TrackedFiles];
+
+// Whether QV_HOLD_AT_FOLDER_OPEN's open has been held.
+std::atomic<bool> folderOpenHeld{false};
 
 // The opens of QV_FAIL_OPEN_OF's and QV_FAIL_READ_OF's files so far.
 std::atomic<int> opensToFail{0};
@@ -197,6 +207,10 @@ mode_t modeOf(int flags, va_list args)
 // else the number it fails with.
 int atOpen(const char *path, int flags)
 {
+    const char *held = std::getenv("QV_HOLD_FOLDER_OF");
+    if ((flags & O_DIRECTORY) && held && *held && path && std::strstr(path, held) &&
+        asked("QV_HOLD_AT_FOLDER_OPEN") && !folderOpenHeld.exchange(true))
+        holdOn(numberIn("QV_HOLD_AT_FOLDER_OPEN", -1));
     if (unnamedRefused(flags))
         return EOPNOTSUPP;
     if (endsAsAsked(path, "QV_FAIL_OPEN_OF") && isTheOne(opensToFail, "QV_FAIL_OPEN_AT"))

@@ -69,6 +69,7 @@ class TestWorkspaceCreation : public QObject
     void workspaceTellsWhatStandsAtAFilesName();
     void workspaceSaysThatItKeptTheUserOfTheSettings();
     void workspacesMadeAtOnceHaveTheirTables();
+    void workspaceHeldBeforeItsBuildFolderIsLocked();
     void workspaceThatFailsLeavesNoDatabase_data();
     void workspaceThatFailsLeavesNoDatabase();
     void workspaceNamesADatabaseWithoutTables_data();
@@ -1272,6 +1273,53 @@ void TestWorkspaceCreation::workspacesMadeAtOnceHaveTheirTables()
         QVERIFY(logsOn(root + "/windows/QV000.INI"));
         QCOMPARE(entries(root + "/program"), (QStringList{"QV000.MDW", "QV935.db", "RPT", "TMP"}));
     }
+}
+
+// A run held between making its build folder and locking it, while
+// another run clears the program folder and makes the database, takes
+// another folder and goes on with the database the other made: both exit
+// 0 without a word, and the database is whole. Before, the other run took
+// the held run's folder for one a killed run left and removed it, and the
+// held run stopped with "cannot create …: No existe el archivo o la
+// carpeta".
+void TestWorkspaceCreation::workspaceHeldBeforeItsBuildFolderIsLocked()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("ws");
+    const QString database = root + "/program/QV935.db";
+    HeldProgram held;
+    QVERIFY(held.isValid());
+    QProcess first;
+    startWorkspaceWithFaults(first, root,
+                             {"QV_HOLD_FOLDER_OF", ".QV935.db.~qv935aside~",
+                              "QV_HOLD_AT_FOLDER_OPEN", QString::fromLatin1(held.descriptor())});
+    QVERIFY(first.waitForStarted());
+    held.started();
+    const auto endFirst = qScopeGuard([&] {
+        if (first.state() != QProcess::NotRunning) {
+            first.kill();
+            first.waitForFinished();
+        }
+    });
+    QVERIFY(held.waitHeld(120000));
+
+    QString said;
+    QCOMPARE(runWorkspace(root, {"--empty"}, &said), 0);
+    QCOMPARE(said, QString());
+    const auto inode = [&] {
+        struct stat st;
+        return ::stat(QFile::encodeName(database).constData(), &st) == 0 ? st.st_ino : 0;
+    };
+    const ino_t made = inode();
+    QVERIFY(made != 0);
+    QVERIFY(held.release());
+    QVERIFY(first.waitForFinished(120000));
+    QCOMPARE(QString::fromUtf8(first.readAllStandardError()), QString());
+    QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(inode(), made);
+    QVERIFY(hasTheTables(database));
+    QCOMPARE(entries(root + "/program"), (QStringList{"QV000.MDW", "QV935.db", "RPT", "TMP"}));
 }
 
 // A run that cannot make the database says why and leaves none at its
