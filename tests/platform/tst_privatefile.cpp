@@ -91,6 +91,18 @@ QStringList entries(const QString &folder)
                                   QDir::Name);
 }
 
+// Ends the forked child `child`, where it still runs, when the test
+// leaves the scope: a failed check never leaves it held.
+auto endedOnLeaving(pid_t child)
+{
+    return qScopeGuard([child] {
+        if (::waitpid(child, nullptr, WNOHANG) == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+    });
+}
+
 } // namespace
 
 void TestPrivateFile::openCreatesForTheOwnerOnly_data()
@@ -585,12 +597,7 @@ void TestPrivateFile::writerHeldAtItsRenameKeepsItsFile()
         ::_exit(PrivateFile::replace(path, "primero") ? 0 : 1);
     }
     held.started();
-    const auto endFirst = qScopeGuard([&] {
-        if (::waitpid(first, nullptr, WNOHANG) == 0) {
-            ::kill(first, SIGKILL);
-            ::waitpid(first, nullptr, 0);
-        }
-    });
+    const auto endFirst = endedOnLeaving(first);
     QVERIFY(held.waitHeld(60000));
     QVERIFY(orphanGroupIfAsked());
 
@@ -723,12 +730,7 @@ void TestPrivateFile::buildFolderClearedBeforeItsLockTakesAnother()
         ::_exit(made ? 0 : 1);
     }
     held.started();
-    const auto endBuilder = qScopeGuard([&] {
-        if (::waitpid(builder, nullptr, WNOHANG) == 0) {
-            ::kill(builder, SIGKILL);
-            ::waitpid(builder, nullptr, 0);
-        }
-    });
+    const auto endBuilder = endedOnLeaving(builder);
     QVERIFY(held.waitHeld(60000));
     const QStringList made = entries(dir.path());
     QCOMPARE(made.size(), 1);
