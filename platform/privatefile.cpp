@@ -180,15 +180,11 @@ bool isLeftOver(int dfd, const char *name, int fd, const struct stat &named)
 // its shared memory.
 constexpr const char *CompanionEndings[] = {"-journal", "-wal", "-shm"};
 
-// Whether `entry`, in the hidden folder named `folder`
-// (".NAME.~qv935aside~XXXXXX"), is a name a writer makes there: NAME, or
-// NAME with one of its companions' endings.
-bool isBuiltThere(const char *folder, const char *entry)
+// Whether `entry`, in a hidden folder in which a writer made the file
+// `built`, is a name the writer makes there: `built`, or `built` with one
+// of its companions' endings.
+bool isBuiltThere(std::string_view built, const char *entry)
 {
-    const std::size_t size = std::strlen(folder);
-    if (size < 1 + AsideMarkSize + AsideLetters)
-        return false;
-    const std::string_view built(folder + 1, size - 1 - AsideMarkSize - AsideLetters);
     const std::string_view name(entry);
     if (!name.starts_with(built))
         return false;
@@ -197,13 +193,24 @@ bool isBuiltThere(const char *folder, const char *entry)
                                        ending) != std::end(CompanionEndings);
 }
 
+// Whether the marked entry `entry` is a folder's name that a build of the
+// database takes (".QV935.db.~qv935aside~XXXXXX"). A folder's name is
+// anybody's to give: one marked for any other name is none of ours.
+bool isDatabaseBuildFolder(const QByteArray &entry)
+{
+    constexpr std::string_view Built = AsideFolder::BuiltName;
+    return entry.size() == qsizetype(1 + Built.size() + AsideMarkSize + AsideLetters) &&
+           std::string_view(entry.constData() + 1, Built.size()) == Built &&
+           std::memcmp(entry.constData() + 1 + Built.size(), AsideMark, AsideMarkSize) == 0;
+}
+
 // Removes what a writer left in its hidden folder `fd`, the folder `name`
-// of `dfd`, and then the folder. A writer leaves only the file it made and
-// that file's companions there, regular files of its user: a folder that
-// holds anything else (a file of another name, a folder, a link, a file of
-// another user's) is no writer's alone, and keeps all it holds. What is in
-// it is looked at, never opened.
-void removeFolderOfOurs(int dfd, const char *name, int fd)
+// of `dfd`, in which it made the file `built`, and then the folder. A
+// writer leaves only that file and its companions there, regular files of
+// its user: a folder that holds anything else (a file of another name, a
+// folder, a link, a file of another user's) is no writer's alone, and keeps
+// all it holds. What is in it is looked at, never opened.
+void removeFolderOfOurs(int dfd, const char *name, int fd, std::string_view built)
 {
     const int listed = ::dup(fd);
     if (listed < 0)
@@ -213,15 +220,13 @@ void removeFolderOfOurs(int dfd, const char *name, int fd)
         ::close(listed);
         return;
     }
-    const char *folder = std::strrchr(name, '/');
-    folder = folder ? folder + 1 : name;
     QList<QByteArray> made;
     bool onlyMade = true;
     while (const dirent *e = ::readdir(dir)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
         struct stat st;
-        onlyMade = isBuiltThere(folder, e->d_name) &&
+        onlyMade = isBuiltThere(built, e->d_name) &&
                    ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
                    st.st_uid == ::geteuid();
         if (!onlyMade)
@@ -242,9 +247,13 @@ void removeFolderOfOurs(int dfd, const char *name, int fd)
 // PDF's carries its spool number) is never written again to clear them.
 // Only files with the mark, regular files of this user that no living
 // writer holds locked, and only while the name still stands for the file
-// that was looked at. So too the hidden folders with the mark in which a
-// killed writer was making a file (AsideFolder), owner-only as it made
-// them, with what it left in them (removeFolderOfOurs: that alone).
+// that was looked at. So too the hidden folders in which a killed build
+// was making the database (AsideFolder), marked for its name alone and
+// owner-only as the build made them, with what it left in them
+// (removeFolderOfOurs: the database and its companions alone). The
+// set-group-ID and sticky bits do not count, as neither lets anyone else
+// in: a folder made in one shared by a group takes the first whatever its
+// maker asks.
 // Nothing else in the folder is opened or touched.
 void removeLeftAside(const QByteArray &folder)
 {
@@ -261,13 +270,14 @@ void removeLeftAside(const QByteArray &folder)
             continue;
         constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
         if (S_ISDIR(named.st_mode)) {
-            if ((named.st_mode & 07777) != S_IRWXU)
+            if ((named.st_mode & 07777 & ~(S_ISGID | S_ISVTX)) != S_IRWXU ||
+                !isDatabaseBuildFolder(QByteArray(e->d_name)))
                 continue;
             const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_DIRECTORY | Flags);
             if (fd < 0)
                 continue;
             if (isLeftOver(dfd, e->d_name, fd, named))
-                removeFolderOfOurs(dfd, e->d_name, fd);
+                removeFolderOfOurs(dfd, e->d_name, fd, AsideFolder::BuiltName);
             ::close(fd); // the lock goes only once the folder has
             continue;
         }
@@ -927,6 +937,10 @@ AsideFolder::~AsideFolder()
 bool AsideFolder::open(QString *error, int *errnum)
 {
     discard();
+    // Only the database's build folders are cleared when a build is
+    // killed: one for any other name would stay for good.
+    if (QFileInfo(m_path).fileName() != QLatin1StringView(BuiltName))
+        return failWith(error, errnum, EINVAL);
     QByteArray folder, prefix;
     if (!hiddenNamesOf(m_path, &folder, &prefix, error, errnum))
         return false;
@@ -982,7 +996,7 @@ void AsideFolder::discard()
 {
     // The folder goes before its lock does.
     if (m_fd >= 0) {
-        removeFolderOfOurs(AT_FDCWD, m_folder.constData(), m_fd);
+        removeFolderOfOurs(AT_FDCWD, m_folder.constData(), m_fd, BuiltName);
         ::close(m_fd);
     }
     m_fd = -1;

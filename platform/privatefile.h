@@ -206,11 +206,11 @@ class AsideFile : public QIODevice
     int m_writeError = 0;
 };
 
-// A hidden folder in which another writer makes a file by its name (the
-// database engine, which writes its log and shared memory beside it), and
-// which gives that file its name only once it is whole. Made beside the
-// name as ".NAME.~qv935aside~XXXXXX", owner-only, and held with an
-// advisory lock from its making until it is removed; the file is made at
+// A hidden folder in which the database engine makes the database by its
+// name (it writes its log and shared memory beside it), and which gives
+// that file its name only once it is whole. Made beside the name as
+// ".QV935.db.~qv935aside~XXXXXX", owner-only, and held with an advisory
+// lock from its making until it is removed; the file is made at
 // filePath(). commit() makes the file owner-only, syncs it and gives it
 // the name only where nothing stands there, not even a symbolic link, as
 // PrivateFile::create() does (EEXIST: the name was taken, by another run
@@ -220,13 +220,20 @@ class AsideFile : public QIODevice
 // folder that holds anything else keeps all of it. A process killed
 // meanwhile leaves the folder behind; the next AsideFile or AsideFolder in
 // the same folder, or PrivateFile::removeLeftAside(), removes it once no
-// living writer holds it, where it is owner-only as it was made and holds
-// only that, and touches nothing else. A folder that such a cleanup
-// removes between its making and its lock is left to it: another name is
-// taken.
+// living writer holds it, where it is owner-only as it was made (the
+// set-group-ID bit, which it takes in a folder shared by a group, and the
+// sticky bit let no one else in) and holds only that, and touches nothing
+// else. A marked folder of any other name keeps all it holds: a folder's
+// name is anybody's to give, so it never decides which files in it go. A
+// folder that such a cleanup removes between its making and its lock is
+// left to it: another name is taken.
 class AsideFolder
 {
   public:
+    // The one name a hidden folder is made for: the database's. open()
+    // refuses any other (EINVAL), whose killed builds no cleanup clears.
+    static constexpr char BuiltName[] = "QV935.db";
+
     explicit AsideFolder(QString path);
     ~AsideFolder(); // removes the folder and what is in it
     AsideFolder(const AsideFolder &) = delete;
@@ -234,7 +241,7 @@ class AsideFolder
 
     // Removes what earlier writers left beside the name and makes this
     // writer's folder. False with *error (its reason in Spanish) and
-    // *errnum.
+    // *errnum; EINVAL, with nothing made, for a name other than BuiltName.
     bool open(QString *error = nullptr, int *errnum = nullptr);
     // Where the file is to be made: the name's file name in the folder;
     // empty until open() succeeds.

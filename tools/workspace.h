@@ -1,5 +1,7 @@
 #pragma once
 
+#include "privatefile.h"
+
 #include <QString>
 
 // A demo workspace: the settings file QV000.INI in its own "Windows folder",
@@ -11,7 +13,8 @@ struct WorkspaceOptions
     QString sysUser = QStringLiteral("ADMIN");
     QString workgroupUser = QStringLiteral("zeladmin");
     QString workgroupPassword = QStringLiteral("Qv2001zl");
-    QString databaseName = QStringLiteral("QV935.db");
+    // Built in a hidden folder made for this name alone (AsideFolder).
+    QString databaseName = QString::fromLatin1(AsideFolder::BuiltName);
     bool demoData = true;
     int iterations = 100000; // PBKDF2 rounds of the account
 };

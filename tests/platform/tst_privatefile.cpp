@@ -56,6 +56,9 @@ class TestPrivateFile : public QObject
     void buildFolderClearedBeforeItsLockTakesAnother();
     void cleanupTakesOnlyWhatABuildLeft_data();
     void cleanupTakesOnlyWhatABuildLeft();
+    void killedBuildClearedInAnyProgramFolder_data();
+    void killedBuildClearedInAnyProgramFolder();
+    void buildFolderOnlyForTheDatabase();
 };
 
 // The faults that systemfaults.cpp makes on demand, linked in.
@@ -378,17 +381,19 @@ void TestPrivateFile::replaceRemovesOnlyWhatKilledWritersLeft()
     const int holder = ::open(QFile::encodeName(at(held)).constData(), O_RDWR | O_CLOEXEC);
     QVERIFY(holder >= 0);
     QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
-    // A builder's folder with its file and the file's journal in it; one
+    // A database builder's folder with the database and its log in it; one
     // that holds a folder; one a living builder holds.
-    const QString folder = "." + name + mark + "Dir000";
+    const QString folder = ".QV935.db" + mark + "Dir000";
     QVERIFY(QDir().mkpath(at(folder)));
     QVERIFY(setFileMode(at(folder), 0700)); // as a builder makes it
-    for (const QString &file : {name, name + "-wal"})
+    for (const char *file : {"QV935.db", "QV935.db-wal"})
         QVERIFY(makeFile(at(folder + u'/' + file), 0600, "parcial"));
-    const QString nested = "." + name + mark + "Dir001";
+    const QString nested = ".QV935.db" + mark + "Dir001";
     QVERIFY(QDir().mkpath(at(nested + "/sub")));
-    const QString heldFolder = "." + name + mark + "Dir002";
+    QVERIFY(setFileMode(at(nested), 0700));
+    const QString heldFolder = ".QV935.db" + mark + "Dir002";
     QVERIFY(QDir().mkpath(at(heldFolder)));
+    QVERIFY(setFileMode(at(heldFolder), 0700));
     const int builder =
         ::open(QFile::encodeName(at(heldFolder)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     QVERIFY(builder >= 0);
@@ -650,7 +655,8 @@ void TestPrivateFile::createTakesOnlyAFreeName()
     QFETCH(QString, there);
     QFETCH(QStringList, no);
     QTemporaryDir dir;
-    const QString path = dir.filePath("QV000.MDW");
+    const QString name = inFolder ? QStringLiteral("QV935.db") : QStringLiteral("QV000.MDW");
+    const QString path = dir.filePath(name);
     if (there == u"file")
         QVERIFY(makeFile(path, 0644, "antes"));
     else if (there == u"link")
@@ -667,7 +673,7 @@ void TestPrivateFile::createTakesOnlyAFreeName()
     if (inFolder) {
         AsideFolder folder(path);
         QVERIFY(folder.open(&error, &number));
-        QVERIFY(folder.filePath().startsWith(dir.path() + "/.QV000.MDW.~qv935aside~"));
+        QVERIFY(folder.filePath().startsWith(dir.path() + "/." + name + ".~qv935aside~"));
         QVERIFY(makeFile(folder.filePath(), 0644, "nuevo"));
         QVERIFY(makeFile(folder.filePath() + "-wal", 0644));
         made = folder.commit(&error, &number);
@@ -680,7 +686,7 @@ void TestPrivateFile::createTakesOnlyAFreeName()
     if (made) {
         QCOMPARE(read(path), QByteArray("nuevo"));
         QCOMPARE(fileMode(path), 0600);
-        QCOMPARE(entries(dir.path()), QStringList{"QV000.MDW"});
+        QCOMPARE(entries(dir.path()), QStringList{name});
         return;
     }
     QCOMPARE(number, EEXIST);
@@ -740,7 +746,7 @@ void TestPrivateFile::buildFolderClearedBeforeItsLockTakesAnother()
     if (by == u"cleanup") {
         PrivateFile::removeLeftAside(dir.path());
     } else if (by == u"folder") {
-        AsideFolder other(dir.filePath("QV000.MDW"));
+        AsideFolder other(path);
         QString error;
         QVERIFY2(other.open(&error), qPrintable(error));
     } else {
@@ -760,10 +766,13 @@ void TestPrivateFile::buildFolderClearedBeforeItsLockTakesAnother()
 
 // The cleanup removes a hidden build folder only where it holds what a
 // killed build leaves there, nothing else: the file it was making and that
-// file's companions, regular files of the user's, in an owner-only folder.
-// Anything else in it keeps all of it, untouched. Before, every file in
-// any folder with the mark went, and a folder holding a folder was left
-// half emptied.
+// file's companions, regular files of the user's, in an owner-only folder
+// (the set-group-ID and sticky bits it takes from where it is made aside),
+// marked for the database's name. Anything else keeps all of it, untouched,
+// whatever name it is marked for: a folder's name is anybody's to give.
+// Before, every file in any folder with the mark went, and a folder holding
+// a folder was left half emptied; later, a folder named for a file lost
+// that file.
 void TestPrivateFile::cleanupTakesOnlyWhatABuildLeft_data()
 {
     QTest::addColumn<QString>("folder");     // the marked folder's name
@@ -780,9 +789,18 @@ void TestPrivateFile::cleanupTakesOnlyWhatABuildLeft_data()
         << false << true;
     QTest::addRow("a killed build's empty folder")
         << db + "Ab12Cd" << 0700 << none << none << false << true;
-    QTest::addRow("a killed build of another name")
+    QTest::addRow("a killed build's folder, set-group-ID")
+        << db + "Ab12Cd" << 02700 << QStringList{"QV935.db", "QV935.db-wal", "QV935.db-shm"} << none
+        << false << true;
+    QTest::addRow("a killed build's folder, set-group-ID and sticky")
+        << db + "Ab12Cd" << 03700 << QStringList{"QV935.db", "QV935.db-journal"} << none << false
+        << true;
+    QTest::addRow("a folder marked for another name")
         << ".QV000.MDW.~qv935aside~Ab12Cd" << 0700 << QStringList{"QV000.MDW", "QV000.MDW-wal"}
-        << none << false << true;
+        << none << false << false;
+    QTest::addRow("a file of the user's in a folder named for it")
+        << ".mydata.odt.~qv935aside~Zz9Yy7" << 0700
+        << QStringList{"mydata.odt", "mydata.odt-journal"} << none << false << false;
     QTest::addRow("a file of the user's")
         << db + "abc123" << 0700 << QStringList{"mine.txt"} << none << false << false;
     QTest::addRow("a file beside a folder")
@@ -801,9 +819,16 @@ void TestPrivateFile::cleanupTakesOnlyWhatABuildLeft_data()
         << db + "Ghi789" << 0700 << QStringList{"QV935.db -> ../ajeno"} << none << false << false;
     QTest::addRow("a folder open to others")
         << db + "Ghi789" << 0755 << QStringList{"QV935.db"} << none << false << false;
+    QTest::addRow("a set-group-ID folder open to its group")
+        << db + "Ghi789" << 02770 << QStringList{"QV935.db"} << none << false << false;
     if (::geteuid() == 0) {
         QTest::addRow("root's secret in a folder a user named so")
             << db + "Root00" << 0700 << QStringList{"secret.dat"} << none << true << false;
+        QTest::addRow("root's secret in a folder a user named for it")
+            << ".secret.dat.~qv935aside~Ab12Cd" << 0700 << QStringList{"secret.dat"} << none << true
+            << false;
+        QTest::addRow("root's database in a folder open to others a user named so")
+            << db + "Root02" << 0755 << QStringList{"QV935.db"} << none << true << false;
         QTest::addRow("a database of another user's")
             << db + "Root01" << 0700 << QStringList{"QV935.db", "QV935.db-wal"}
             << QStringList{"QV935.db"} << false << false;
@@ -860,6 +885,101 @@ void TestPrivateFile::cleanupTakesOnlyWhatABuildLeft()
         after << fileState(file);
     QCOMPARE(after, before);
     QCOMPARE(read(dir.filePath("ajeno")), QByteArray("de otro"));
+}
+
+// A build killed for real leaves its hidden folder as it made it, with
+// the engine's files in it; the next build in that program folder clears
+// it and makes the database whole. So too in a folder shared by a group,
+// whose set-group-ID bit every folder made in it takes (and, where the
+// program folder is sticky too, where only an entry's owner may remove
+// it), with or without a default ACL, whatever the umask. Before, a build
+// folder there (02700) was taken for one open to others and stayed for
+// good.
+void TestPrivateFile::killedBuildClearedInAnyProgramFolder_data()
+{
+    QTest::addColumn<int>("mode");    // the program folder's
+    QTest::addColumn<bool>("shared"); // it has a default ACL letting a colleague in
+    QTest::addColumn<int>("mask");    // the umask of the killed build
+    for (const bool shared : {false, true}) {
+        const char *acl = shared ? ", default ACL" : "";
+        QTest::addRow("0755%s", acl) << 0755 << shared << 022;
+        QTest::addRow("02775%s", acl) << 02775 << shared << 002;
+        QTest::addRow("03777%s", acl) << 03777 << shared << 022;
+    }
+    QTest::addRow("02775, umask 077") << 02775 << false << 077;
+    QTest::addRow("03777, umask 000") << 03777 << false << 0;
+}
+
+void TestPrivateFile::killedBuildClearedInAnyProgramFolder()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, shared);
+    QFETCH(int, mask);
+    QTemporaryDir dir;
+    const QString program = dir.filePath("program");
+    QVERIFY(QDir().mkdir(program));
+    QVERIFY(setFileMode(program, mode));
+    if (shared) {
+        acl_t acl = ::acl_from_text("u::rwx,u:4242:rwx,g::rwx,m::rwx,o::r-x");
+        QVERIFY(acl);
+        const int set =
+            ::acl_set_file(QFile::encodeName(program).constData(), ACL_TYPE_DEFAULT, acl);
+        ::acl_free(acl);
+        QCOMPARE(set, 0);
+    }
+    const QString path = program + "/QV935.db";
+    const pid_t builder = ::fork();
+    QVERIFY(builder >= 0);
+    if (builder == 0) {
+        ::alarm(60);
+        ::umask(mode_t(mask));
+        AsideFolder build(path);
+        if (!build.open())
+            ::_exit(1);
+        // As the engine makes its files, then killed before the commit.
+        for (const char *ending : {"", "-wal", "-shm"}) {
+            const QByteArray name = QFile::encodeName(build.filePath()) + ending;
+            const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            if (fd < 0 || ::write(fd, "parcial", 7) != 7)
+                ::_exit(1);
+        }
+        ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    const auto endBuilder = endedOnLeaving(builder);
+    int status = 0;
+    QCOMPARE(::waitpid(builder, &status, 0), builder);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the build was not killed");
+    const QStringList left = entries(program);
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(left.first().startsWith(".QV935.db.~qv935aside~"), qPrintable(left.first()));
+    const QString folder = program + u'/' + left.first();
+    QCOMPARE(entries(folder), (QStringList{"QV935.db", "QV935.db-shm", "QV935.db-wal"}));
+    QCOMPARE(fileMode(folder), 0700 | (mode & S_ISGID)); // as the system makes it there
+
+    AsideFolder next(path);
+    QString error;
+    QVERIFY2(next.open(&error), qPrintable(error));
+    QVERIFY(makeFile(next.filePath(), 0644, "entera"));
+    QVERIFY2(next.commit(&error), qPrintable(error));
+    QCOMPARE(entries(program), QStringList{"QV935.db"});
+    QCOMPARE(read(path), QByteArray("entera"));
+}
+
+// A hidden folder is made to build the database alone, the one name whose
+// killed builds the cleanup clears: a build for any other name is refused
+// before anything is made.
+void TestPrivateFile::buildFolderOnlyForTheDatabase()
+{
+    QTemporaryDir dir;
+    AsideFolder build(dir.filePath("QV000.MDW"));
+    QString error;
+    int number = 0;
+    QVERIFY(!build.open(&error, &number));
+    QCOMPARE(number, EINVAL);
+    QCOMPARE(error, QStringLiteral("Argumento no válido"));
+    QCOMPARE(build.filePath(), QString());
+    QCOMPARE(entries(dir.path()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestPrivateFile)
