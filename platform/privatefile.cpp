@@ -180,11 +180,12 @@ bool isLeftOver(int dfd, const char *name, int fd, const struct stat &named)
 // its shared memory.
 constexpr const char *CompanionEndings[] = {"-journal", "-wal", "-shm"};
 
-// Whether `entry`, in a hidden folder in which a writer made the file
-// `built`, is a name the writer makes there: `built`, or `built` with one
-// of its companions' endings.
-bool isBuiltThere(std::string_view built, const char *entry)
+// Whether `entry`, in a hidden build folder, is a name a build makes
+// there: the database's, or the database's with one of its companions'
+// endings.
+bool isBuiltThere(const char *entry)
 {
+    constexpr std::string_view built = AsideFolder::BuiltName;
     const std::string_view name(entry);
     if (!name.starts_with(built))
         return false;
@@ -198,19 +199,17 @@ bool isBuiltThere(std::string_view built, const char *entry)
 // anybody's to give: one marked for any other name is none of ours.
 bool isDatabaseBuildFolder(const QByteArray &entry)
 {
-    constexpr std::string_view Built = AsideFolder::BuiltName;
-    return entry.size() == qsizetype(1 + Built.size() + AsideMarkSize + AsideLetters) &&
-           std::string_view(entry.constData() + 1, Built.size()) == Built &&
-           std::memcmp(entry.constData() + 1 + Built.size(), AsideMark, AsideMarkSize) == 0;
+    const QByteArray prefix = QByteArray(".") + AsideFolder::BuiltName + AsideMark;
+    return entry.size() == prefix.size() + AsideLetters && entry.startsWith(prefix);
 }
 
-// Removes what a writer left in its hidden folder `fd`, the folder `name`
-// of `dfd`, in which it made the file `built`, and then the folder. A
-// writer leaves only that file and its companions there, regular files of
-// its user: a folder that holds anything else (a file of another name, a
-// folder, a link, a file of another user's) is no writer's alone, and keeps
-// all it holds. What is in it is looked at, never opened.
-void removeFolderOfOurs(int dfd, const char *name, int fd, std::string_view built)
+// Removes what a build left in its hidden folder `fd`, the folder `name`
+// of `dfd`, and then the folder. A build leaves only the database and its
+// companions there, regular files of its user: a folder that holds
+// anything else (a file of another name, a folder, a link, a file of
+// another user's) is no build's alone, and keeps all it holds. What is in
+// it is looked at, never opened.
+void removeFolderOfOurs(int dfd, const char *name, int fd)
 {
     const int listed = ::dup(fd);
     if (listed < 0)
@@ -226,7 +225,7 @@ void removeFolderOfOurs(int dfd, const char *name, int fd, std::string_view buil
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
         struct stat st;
-        onlyMade = isBuiltThere(built, e->d_name) &&
+        onlyMade = isBuiltThere(e->d_name) &&
                    ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
                    st.st_uid == ::geteuid();
         if (!onlyMade)
@@ -277,7 +276,7 @@ void removeLeftAside(const QByteArray &folder)
             if (fd < 0)
                 continue;
             if (isLeftOver(dfd, e->d_name, fd, named))
-                removeFolderOfOurs(dfd, e->d_name, fd, AsideFolder::BuiltName);
+                removeFolderOfOurs(dfd, e->d_name, fd);
             ::close(fd); // the lock goes only once the folder has
             continue;
         }
@@ -996,7 +995,7 @@ void AsideFolder::discard()
 {
     // The folder goes before its lock does.
     if (m_fd >= 0) {
-        removeFolderOfOurs(AT_FDCWD, m_folder.constData(), m_fd, BuiltName);
+        removeFolderOfOurs(AT_FDCWD, m_folder.constData(), m_fd);
         ::close(m_fd);
     }
     m_fd = -1;
